@@ -1,0 +1,93 @@
+#include "driver/convert_file.h"
+
+#include <cerrno>
+#include <optional>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "driver/output_file.h"
+#include "generator/document.h"
+#include "reader/prototype_reader.h"
+
+namespace cnut {
+namespace {
+
+// Room for any real script: each instruction becomes a few dozen bytes, and deeply nested
+// functions add their indentation. A file past this is one whose closures name the same
+// nested function again and again to blow up the text.
+constexpr std::size_t kOutputBytesPerInputByte = 64;
+constexpr std::size_t kOutputAllowance = std::size_t{16} << 20;
+
+// Reads a regular file whole; anything else (directory, FIFO, device) is refused.
+std::optional<std::string> readRegularFile(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> bytes;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    std::string data(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < data.size()) {
+      const ssize_t got = ::read(fd, data.data() + filled, data.size() - filled);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      filled += static_cast<std::size_t>(got);
+    }
+    // A file that shrank while being read is read as what was there.
+    data.resize(filled);
+    if (filled > 0) bytes = std::move(data);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+}  // namespace
+
+std::filesystem::path outputPathFor(const std::filesystem::path& input) {
+  std::string text = input.native();
+  const std::size_t elementStart = text.rfind('/') == std::string::npos ? 0 : text.rfind('/') + 1;
+  const std::string_view element = std::string_view(text).substr(elementStart);
+  const std::size_t dot = element.rfind('.');
+  if (dot != std::string_view::npos && element != "." && element != "..") {
+    text.resize(elementStart + dot);
+  }
+  return text + ".nut";
+}
+
+bool convertFile(const std::filesystem::path& input, std::FILE* console) {
+  struct stat info {};
+  if (::stat(input.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0) {
+    return false;
+  }
+  const std::filesystem::path output = outputPathFor(input);
+  // A ".nut" input would be its own output and be overwritten.
+  if (output == input) return false;
+
+  try {
+    std::optional<FunctionPrototype> root;
+    std::size_t limit = 0;
+    {
+      const std::optional<std::string> bytes = readRegularFile(input);
+      if (!bytes) return false;
+      ByteStream stream(*bytes);
+      root = readClosureFile(stream);
+      if (!root) return false;
+      limit = bytes->size() * kOutputBytesPerInputByte + kOutputAllowance;
+    }
+
+    OutputFile file(output);
+    if (!file.isOpen()) return false;
+    TextOutput text(
+        limit, [&file](std::string_view piece) { file.write(piece); }, console);
+    writeSource(text, *root);
+    return file.commit();
+  } catch (const std::exception&) {
+    // Too large a text, or memory exhausted: the temporary file is gone with `file`.
+    return false;
+  }
+}
+
+}  // namespace cnut

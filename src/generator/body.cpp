@@ -1,0 +1,95 @@
+#include <array>
+#include <vector>
+
+#include "generator/document.h"
+#include "generator/jump_targets.h"
+#include "generator/translation.h"
+
+namespace cnut {
+namespace {
+
+constexpr std::size_t kOpcodeCount = 61;
+
+constexpr std::array<Translator, kOpcodeCount> kTranslators = [] {
+  std::array<Translator, kOpcodeCount> table{};
+  auto assign = [&table](std::initializer_list<int> ops, Translator translator) {
+    for (int op : ops) table[op] = translator;
+  };
+  assign({0, 1, 2, 3, 4, 10, 24, 25, 26, 27, 31, 32}, translateLoadsAndOuters);
+  assign({7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 40, 41, 42, 45, 46, 47, 53, 54},
+         translateSlotsAndOperators);
+  assign({35, 36, 37, 38, 39}, translateIncrements);
+  assign({28, 29, 30, 43, 44}, translateJumps);
+  assign({5, 6, 23, 49, 50}, translateCalls);
+  assign({48}, translateClosure);
+  assign({33, 34, 58, 59}, translateObjects);
+  assign({51, 52, 55, 56, 57, 60}, translateIterationAndExceptions);
+  return table;
+}();
+
+static_assert([] {
+  for (auto translator : kTranslators) {
+    if (!translator) return false;
+  }
+  return true;
+}(), "every opcode from 0 to 60 needs a translation");
+
+Outcome translateUnknown(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  if (std::FILE* console = t.out.console()) {
+    fmt::print(console, FMT_COMPILE("Error: squirrel reverse compile(op = {}).\n"), ins.op);
+  }
+  t.put(FMT_COMPILE("// unknown op: {:3} {:3} {:3} {:3} {:3}\n"), ins.op, ins.arg0, ins.arg1,
+        ins.arg2, ins.arg3);
+  return Outcome::Completed;
+}
+
+}  // namespace
+
+void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t level) {
+  const auto& instructions = function.instructions;
+  const std::uint32_t count = static_cast<std::uint32_t>(instructions.size());
+
+  // Targets are known from the instructions alone, so label lines can go out in one pass.
+  std::vector<bool> labelled(count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    visitJumpTargets(instructions[i], i, [&](std::uint32_t target) {
+      if (target < count) labelled[target] = true;
+    });
+  }
+
+  std::string& text = out.text();
+  for (std::uint32_t i = 0; i < count; ++i) {
+    if (labelled[i]) out.put(FMT_COMPILE("label{}:\n"), i);
+    const std::size_t start = text.size();
+    appendIndent(text, level);
+    const Instruction& ins = instructions[i];
+    const Translation translation{function, ins, i, level, out};
+    const Outcome outcome =
+        ins.op < kOpcodeCount ? kTranslators[ins.op](translation) : translateUnknown(translation);
+    // Only translations that never write more than one entry's text can give up, so the
+    // text since `start` has not been handed on yet.
+    if (outcome == Outcome::Abandoned) text.resize(start);
+    out.checkpoint();
+  }
+}
+
+std::string bodyText(const FunctionPrototype& function, std::uint32_t level) {
+  TextOutput out;
+  writeBody(out, function, level);
+  return out.take();
+}
+
+void writeSource(TextOutput& out, const FunctionPrototype& root) {
+  writeHeader(out, root, 0);
+  writeBody(out, root, 0);
+  out.finish();
+}
+
+std::string sourceText(const FunctionPrototype& root) {
+  TextOutput out;
+  writeSource(out, root);
+  return out.take();
+}
+
+}  // namespace cnut

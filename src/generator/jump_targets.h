@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "generator/text_blocks.h"
+#include "reader/function_prototype.h"
+
+namespace cnut {
+
+// Instruction distances count from the next instruction, in wrapping 32-bit arithmetic.
+inline std::uint32_t jumpTarget(std::uint32_t index, std::uint32_t distance) {
+  return index + 1 + distance;
+}
+
+// The targets whose label lines instruction `index` asks for, passed to `visit`. This is
+// the one place that knows which opcodes jump, so labels can be placed before the
+// instructions are written.
+template <typename Visit>
+void visitJumpTargets(const Instruction& ins, std::uint32_t index, Visit&& visit) {
+  switch (ins.op) {
+    case 28: case 30: case 43: case 44: case 55:
+      visit(jumpTarget(index, ins.arg1));
+      break;
+    case 29:
+      if (comparisonOperator(ins.arg3)) visit(jumpTarget(index, ins.arg1));
+      break;
+    case 51:
+      visit(index + 2);
+      visit(jumpTarget(index, ins.arg1));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace cnut

@@ -1,0 +1,47 @@
+// Calls, returns and generators: opcodes 5, 6, 23, 49, 50.
+#include "generator/translation.h"
+
+namespace cnut {
+namespace {
+
+constexpr std::uint8_t kNoValue = 255;
+
+// " stack[N]" for a returned or yielded value, nothing when there is none.
+void putOptionalValue(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  if (ins.arg0 != kNoValue) t.put(FMT_COMPILE(" stack[{}]"), ins.arg1);
+  t.text() += ";\n";
+}
+
+}  // namespace
+
+Outcome translateCalls(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  switch (ins.op) {
+    case 5:
+    case 6: {
+      if (ins.arg0 != kNoValue) t.put(FMT_COMPILE("stack[{}] = "), ins.arg0);
+      t.put(FMT_COMPILE("stack[{}]("), ins.arg1);
+      for (unsigned k = 0; k < ins.arg3; ++k) {
+        if (k > 0) t.text() += ", ";
+        t.put(FMT_COMPILE("stack[{}]"), ins.arg2 + k);
+      }
+      t.text() += ");\n";
+      break;
+    }
+    case 23:
+      t.text() += "return";
+      putOptionalValue(t);
+      break;
+    case 49:
+      t.put(FMT_COMPILE("stackSave({});\n"), ins.arg2);
+      t.indent();
+      t.text() += "yield";
+      putOptionalValue(t);
+      break;
+    case 50: t.put(FMT_COMPILE("resume stack[{}];\n"), ins.arg0); break;
+  }
+  return Outcome::Completed;
+}
+
+}  // namespace cnut

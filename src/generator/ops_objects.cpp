@@ -1,0 +1,67 @@
+// Tables, arrays and classes: opcodes 33, 34, 58, 59.
+#include "generator/translation.h"
+
+namespace cnut {
+namespace {
+
+constexpr std::uint32_t kNoBase = 0xFFFFFFFF;
+
+void putNewObject(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  t.put(FMT_COMPILE("stack[{}] = "), ins.arg0);
+  switch (ins.arg3) {
+    case 0: t.text() += "{}"; break;
+    case 1: t.text() += "[]"; break;
+    case 2:
+      t.text() += "class";
+      if (ins.arg1 != kNoBase) t.put(FMT_COMPILE(" extends stack[{}]"), ins.arg1);
+      t.text() += " {}";
+      break;
+    default: break;  // unknown kinds keep the bare assignment
+  }
+  t.text() += ";\n";
+}
+
+Outcome putAppend(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  if (ins.arg2 > 4) return Outcome::Abandoned;
+  t.put(FMT_COMPILE("stack[{}].append("), ins.arg0);
+  switch (ins.arg2) {
+    case 0: t.put(FMT_COMPILE("stack[{}]"), ins.arg1); break;
+    case 1: appendLiteral(t.text(), t.function, ins.arg1); break;
+    case 2: t.put(FMT_COMPILE("{}"), ins.arg1); break;
+    case 3: t.put(FMT_COMPILE("{:.6f}"), static_cast<double>(floatFromBits(ins.arg1))); break;
+    case 4: t.text() += truthText(ins.arg1 != 0); break;
+  }
+  t.text() += ");\n";
+  return Outcome::Completed;
+}
+
+void putNewClassSlot(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  t.put(FMT_COMPILE("stack[{}].newSlotA(stack[{}], stack[{}]);\n"), ins.arg1, ins.arg2, ins.arg3);
+  if (ins.arg0 & 1) {
+    t.indent();
+    // The attribute sits in the slot just below the key.
+    t.put(FMT_COMPILE("stack[{}][stack[{}]].setAttribute(stack[{}]);\n"), ins.arg1, ins.arg2,
+          static_cast<std::uint32_t>(ins.arg2) - 1);
+  }
+  t.indent();
+  t.put(FMT_COMPILE("stack[{}][stack[{}]].setStatic({});\n"), ins.arg1, ins.arg2,
+        truthText((ins.arg0 & 2) != 0));
+}
+
+}  // namespace
+
+Outcome translateObjects(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  switch (ins.op) {
+    case 33: putNewObject(t); break;
+    case 34: return putAppend(t);
+    case 58: putNewClassSlot(t); break;
+    case 59: t.put(FMT_COMPILE("stack[{}] = base;\n"), ins.arg0); break;
+  }
+  return Outcome::Completed;
+}
+
+}  // namespace cnut

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "generator/text_blocks.h"
+#include "generator/text_output.h"
+#include "reader/function_prototype.h"
+
+namespace cnut {
+
+// What one opcode translation sees. The loop has already written the indentation of the
+// instruction's first line.
+struct Translation {
+  const FunctionPrototype& function;
+  const Instruction& instruction;
+  std::uint32_t index;  // position of the instruction in its function
+  std::uint32_t level;  // nesting level of the function
+  TextOutput& out;
+
+  std::string& text() const { return out.text(); }
+  // Starts a further line of the same instruction at `level + extra`.
+  void indent(std::uint32_t extra = 0) const { appendIndent(out.text(), level + extra); }
+  template <typename Format, typename... Args>
+  void put(const Format& format, Args&&... args) const {
+    out.put(format, std::forward<Args>(args)...);
+  }
+};
+
+enum class Outcome { Completed, Abandoned };
+
+using Translator = Outcome (*)(const Translation&);
+
+// One translator per group of opcodes; each switches on the opcode itself.
+Outcome translateLoadsAndOuters(const Translation& t);
+Outcome translateSlotsAndOperators(const Translation& t);
+Outcome translateIncrements(const Translation& t);
+Outcome translateJumps(const Translation& t);
+Outcome translateCalls(const Translation& t);
+Outcome translateClosure(const Translation& t);
+Outcome translateObjects(const Translation& t);
+Outcome translateIterationAndExceptions(const Translation& t);
+
+}  // namespace cnut

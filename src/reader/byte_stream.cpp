@@ -1,0 +1,79 @@
+#include "reader/byte_stream.h"
+
+namespace cnut {
+
+std::uint32_t decodeLittleEndian32(const char* bytes) {
+  auto b = [bytes](int k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k])); };
+  return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
+}
+
+std::optional<std::uint32_t> readInt32(ByteStream& in) {
+  auto bytes = in.take(4);
+  if (!bytes) return std::nullopt;
+  return decodeLittleEndian32(bytes->data());
+}
+
+std::optional<std::uint8_t> readByte(ByteStream& in) {
+  auto bytes = in.take(1);
+  if (!bytes) return std::nullopt;
+  return static_cast<std::uint8_t>((*bytes)[0]);
+}
+
+std::optional<bool> readBool(ByteStream& in) {
+  auto byte = readByte(in);
+  if (!byte) return std::nullopt;
+  return *byte != 0;
+}
+
+bool expectTag(ByteStream& in, std::string_view tag) {
+  auto bytes = in.take(4);
+  return bytes && *bytes == tag;
+}
+
+std::optional<ObjectValue> readObject(ByteStream& in) {
+  auto tag = readInt32(in);
+  if (!tag) return std::nullopt;
+  switch (*tag) {
+    case kStringTag: {
+      auto length = readInt32(in);
+      if (!length) return std::nullopt;
+      // A length longer than the rest of the input fails here, before any storage is taken.
+      auto text = in.take(*length);
+      if (!text) return std::nullopt;
+      return ObjectValue{std::string(*text)};
+    }
+    case kIntegerTag: {
+      auto value = readInt32(in);
+      if (!value) return std::nullopt;
+      return ObjectValue{*value};
+    }
+    case kNullTag:
+      return ObjectValue{NullObject{}};
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<std::string> readStringObject(ByteStream& in) {
+  auto object = readObject(in);
+  if (!object) return std::nullopt;
+  if (auto* text = std::get_if<std::string>(&*object)) return std::move(*text);
+  return std::nullopt;
+}
+
+std::optional<std::string> readStringOrNullObject(ByteStream& in) {
+  auto object = readObject(in);
+  if (!object) return std::nullopt;
+  if (auto* text = std::get_if<std::string>(&*object)) return std::move(*text);
+  if (std::holds_alternative<NullObject>(*object)) return std::string();
+  return std::nullopt;
+}
+
+std::optional<std::uint32_t> readIntegerObject(ByteStream& in) {
+  auto object = readObject(in);
+  if (!object) return std::nullopt;
+  if (auto* value = std::get_if<std::uint32_t>(&*object)) return *value;
+  return std::nullopt;
+}
+
+}  // namespace cnut

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace cnut {
+
+struct NullObject {
+  bool operator==(const NullObject&) const { return true; }
+};
+
+// A tagged object of the closure stream: null, byte string or unsigned 32-bit integer.
+using ObjectValue = std::variant<NullObject, std::string, std::uint32_t>;
+
+// Type tags as the stream stores them.
+inline constexpr std::uint32_t kNullTag = 0x01000001;
+inline constexpr std::uint32_t kIntegerTag = 0x05000002;
+inline constexpr std::uint32_t kStringTag = 0x08000010;
+
+}  // namespace cnut
