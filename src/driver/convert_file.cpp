@@ -1,6 +1,7 @@
 #include "driver/convert_file.h"
 
 #include <cerrno>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,12 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::size_t outputLimitFor(std::size_t inputSize) {
+  constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
+  if (inputSize > (kMax - kOutputAllowance) / kOutputBytesPerInputByte) return kMax;
+  return inputSize * kOutputBytesPerInputByte + kOutputAllowance;
+}
+
 std::filesystem::path outputPathFor(const std::filesystem::path& input) {
   std::string text = input.native();
   const std::size_t elementStart = text.rfind('/') == std::string::npos ? 0 : text.rfind('/') + 1;
@@ -63,8 +70,13 @@ bool convertFile(const std::filesystem::path& input, std::FILE* console) {
     return false;
   }
   const std::filesystem::path output = outputPathFor(input);
-  // A ".nut" input would be its own output and be overwritten.
-  if (output == input) return false;
+  // A ".nut" input, or a link that leads to the output's file, would be replaced by its own
+  // text. The output entry itself is not followed: a link there is replaced, not written.
+  struct stat existing {};
+  if (output == input || (::lstat(output.c_str(), &existing) == 0 &&
+                          existing.st_dev == info.st_dev && existing.st_ino == info.st_ino)) {
+    return false;
+  }
 
   try {
     std::optional<FunctionPrototype> root;
@@ -75,7 +87,7 @@ bool convertFile(const std::filesystem::path& input, std::FILE* console) {
       ByteStream stream(*bytes);
       root = readClosureFile(stream);
       if (!root) return false;
-      limit = bytes->size() * kOutputBytesPerInputByte + kOutputAllowance;
+      limit = outputLimitFor(bytes->size());
     }
 
     OutputFile file(output);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 
@@ -7,6 +8,10 @@ namespace cnut {
 
 // `dir/a.cnut` gives `dir/a.nut`; a name without extension gets ".nut" appended.
 std::filesystem::path outputPathFor(const std::filesystem::path& input);
+
+// Most text an input of `inputSize` bytes may turn into; past it the input counts as
+// malformed. Shared with the fuzz target so both refuse the same inputs.
+std::size_t outputLimitFor(std::size_t inputSize);
 
 // Converts one compiled script into the pseudo-source file beside it. Diagnostics about
 // unknown opcodes go to `console`. Returns false, leaving any earlier output untouched,

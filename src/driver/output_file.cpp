@@ -11,6 +11,9 @@
 namespace cnut {
 namespace {
 
+// Leaves room for the leading "." and the ".XXXXXX" suffix within 255 bytes.
+constexpr std::size_t kMaxBaseLength = 240;
+
 // The permissions a plainly created file would get.
 mode_t defaultFileMode() {
   const mode_t mask = ::umask(0);
@@ -23,15 +26,20 @@ mode_t defaultFileMode() {
 OutputFile::OutputFile(std::filesystem::path target) : target_(std::move(target)) {
   std::filesystem::path dir = target_.parent_path();
   if (dir.empty()) dir = ".";
-  // A hidden name in the same directory keeps the final rename on one file system.
-  tempPath_ = (dir / ("." + target_.filename().string() + ".XXXXXX")).string();
+  // A hidden name in the same directory keeps the final rename on one file system. The
+  // name is shortened so that it fits the 255-byte limit whenever the target's name does.
+  std::string base = target_.filename().string();
+  if (base.size() > kMaxBaseLength) base.resize(kMaxBaseLength);
+  tempPath_ = (dir / ("." + base + ".XXXXXX")).string();
   fd_ = ::mkstemp(tempPath_.data());
   if (fd_ < 0) return;
   ::fcntl(fd_, F_SETFD, FD_CLOEXEC);
   if (::fchmod(fd_, defaultFileMode()) != 0) ok_ = false;
 }
 
-OutputFile::~OutputFile() { discard(); }
+OutputFile::~OutputFile() {
+  discard();
+}
 
 void OutputFile::discard() {
   if (fd_ < 0) return;

@@ -10,10 +10,20 @@ namespace {
 
 constexpr std::size_t kOpcodeCount = 61;
 
-constexpr std::array<Translator, kOpcodeCount> kTranslators = [] {
-  std::array<Translator, kOpcodeCount> table{};
+struct DispatchTable {
+  std::array<Translator, kOpcodeCount> translators{};
+  // Kept beside the pointers: comparing a function address with null is not a constant
+  // expression under the sanitizers, so the completeness check cannot look at them.
+  std::array<bool, kOpcodeCount> assigned{};
+};
+
+constexpr DispatchTable kDispatch = [] {
+  DispatchTable table;
   auto assign = [&table](std::initializer_list<int> ops, Translator translator) {
-    for (int op : ops) table[op] = translator;
+    for (int op : ops) {
+      table.translators[op] = translator;
+      table.assigned[op] = true;
+    }
   };
   assign({0, 1, 2, 3, 4, 10, 24, 25, 26, 27, 31, 32}, translateLoadsAndOuters);
   assign({7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 40, 41, 42, 45, 46, 47, 53, 54},
@@ -27,12 +37,14 @@ constexpr std::array<Translator, kOpcodeCount> kTranslators = [] {
   return table;
 }();
 
-static_assert([] {
-  for (auto translator : kTranslators) {
-    if (!translator) return false;
-  }
-  return true;
-}(), "every opcode from 0 to 60 needs a translation");
+static_assert(
+    [] {
+      for (bool assigned : kDispatch.assigned) {
+        if (!assigned) return false;
+      }
+      return true;
+    }(),
+    "every opcode from 0 to 60 needs a translation");
 
 Outcome translateUnknown(const Translation& t) {
   const Instruction& ins = t.instruction;
@@ -65,8 +77,8 @@ void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t
     appendIndent(text, level);
     const Instruction& ins = instructions[i];
     const Translation translation{function, ins, i, level, out};
-    const Outcome outcome =
-        ins.op < kOpcodeCount ? kTranslators[ins.op](translation) : translateUnknown(translation);
+    const Outcome outcome = ins.op < kOpcodeCount ? kDispatch.translators[ins.op](translation)
+                                                  : translateUnknown(translation);
     // Only translations that never write more than one entry's text can give up, so the
     // text since `start` has not been handed on yet.
     if (outcome == Outcome::Abandoned) text.resize(start);

@@ -10,6 +10,19 @@ void putLiteralLoad(const Translation& t, std::uint8_t slot, std::uint32_t liter
   t.text() += ";\n";
 }
 
+// The quoted name of an outer value. A bad index gets the bare marker, like a bad literal, so
+// it cannot be mistaken for a variable that happens to carry that name.
+void appendOuterName(const Translation& t, std::uint32_t index) {
+  const auto& outers = t.function.outerValues;
+  if (index >= outers.size()) {
+    t.text() += badIndexText("outer", index);
+    return;
+  }
+  t.text() += '"';
+  t.text() += outers[index].name;
+  t.text() += '"';
+}
+
 void putNulls(const Translation& t) {
   const Instruction& ins = t.instruction;
   // A compiler never clears more slots than the function has; a larger count only asks
@@ -32,7 +45,6 @@ void putNulls(const Translation& t) {
 
 Outcome translateLoadsAndOuters(const Translation& t) {
   const Instruction& ins = t.instruction;
-  std::string scratch;
   switch (ins.op) {
     case 0: t.put(FMT_COMPILE("// line {}\n"), ins.arg1); break;
     case 1: putLiteralLoad(t, ins.arg0, ins.arg1); break;
@@ -56,17 +68,15 @@ Outcome translateLoadsAndOuters(const Translation& t) {
       t.put(FMT_COMPILE("stack[{}] = stack[{}];\n"), ins.arg2, ins.arg3);
       break;
     case 31:
-      if (ins.arg0 == 255) {
-        t.put(FMT_COMPILE("setOuter(\"{}\", stack[{}]);\n"), outerName(t.function, ins.arg1, scratch),
-              ins.arg2);
-      } else {
-        t.put(FMT_COMPILE("stack[{}] = setOuter(\"{}\", stack[{}]);\n"), ins.arg0,
-              outerName(t.function, ins.arg1, scratch), ins.arg2);
-      }
+      if (ins.arg0 != 255) t.put(FMT_COMPILE("stack[{}] = "), ins.arg0);
+      t.text() += "setOuter(";
+      appendOuterName(t, ins.arg1);
+      t.put(FMT_COMPILE(", stack[{}]);\n"), ins.arg2);
       break;
     case 32:
-      t.put(FMT_COMPILE("stack[{}] = getOuter(\"{}\");\n"), ins.arg0,
-            outerName(t.function, ins.arg1, scratch));
+      t.put(FMT_COMPILE("stack[{}] = getOuter("), ins.arg0);
+      appendOuterName(t, ins.arg1);
+      t.text() += ");\n";
       break;
   }
   return Outcome::Completed;
