@@ -1,1 +1,774 @@
+// Runs the real program in a fresh directory per test and checks everything it leaves
+// behind: exit status, the exact console bytes, an empty standard error, and every entry of
+// the directory afterwards (so stray temporary files show up as differences).
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "generator/document.h"
+#include "support/closure_encoder.h"
+
+namespace cnut {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::encodeClosureFile;
+using testing::floatBits;
+using testing::op;
+
+// ---------------------------------------------------------------------------------------
+// Running the program
+
+enum class Console { Captured, BrokenPipe, Full };
+
+struct Launch {
+  std::vector<std::string> args;
+  // What the program sees as argv[0]; the binary's own path when unset.
+  std::optional<std::string> argv0;
+  // Starts the program with an empty argument list (argc 0).
+  bool noArguments = false;
+  std::string program = CNUT2NUT_BINARY;
+  std::string workDir;
+  std::vector<std::string> environment = {"PATH=/usr/bin:/bin"};
+  mode_t umask = 022;
+  rlim_t fileSizeLimit = RLIM_INFINITY;
+  // Runs as "nobody" when the tests run as root, so permission bits are enforced.
+  bool unprivileged = false;
+  Console console = Console::Captured;
+};
+
+struct Finished {
+  bool timedOut = false;
+  bool exited = false;
+  int status = -1;
+  int signal = 0;
+  std::string out;
+  std::string err;
+};
+
+constexpr uid_t kNobody = 65534;
+constexpr auto kDeadline = std::chrono::seconds(10);
+
+Finished run(const Launch& launch) {
+  std::vector<std::string> argvText;
+  if (!launch.noArguments) {
+    argvText.push_back(launch.argv0.value_or(launch.program));
+    argvText.insert(argvText.end(), launch.args.begin(), launch.args.end());
+  }
+  std::vector<char*> argv;
+  for (auto& arg : argvText) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> envText = launch.environment;
+  std::vector<char*> envp;
+  for (auto& entry : envText) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+
+  Finished result;
+  int outPipe[2] = {-1, -1};
+  int errPipe[2] = {-1, -1};
+  if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) {
+    ADD_FAILURE() << "pipe2 failed";
+    return result;
+  }
+  int stdoutFd = outPipe[1];
+  int fullFd = -1;
+  if (launch.console == Console::BrokenPipe) {
+    // Closed before the fork, so even the first write of the child finds no reader.
+    ::close(outPipe[0]);
+    outPipe[0] = -1;
+  } else if (launch.console == Console::Full) {
+    fullFd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    stdoutFd = fullFd;
+  }
+  const int nullFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const bool dropPrivileges = launch.unprivileged && ::geteuid() == 0;
+
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // Only async-signal-safe calls from here to exec.
+    ::dup2(nullFd, 0);
+    ::dup2(stdoutFd, 1);
+    ::dup2(errPipe[1], 2);
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    ::sigaction(SIGPIPE, &standard, nullptr);
+    ::sigaction(SIGXFSZ, &standard, nullptr);
+    if (!launch.workDir.empty() && ::chdir(launch.workDir.c_str()) != 0) ::_exit(126);
+    ::umask(launch.umask);
+    const struct rlimit limit = {launch.fileSizeLimit, launch.fileSizeLimit};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    if (dropPrivileges &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+      ::_exit(126);
+    }
+    ::execve(launch.program.c_str(), argv.data(), envp.data());
+    ::_exit(127);
+  }
+  ::close(outPipe[1]);
+  ::close(errPipe[1]);
+  if (nullFd >= 0) ::close(nullFd);
+  if (fullFd >= 0) ::close(fullFd);
+  if (pid < 0) {
+    ADD_FAILURE() << "fork failed";
+    return result;
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+  std::string* sinks[2] = {&result.out, &result.err};
+  int fds[2] = {outPipe[0], errPipe[0]};
+  while (fds[0] >= 0 || fds[1] >= 0) {
+    pollfd polled[2] = {{fds[0], POLLIN, 0}, {fds[1], POLLIN, 0}};
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      result.timedOut = true;
+      ::kill(pid, SIGKILL);
+      break;
+    }
+    const int ready = ::poll(polled, 2, static_cast<int>(left.count()));
+    if (ready < 0 && errno != EINTR) break;
+    for (int k = 0; k < 2; ++k) {
+      if (fds[k] < 0 || polled[k].revents == 0) continue;
+      char buffer[4096];
+      const ssize_t got = ::read(fds[k], buffer, sizeof buffer);
+      if (got > 0) {
+        sinks[k]->append(buffer, static_cast<std::size_t>(got));
+      } else if (got == 0 || errno != EINTR) {
+        ::close(fds[k]);
+        fds[k] = -1;
+      }
+    }
+  }
+  for (int fd : fds) {
+    if (fd >= 0) ::close(fd);
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) {
+    result.exited = true;
+    result.status = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    result.signal = WTERMSIG(status);
+  }
+  return result;
+}
+
+// Exit status and console bytes at once, so a failure shows the whole picture.
+::testing::AssertionResult ranWith(const Finished& r, int status, std::string_view out) {
+  if (!r.timedOut && r.exited && r.status == status && r.out == out && r.err.empty()) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "timed out: " << r.timedOut << ", exited: " << r.exited << ", status: " << r.status
+         << " (want " << status << "), signal: " << r.signal << "\nstdout: \"" << r.out
+         << "\" (want \"" << out << "\")\nstderr: \"" << r.err << "\"";
+}
+
+// ---------------------------------------------------------------------------------------
+// Inputs and expected texts
+
+std::string withCrLf(std::string_view text) {
+  std::string stored;
+  for (char c : text) {
+    if (c == '\n') stored += '\r';
+    stored += c;
+  }
+  return stored;
+}
+
+// A script touching the main kinds of output: literals, numbers a grouping locale would
+// split, a float, jumps with their labels and a nested function one level deeper.
+FunctionPrototype sampleScript(const std::string& tag) {
+  FunctionPrototype inner;
+  inner.sourceName = tag + ".nut";
+  inner.name = "inner";
+  inner.parameterList = {"this", "x"};
+  inner.localVarInfoList = {{"this", 0, 0, 3}, {"x", 1, 0, 3}};
+  inner.instructions = {op(2, 2, 7654321), op(30, 2, 0), op(23, 1, 0, 2)};
+  inner.stackSize = 3;
+
+  FunctionPrototype root;
+  root.sourceName = tag + ".nut";
+  root.name = "main";
+  root.literals = {tag, "greeting"};
+  root.parameterList = {"this"};
+  root.localVarInfoList = {{"this", 0, 0, 8}, {"f", 4, 5, 8}};
+  root.lineInfos = {{1, 0}, {2, 3}};
+  root.instructions = {op(1, 1, 0),  op(2, 2, 1234567), op(3, 3, floatBits(1234.5f)),
+                       op(30, 2, 1), op(28, 0, 0),      op(48, 4, 0),
+                       op(1, 1, 1),  op(23, 255)};
+  root.functions = {inner};
+  root.stackSize = 5;
+  return root;
+}
+
+// Opcodes past 60 mixed with ordinary ones.
+FunctionPrototype unknownOpcodeScript() {
+  FunctionPrototype root;
+  root.sourceName = "odd.nut";
+  root.name = "main";
+  root.parameterList = {"this"};
+  root.instructions = {op(2, 1, 5), op(61, 1, 2, 3, 4), op(2, 1, 6), op(255), op(23, 255)};
+  root.stackSize = 2;
+  return root;
+}
+
+// The text the generator makes, without its diagnostics reaching this process's console.
+std::string quietSourceText(const FunctionPrototype& root) {
+  TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
+  writeSource(out, root);
+  return out.take();
+}
+
+// Kinds of damage the reader must refuse as a whole file.
+std::vector<std::pair<std::string, std::string>> brokenInputs() {
+  const std::string good = encodeClosureFile(sampleScript("broken"));
+  std::string badTail = good;
+  badTail.replace(badTail.size() - 4, 4, "TAIL");
+  std::string badMagic = good;
+  badMagic[0] = 'F';
+  std::string badSize = good;
+  badSize[10] = 8;
+  return {{"truncated", good.substr(0, good.size() - 1)},
+          {"header only", good.substr(0, 18)},
+          {"wrong tail", badTail},
+          {"wrong magic", badMagic},
+          {"wrong word size", badSize},
+          {"single byte", "\xFA"}};
+}
+
+// ---------------------------------------------------------------------------------------
+// A fresh directory per test
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "cnut2nut-cli-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    // Open to the unprivileged runs; they still cannot write here.
+    fs::permissions(dir_, fs::perms(0755));
+  }
+
+  void TearDown() override {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(dir_, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+      if (it->is_directory(ec) && !it->is_symlink(ec)) {
+        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+      }
+    }
+    fs::remove_all(dir_, ec);
+  }
+
+  std::string path(const std::string& relative) const { return (dir_ / relative).string(); }
+
+  void put(const std::string& relative, std::string_view bytes) const {
+    const fs::path target = dir_ / relative;
+    fs::create_directories(target.parent_path());
+    std::ofstream file(target, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(file.good()) << target;
+  }
+
+  void putScript(const std::string& relative, const FunctionPrototype& root) const {
+    put(relative, encodeClosureFile(root));
+  }
+
+  void makeDir(const std::string& relative) const { fs::create_directories(dir_ / relative); }
+
+  Finished runHere(std::vector<std::string> args, Launch launch = {}) const {
+    launch.args = std::move(args);
+    if (launch.workDir.empty()) launch.workDir = dir_.string();
+    return run(launch);
+  }
+
+  // Larger files are named by size and hash, so a failure message stays readable.
+  static std::string describeFile(const std::string& bytes) {
+    if (bytes.size() <= 64) return bytes;
+    return "<" + std::to_string(bytes.size()) + " bytes, hash " +
+           std::to_string(std::hash<std::string>{}(bytes)) + ">";
+  }
+
+  static std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // Every entry below the test directory: files by content, other kinds by a marker.
+  std::map<std::string, std::string> snapshot() const {
+    std::map<std::string, std::string> entries;
+    for (auto it = fs::recursive_directory_iterator(dir_); it != fs::recursive_directory_iterator();
+         ++it) {
+      const std::string name = it->path().lexically_relative(dir_).string();
+      const fs::file_status status = it->symlink_status();
+      if (fs::is_symlink(status)) {
+        entries[name] = "<link to " + fs::read_symlink(it->path()).string() + ">";
+      } else if (fs::is_directory(status)) {
+        entries[name] = "<directory>";
+      } else if (fs::is_regular_file(status)) {
+        entries[name] = describeFile(readFile(it->path()));
+      } else if (fs::is_fifo(status)) {
+        entries[name] = "<fifo>";
+      } else {
+        entries[name] = "<other>";
+      }
+    }
+    return entries;
+  }
+
+  fs::path dir_;
+};
+
+// ---------------------------------------------------------------------------------------
+// Usage line
+
+TEST_F(CommandLineTest, WithoutArgumentsPrintsUsageWithTheProgramFileName) {
+  const std::string binaryName = fs::path(CNUT2NUT_BINARY).filename().string();
+  EXPECT_TRUE(ranWith(runHere({}), 1, "usage: " + binaryName + " filename.cnut\n"));
+
+  // The name comes from argv[0] as given, whatever the executable file is called.
+  makeDir("bin");
+  fs::create_symlink(CNUT2NUT_BINARY, dir_ / "bin" / "other-name");
+  Launch viaLink;
+  viaLink.program = "bin/other-name";
+  viaLink.argv0 = "bin/other-name";
+  EXPECT_TRUE(ranWith(runHere({}, viaLink), 1, "usage: other-name filename.cnut\n"));
+
+  const std::pair<const char*, const char*> names[] = {
+      {"/usr/local/bin/deep/tool", "tool"},
+      {"./tool", "tool"},
+      {"tool", "tool"},
+      {"dir.d/tool.exe", "tool.exe"},
+      {"../name with spaces", "name with spaces"},
+  };
+  for (const auto& [argv0, shown] : names) {
+    Launch launch;
+    launch.argv0 = argv0;
+    EXPECT_TRUE(ranWith(runHere({}, launch), 1, fmt::format("usage: {} filename.cnut\n", shown)))
+        << "argv[0] = " << argv0;
+  }
+  EXPECT_EQ(snapshot(),
+            (std::map<std::string, std::string>{
+                {"bin", "<directory>"}, {"bin/other-name", "<link to " CNUT2NUT_BINARY ">"}}));
+}
+
+TEST_F(CommandLineTest, WithoutAnyNameTheUsageLineNamesTheProgram) {
+  Launch empty;
+  empty.noArguments = true;
+  EXPECT_TRUE(ranWith(runHere({}, empty), 1, "usage: cnut2nut filename.cnut\n"));
+
+  Launch blank;
+  blank.argv0 = "";
+  EXPECT_TRUE(ranWith(runHere({}, blank), 1, "usage: cnut2nut filename.cnut\n"));
+  EXPECT_TRUE(snapshot().empty());
+}
+
+// ---------------------------------------------------------------------------------------
+// Sequences of arguments: converted in order, stopping at the first failure
+
+struct SequenceCase {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  std::vector<std::string> converted;
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ArgumentSequenceTest : public CommandLineTest,
+                             public ::testing::WithParamInterface<SequenceCase> {};
+
+TEST_P(ArgumentSequenceTest, ConvertsUpToTheFirstFailure) {
+  const SequenceCase& c = GetParam();
+  putScript("a.cnut", sampleScript("a"));
+  putScript("b.cnut", sampleScript("b"));
+  put("empty.cnut", "");
+  makeDir("folder.cnut");
+  put("broken.cnut", encodeClosureFile(sampleScript("x")).substr(0, 40));
+  const std::map<std::string, std::string> texts = {
+      {"a.nut", withCrLf(sourceText(sampleScript("a")))},
+      {"b.nut", withCrLf(sourceText(sampleScript("b")))}};
+
+  std::map<std::string, std::string> expected = snapshot();
+  for (const auto& output : c.converted) expected[output] = describeFile(texts.at(output));
+  EXPECT_TRUE(ranWith(runHere(c.args), c.status, ""));
+  EXPECT_EQ(snapshot(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ArgumentSequenceTest,
+    ::testing::Values(
+        SequenceCase{"TwoGoodFiles", {"a.cnut", "b.cnut"}, 0, {"a.nut", "b.nut"}},
+        SequenceCase{"SameFileTwice", {"a.cnut", "a.cnut"}, 0, {"a.nut"}},
+        SequenceCase{"DirectoryThenGood", {"folder.cnut", "b.cnut"}, 1, {}},
+        SequenceCase{"GoodThenEmpty", {"a.cnut", "empty.cnut", "b.cnut"}, 1, {"a.nut"}},
+        SequenceCase{"Missing", {"missing.cnut"}, 1, {}},
+        SequenceCase{"MissingThenGood", {"missing.cnut", "a.cnut"}, 1, {}},
+        SequenceCase{"GoodThenMissing", {"a.cnut", "missing.cnut", "b.cnut"}, 1, {"a.nut"}},
+        SequenceCase{"BrokenThenGood", {"broken.cnut", "a.cnut"}, 1, {}},
+        SequenceCase{"GoodThenBroken", {"a.cnut", "broken.cnut", "b.cnut"}, 1, {"a.nut"}},
+        SequenceCase{"EmptyArgument", {"", "a.cnut"}, 1, {}},
+        SequenceCase{"GoodThenEmptyArgument", {"a.cnut", ""}, 1, {"a.nut"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------
+// Output file contents
+
+TEST_F(CommandLineTest, OutputStoresEveryLineFeedAsCarriageReturnLineFeed) {
+  const FunctionPrototype script = sampleScript("crlf");
+  putScript("crlf.cnut", script);
+  EXPECT_TRUE(ranWith(runHere({"crlf.cnut"}), 0, ""));
+
+  const std::string text = sourceText(script);
+  const std::string stored = readFile(dir_ / "crlf.nut");
+  EXPECT_EQ(stored, withCrLf(text));
+  // No bare line feed and no doubled carriage return anywhere.
+  for (std::size_t k = 0; k < stored.size(); ++k) {
+    if (stored[k] == '\n') {
+      ASSERT_TRUE(k > 0 && stored[k - 1] == '\r') << "at byte " << k;
+    }
+    if (stored[k] == '\r') {
+      ASSERT_TRUE(k + 1 < stored.size() && stored[k + 1] == '\n') << "at byte " << k;
+    }
+  }
+}
+
+TEST_F(CommandLineTest, LargeOutputIsWrittenWholeAcrossManyPieces) {
+  // Several megabytes of text, so it reaches the file in many pieces.
+  FunctionPrototype script;
+  script.sourceName = "large.nut";
+  script.name = "main";
+  script.parameterList = {"this"};
+  for (std::uint32_t k = 0; k < 200000; ++k) {
+    script.instructions.push_back(k % 7 == 0 ? op(28, 0, 3) : op(2, k % 200, k * 2654435761u));
+  }
+  script.instructions.push_back(op(23, 255));
+  script.stackSize = 200;
+  putScript("large.cnut", script);
+  EXPECT_TRUE(ranWith(runHere({"large.cnut"}), 0, ""));
+
+  const std::string expected = withCrLf(sourceText(script));
+  ASSERT_GT(expected.size(), std::size_t{4} << 20);
+  const std::string stored = readFile(dir_ / "large.nut");
+  ASSERT_EQ(stored.size(), expected.size());
+  EXPECT_TRUE(stored == expected) << "contents differ";
+}
+
+TEST_F(CommandLineTest, NumbersNeverDependOnTheLocale) {
+  putScript("n.cnut", sampleScript("n"));
+  Launch launch;
+  launch.environment = {"LANG=ja_JP.SJIS", "LC_ALL=de_DE.UTF-8", "LC_NUMERIC=de_DE.UTF-8"};
+  EXPECT_TRUE(ranWith(runHere({"n.cnut"}, launch), 0, ""));
+
+  const std::string stored = readFile(dir_ / "n.nut");
+  EXPECT_EQ(stored, withCrLf(sourceText(sampleScript("n"))));
+  EXPECT_NE(stored.find("1234567"), std::string::npos);
+  EXPECT_NE(stored.find("7654321"), std::string::npos);
+  EXPECT_NE(stored.find("1234.500000"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, ExistingOutputIsReplacedCompletely) {
+  putScript("x.cnut", sampleScript("x"));
+  put("x.nut", std::string(300000, 'z'));
+  EXPECT_TRUE(ranWith(runHere({"x.cnut"}), 0, ""));
+  EXPECT_EQ(readFile(dir_ / "x.nut"), withCrLf(sourceText(sampleScript("x"))));
+  EXPECT_EQ(snapshot().size(), 2u);
+}
+
+TEST_F(CommandLineTest, UnknownOpcodesAreReportedOnStandardOutputAndStillConverted) {
+  putScript("odd.cnut", unknownOpcodeScript());
+  putScript("plain.cnut", sampleScript("plain"));
+  // One line per unknown instruction, in order, and the other file converts normally.
+  EXPECT_TRUE(ranWith(runHere({"odd.cnut", "plain.cnut", "odd.cnut"}), 0,
+                      "Error: squirrel reverse compile(op = 61).\n"
+                      "Error: squirrel reverse compile(op = 255).\n"
+                      "Error: squirrel reverse compile(op = 61).\n"
+                      "Error: squirrel reverse compile(op = 255).\n"));
+  EXPECT_EQ(readFile(dir_ / "odd.nut"), withCrLf(quietSourceText(unknownOpcodeScript())));
+  EXPECT_EQ(readFile(dir_ / "plain.nut"), withCrLf(sourceText(sampleScript("plain"))));
+  EXPECT_EQ(snapshot().size(), 4u);
+}
+
+TEST_F(CommandLineTest, BrokenInputLeavesAnExistingOutputAsItWas) {
+  for (const auto& [kind, bytes] : brokenInputs()) {
+    SCOPED_TRACE(kind);
+    put("x.cnut", bytes);
+    put("x.nut", "old text\r\nkept\r\n");
+    put("y.cnut", bytes);
+    const auto before = snapshot();
+    EXPECT_TRUE(ranWith(runHere({"x.cnut"}), 1, ""));
+    EXPECT_TRUE(ranWith(runHere({"y.cnut"}), 1, ""));
+    EXPECT_EQ(snapshot(), before);
+  }
+}
+
+TEST_F(CommandLineTest, OutputPermissionsFollowTheUmask) {
+  for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}, mode_t{027}, mode_t{0777}}) {
+    SCOPED_TRACE(mask);
+    putScript("p.cnut", sampleScript("p"));
+    fs::remove(dir_ / "p.nut");
+    Launch launch;
+    launch.umask = mask;
+    EXPECT_TRUE(ranWith(runHere({"p.cnut"}, launch), 0, ""));
+    struct stat info {};
+    ASSERT_EQ(::stat(path("p.nut").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0666 & ~mask);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Output names: the extension runs from the last "." of the last element
+
+struct NamingCase {
+  const char* name;
+  std::string input;
+  std::string output;
+};
+
+void PrintTo(const NamingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class OutputNameTest : public CommandLineTest, public ::testing::WithParamInterface<NamingCase> {};
+
+TEST_P(OutputNameTest, OutputLandsBesideTheInput) {
+  const NamingCase& c = GetParam();
+  const FunctionPrototype script = sampleScript("named");
+  putScript(c.input, script);
+  auto expected = snapshot();
+  expected[fs::path(c.output).lexically_normal().string()] =
+      describeFile(withCrLf(sourceText(script)));
+
+  EXPECT_TRUE(ranWith(runHere({c.input}), 0, ""));
+  EXPECT_EQ(snapshot(), expected);
+}
+
+TEST_P(OutputNameTest, AbsolutePathsWorkFromAnyDirectory) {
+  const NamingCase& c = GetParam();
+  const FunctionPrototype script = sampleScript("absolute");
+  putScript(c.input, script);
+  auto expected = snapshot();
+  expected[fs::path(c.output).lexically_normal().string()] =
+      describeFile(withCrLf(sourceText(script)));
+
+  Launch elsewhere;
+  elsewhere.workDir = "/";
+  EXPECT_TRUE(ranWith(runHere({path(c.input)}, elsewhere), 0, ""));
+  EXPECT_EQ(snapshot(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , OutputNameTest,
+    ::testing::Values(
+        NamingCase{"Plain", "a.cnut", "a.nut"}, NamingCase{"NoExtension", "script", "script.nut"},
+        NamingCase{"TwoDots", "a.b.cnut", "a.b.nut"}, NamingCase{"HiddenName", ".hidden", ".nut"},
+        NamingCase{"TrailingDot", "a.", "a.nut"},
+        NamingCase{"OtherExtension", "x.cnut.bak", "x.cnut.nut"},
+        NamingCase{"UpperCase", "X.CNUT", "X.nut"},
+        NamingCase{"DotInDirectory", "sub.d/data", "sub.d/data.nut"},
+        NamingCase{"DotInDirectoryAndName", "sub.d/x.cnut", "sub.d/x.nut"},
+        NamingCase{"ParentElement", "sub.d/../up.cnut", "up.nut"},
+        NamingCase{"CurrentElement", "./sub.d/./c.cnut", "sub.d/c.nut"},
+        NamingCase{"Spaces", "my script.v2.cnut", "my script.v2.nut"},
+        NamingCase{"ShiftJisBytes", "sjis\x83\x5C.cnut", "sjis\x83\x5C.nut"},
+        NamingCase{"LongestName", std::string(250, 'n') + ".cnut", std::string(250, 'n') + ".nut"},
+        NamingCase{"LongestNameWithoutExtension", std::string(251, 'm'),
+                   std::string(251, 'm') + ".nut"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------
+// Inputs that must not become their own output
+
+TEST_F(CommandLineTest, InputThatWouldBeItsOwnOutputIsRefusedAndKept) {
+  const std::string bytes = encodeClosureFile(sampleScript("self"));
+  put("x.nut", bytes);
+  put("sub/y.nut", bytes);
+  put("real.nut", bytes);
+  fs::create_symlink("real.nut", dir_ / "real.cnut");
+  put("hard.nut", bytes);
+  fs::create_hard_link(dir_ / "hard.nut", dir_ / "hard.cnut");
+  putScript("good.cnut", sampleScript("good"));
+  const auto before = snapshot();
+
+  for (const char* input : {"x.nut", "sub/y.nut", "./x.nut", "real.cnut", "hard.cnut"}) {
+    SCOPED_TRACE(input);
+    EXPECT_TRUE(ranWith(runHere({input, "good.cnut"}), 1, ""));
+    EXPECT_EQ(snapshot(), before);
+  }
+  EXPECT_TRUE(ranWith(runHere({path("x.nut")}), 1, ""));
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(CommandLineTest, OutputThatIsALinkToTheInputIsReplacedNotWrittenThrough) {
+  const FunctionPrototype script = sampleScript("linked");
+  putScript("l.cnut", script);
+  fs::create_symlink("l.cnut", dir_ / "l.nut");
+  auto expected = snapshot();
+  expected["l.nut"] = describeFile(withCrLf(sourceText(script)));
+  EXPECT_TRUE(ranWith(runHere({"l.cnut"}), 0, ""));
+  EXPECT_EQ(snapshot(), expected);
+}
+
+// ---------------------------------------------------------------------------------------
+// Things that are not readable regular files
+
+TEST_F(CommandLineTest, SymbolicLinkToAScriptIsFollowed) {
+  const FunctionPrototype script = sampleScript("target");
+  putScript("store/real.cnut", script);
+  fs::create_symlink("store/real.cnut", dir_ / "link.cnut");
+  fs::create_symlink("link.cnut", dir_ / "chain.cnut");
+  auto expected = snapshot();
+  // The output is named after the argument, beside it.
+  expected["link.nut"] = describeFile(withCrLf(sourceText(script)));
+  expected["chain.nut"] = describeFile(withCrLf(sourceText(script)));
+  EXPECT_TRUE(ranWith(runHere({"link.cnut", "chain.cnut"}), 0, ""));
+  EXPECT_EQ(snapshot(), expected);
+}
+
+TEST_F(CommandLineTest, SpecialFilesAndFailedStatusQueriesAreRefusedWithoutWaiting) {
+  fs::create_symlink("nowhere.cnut", dir_ / "dangling.cnut");
+  ASSERT_EQ(::mkfifo(path("pipe.cnut").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", dir_ / "zero.cnut");
+  fs::create_symlink("/dev/null", dir_ / "null.cnut");
+  fs::create_symlink("/dev/urandom", dir_ / "random.cnut");
+  fs::create_symlink("loop2.cnut", dir_ / "loop1.cnut");
+  fs::create_symlink("loop1.cnut", dir_ / "loop2.cnut");
+  putScript("file.cnut", sampleScript("file"));
+  putScript("good.cnut", sampleScript("good"));
+  const auto before = snapshot();
+
+  const std::string refused[] = {
+      "dangling.cnut",      "pipe.cnut", "zero.cnut", "null.cnut",        "random.cnut",
+      "loop1.cnut",         ".",         "..",        "file.cnut/x.cnut", std::string(300, 'q'),
+      "missing/dir/a.cnut",
+  };
+  for (const std::string& input : refused) {
+    SCOPED_TRACE(input.substr(0, 40));
+    EXPECT_TRUE(ranWith(runHere({input, "good.cnut"}), 1, ""));
+    EXPECT_EQ(snapshot(), before);
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Outputs that cannot be written: nothing half-written, no temporary files left
+
+TEST_F(CommandLineTest, OutputPathHeldByADirectoryFailsCleanly) {
+  putScript("x.cnut", sampleScript("x"));
+  put("x.nut/keep", "kept");
+  putScript("after.cnut", sampleScript("after"));
+  const auto before = snapshot();
+  EXPECT_TRUE(ranWith(runHere({"x.cnut", "after.cnut"}), 1, ""));
+  EXPECT_EQ(snapshot(), before);
+
+  makeDir("y.nut");
+  putScript("y.cnut", sampleScript("y"));
+  const auto withEmptyDirectory = snapshot();
+  EXPECT_TRUE(ranWith(runHere({"y.cnut"}), 1, ""));
+  EXPECT_EQ(snapshot(), withEmptyDirectory);
+}
+
+TEST_F(CommandLineTest, UnwritableDirectoryFailsCleanly) {
+  Launch unprivileged;
+  unprivileged.unprivileged = true;
+
+  // The same files in a writable directory convert, so the failure below is the directory's.
+  putScript("open/a.cnut", sampleScript("a"));
+  fs::permissions(dir_ / "open", fs::perms(0777));
+  EXPECT_TRUE(ranWith(runHere({"open/a.cnut"}, unprivileged), 0, ""));
+  EXPECT_EQ(readFile(dir_ / "open/a.nut"), withCrLf(sourceText(sampleScript("a"))));
+
+  putScript("closed/a.cnut", sampleScript("a"));
+  put("closed/b.nut", "previous");
+  putScript("closed/b.cnut", sampleScript("b"));
+  fs::permissions(dir_ / "closed/b.nut", fs::perms(0666));
+  fs::permissions(dir_ / "closed", fs::perms(0555));
+  putScript("unreadable.cnut", sampleScript("u"));
+  fs::permissions(dir_ / "unreadable.cnut", fs::perms(0));
+  putScript("open/later.cnut", sampleScript("later"));
+  std::vector<std::string> inputs = {"closed/a.cnut", "closed/b.cnut", "unreadable.cnut"};
+  if (::geteuid() == 0) {
+    // Its status cannot even be queried by the other user.
+    putScript("secret/s.cnut", sampleScript("s"));
+    fs::permissions(dir_ / "secret", fs::perms(0700));
+    inputs.push_back("secret/s.cnut");
+  }
+  const auto before = snapshot();
+
+  // A writable old output in a read-only directory is still not written in place.
+  for (const std::string& input : inputs) {
+    SCOPED_TRACE(input);
+    EXPECT_TRUE(ranWith(runHere({input, "open/later.cnut"}, unprivileged), 1, ""));
+    EXPECT_EQ(snapshot(), before);
+  }
+}
+
+TEST_F(CommandLineTest, WriteFailureKeepsTheOldOutput) {
+  putScript("x.cnut", sampleScript("x"));
+  put("x.nut", "old content\r\n");
+  const auto before = snapshot();
+
+  // The file size limit makes writing fail part-way; the process must not die of it.
+  const rlim_t size = withCrLf(sourceText(sampleScript("x"))).size();
+  for (const rlim_t limit : {rlim_t{0}, rlim_t{1}, size / 2, size - 1}) {
+    SCOPED_TRACE(limit);
+    Launch limited;
+    limited.fileSizeLimit = limit;
+    EXPECT_TRUE(ranWith(runHere({"x.cnut"}, limited), 1, ""));
+    EXPECT_EQ(snapshot(), before);
+  }
+  // Control: the limit is on the whole text, which fits exactly.
+  Launch exact;
+  exact.fileSizeLimit = size;
+  EXPECT_TRUE(ranWith(runHere({"x.cnut"}, exact), 0, ""));
+  EXPECT_EQ(readFile(dir_ / "x.nut"), withCrLf(sourceText(sampleScript("x"))));
+}
+
+TEST_F(CommandLineTest, UnwritableConsoleFailsTheConversionCleanly) {
+  // Enough unknown opcodes that their lines must reach the console during the conversion.
+  FunctionPrototype script = unknownOpcodeScript();
+  script.instructions.assign(3000, op(99));
+  putScript("loud.cnut", script);
+  put("loud.nut", "old");
+  const auto before = snapshot();
+
+  for (const Console console : {Console::BrokenPipe, Console::Full}) {
+    Launch launch;
+    launch.console = console;
+    EXPECT_TRUE(ranWith(runHere({"loud.cnut"}, launch), 1, ""));
+    EXPECT_EQ(snapshot(), before);
+  }
+}
+
+}  // namespace
+}  // namespace cnut

@@ -1,1 +1,610 @@
+#include "generator/document.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "generator/text_output.h"
+#include "support/closure_encoder.h"
+
+namespace cnut {
+namespace {
+
+using cnut::testing::floatBits;
+using cnut::testing::op;
+
+constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+
+// A console the generator can write to and the test can read back.
+class CapturedConsole {
+ public:
+  CapturedConsole() : file_(std::tmpfile()) {}
+  ~CapturedConsole() {
+    if (file_) std::fclose(file_);
+  }
+  CapturedConsole(const CapturedConsole&) = delete;
+  CapturedConsole& operator=(const CapturedConsole&) = delete;
+
+  std::FILE* file() const { return file_; }
+
+  std::string contents() const {
+    std::fflush(file_);
+    std::rewind(file_);
+    std::string bytes;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file_)) > 0) bytes.append(buffer, got);
+    return bytes;
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+struct Rendered {
+  std::string text;
+  std::string console;
+};
+
+Rendered renderBody(const FunctionPrototype& function, std::uint32_t level) {
+  CapturedConsole console;
+  EXPECT_NE(console.file(), nullptr);
+  TextOutput out(kNoLimit, nullptr, console.file());
+  writeBody(out, function, level);
+  return {out.take(), console.contents()};
+}
+
+FunctionPrototype withInstructions(std::vector<Instruction> instructions) {
+  FunctionPrototype function;
+  function.instructions = std::move(instructions);
+  return function;
+}
+
+// Prefixes every line of `text` with `indent`.
+std::string indented(const std::string& text, const std::string& indent) {
+  std::istringstream lines(text);
+  std::string line;
+  std::string result;
+  while (std::getline(lines, line)) result += indent + line + "\n";
+  return result;
+}
+
+// ---------------------------------------------------------------------------------------
+// Header block
+
+FunctionPrototype headerExample() {
+  FunctionPrototype function;
+  function.sourceName = "test.nut";
+  function.name = "main";
+  function.parameterList = {"this", "a"};
+  function.localVarInfoList = {{"this", 0, 0, 5}, {"a", 1, 0, 5}, {"x", 2, 1, 5}};
+  return function;
+}
+
+const char* const kHeaderExample =
+    "// original filename: test.nut\n"
+    "// entry point name: main\n"
+    "// parameterList:\n"
+    "//   this\n"
+    "//   a\n"
+    "// localVarInfoList:\n"
+    "//   stack[2] : x\n"
+    "//   stack[1] : a\n"
+    "//   stack[0] : this\n"
+    "// generator: false\n"
+    "// variable param count: 0\n";
+
+TEST(HeaderText, WorkedExampleAtLevelZero) {
+  EXPECT_EQ(headerText(headerExample(), 0), kHeaderExample);
+}
+
+TEST(HeaderText, WorkedExampleAtLevelTwo) {
+  const std::string text = headerText(headerExample(), 2);
+  EXPECT_EQ(text, indented(kHeaderExample, "    "));
+  EXPECT_EQ(text.substr(0, 35), "    // original filename: test.nut\n");
+}
+
+TEST(HeaderText, ShowsNothingButItsFields) {
+  FunctionPrototype function = headerExample();
+  function.literals = {"lit"};
+  function.outerValues = {{1, 2, "outer"}};
+  function.lineInfos = {{10, 0}};
+  function.defaultParams = {3};
+  function.instructions = {op(25, 0), op(99)};
+  function.functions = {headerExample()};
+  function.stackSize = 9;
+  EXPECT_EQ(headerText(function, 0), kHeaderExample);
+}
+
+TEST(HeaderText, EmptyNamesLeaveOutTheirLines) {
+  FunctionPrototype function = headerExample();
+  function.sourceName.clear();
+  function.name.clear();
+  const std::string text = headerText(function, 0);
+  EXPECT_EQ(text.rfind("// parameterList:\n", 0), 0u) << text;
+  EXPECT_EQ(text, std::string(kHeaderExample).substr(57));
+
+  function.name = "main";
+  EXPECT_EQ(headerText(function, 0), std::string(kHeaderExample).substr(31));
+  function.name.clear();
+  function.sourceName = "test.nut";
+  EXPECT_EQ(headerText(function, 0),
+            "// original filename: test.nut\n" + std::string(kHeaderExample).substr(57));
+}
+
+TEST(HeaderText, EmptyListsKeepTheirHeadings) {
+  EXPECT_EQ(headerText(FunctionPrototype{}, 1),
+            "  // parameterList:\n"
+            "  // localVarInfoList:\n"
+            "  // generator: false\n"
+            "  // variable param count: 0\n");
+}
+
+TEST(HeaderText, LocalsLastStoredFirstWithUnsignedNumbers) {
+  FunctionPrototype function;
+  function.localVarInfoList = {{"first", 0}, {"second", 4294967295u}, {"", 7}, {"last", 3}};
+  function.generator = true;
+  function.varParamCount = 1;
+  EXPECT_EQ(headerText(function, 0),
+            "// parameterList:\n"
+            "// localVarInfoList:\n"
+            "//   stack[3] : last\n"
+            "//   stack[7] : \n"
+            "//   stack[4294967295] : second\n"
+            "//   stack[0] : first\n"
+            "// generator: true\n"
+            "// variable param count: 1\n");
+  function.localVarInfoList.clear();
+  function.varParamCount = 4294967295u;
+  EXPECT_EQ(headerText(function, 0),
+            "// parameterList:\n"
+            "// localVarInfoList:\n"
+            "// generator: true\n"
+            "// variable param count: 4294967295\n");
+}
+
+TEST(HeaderText, NamesAreInsertedAsStored) {
+  FunctionPrototype function;
+  function.sourceName = "dir\\a \"b\".nut";
+  function.name = "two\nlines";
+  function.parameterList = {"", "p\nq", "{}", "%d%s"};
+  function.localVarInfoList = {{"x\"y\\z", 1}, {"{0}", 2}};
+  EXPECT_EQ(headerText(function, 1),
+            "  // original filename: dir\\a \"b\".nut\n"
+            "  // entry point name: two\n"
+            "lines\n"
+            "  // parameterList:\n"
+            "  //   \n"
+            "  //   p\n"
+            "q\n"
+            "  //   {}\n"
+            "  //   %d%s\n"
+            "  // localVarInfoList:\n"
+            "  //   stack[2] : {0}\n"
+            "  //   stack[1] : x\"y\\z\n"
+            "  // generator: false\n"
+            "  // variable param count: 0\n");
+}
+
+TEST(HeaderText, BytesOfAnyValuePassUnchanged) {
+  FunctionPrototype function;
+  function.parameterList = {std::string("\x00\x95\x5C\xFF\t", 5)};
+  EXPECT_EQ(headerText(function, 0),
+            std::string("// parameterList:\n//   \x00\x95\x5C\xFF\t\n", 29) +
+                "// localVarInfoList:\n// generator: false\n// variable param count: 0\n");
+}
+
+// ---------------------------------------------------------------------------------------
+// Body loop
+
+TEST(BodyText, WorkedExampleAtLevelOne) {
+  const FunctionPrototype function =
+      withInstructions({op(28, 0, 1), op(2, 0, 5), op(25, 1), op(77, 1, 2, 3, 4)});
+  const Rendered body = renderBody(function, 1);
+  EXPECT_EQ(body.text,
+            "  goto label2;\n"
+            "  stack[0] = 5;\n"
+            "label2:\n"
+            "  stack[1] = getroottable();\n"
+            "  // unknown op:  77   1   2   3   4\n");
+  EXPECT_EQ(body.console, "Error: squirrel reverse compile(op = 77).\n");
+}
+
+TEST(BodyText, StringFormReportsOnStandardOutput) {
+  const FunctionPrototype function = withInstructions({op(25, 1), op(200, 1, 2, 3, 4)});
+  ::testing::internal::CaptureStdout();
+  const std::string text = bodyText(function, 0);
+  const std::string console = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(text, "stack[1] = getroottable();\n// unknown op: 200   1   2   3   4\n");
+  EXPECT_EQ(console, "Error: squirrel reverse compile(op = 200).\n");
+}
+
+TEST(BodyText, NoInstructionsGiveNothing) {
+  const Rendered body = renderBody(FunctionPrototype{}, 3);
+  EXPECT_EQ(body.text, "");
+  EXPECT_EQ(body.console, "");
+}
+
+TEST(BodyText, LabelsOnlyForExistingTargets) {
+  const FunctionPrototype function = withInstructions({
+      op(28, 0, 4294967294u),   // 0 + 1 - 2 wraps below zero
+      op(28, 0, 4294967295u),   // to itself
+      op(28, 0, 1),             // 4
+      op(28, 0, 0),             // 4 again
+      op(25, 0), op(28, 0, 5),  // 11, past the end
+      op(28, 0, 4294967289u),   // 6 + 1 - 7 = 0
+      op(28, 0, 0),             // 8, just past the end
+  });
+  const Rendered body = renderBody(function, 0);
+  EXPECT_EQ(body.text,
+            "label0:\n"
+            "goto label4294967295;\n"
+            "label1:\n"
+            "goto label1;\n"
+            "goto label4;\n"
+            "goto label4;\n"
+            "label4:\n"
+            "stack[0] = getroottable();\n"
+            "goto label11;\n"
+            "goto label0;\n"
+            "goto label8;\n");
+  EXPECT_EQ(body.console, "");
+}
+
+TEST(BodyText, EveryKindOfJumpLabelsItsTarget) {
+  struct Case {
+    Instruction jump;
+    std::vector<std::uint32_t> labels;
+  };
+  // Instruction 0 jumps; instructions 1 to 4 load slots 1 to 4.
+  const std::vector<Case> cases = {
+      {op(28, 0, 1), {2}},       {op(29, 1, 2, 2, 3), {3}}, {op(30, 1, 3), {4}},
+      {op(43, 1, 1, 2), {2}},    {op(44, 1, 2, 2), {3}},    {op(51, 1, 2, 2), {2, 3}},
+      {op(51, 1, 0, 2), {1, 2}}, {op(55, 0, 3), {4}},
+  };
+  for (const Case& c : cases) {
+    FunctionPrototype function = withInstructions({c.jump});
+    for (std::uint8_t slot = 1; slot <= 4; ++slot) function.instructions.push_back(op(25, slot));
+    const std::string text = renderBody(function, 0).text;
+    std::size_t labels = 0;
+    for (std::size_t at = text.find("label"); at != std::string::npos;
+         at = text.find("label", at + 1)) {
+      if (at == 0 || text[at - 1] == '\n') ++labels;
+    }
+    EXPECT_EQ(labels, c.labels.size()) << text;
+    for (std::uint32_t target : c.labels) {
+      const std::string line =
+          fmt::format("\nlabel{}:\nstack[{}] = getroottable();\n", target, target);
+      EXPECT_NE(text.find(line), std::string::npos) << "op " << int{c.jump.op} << "\n" << text;
+    }
+  }
+}
+
+TEST(BodyText, LabelLinesStayAtColumnZeroInsideNestedFunctions) {
+  FunctionPrototype nested;
+  nested.parameterList = {"this", "a"};
+  nested.instructions = {op(28, 0, 2), op(25, 1), op(28, 0, 4294967293u), op(25, 3)};
+  FunctionPrototype root =
+      withInstructions({op(48, 4, 0), op(25, 0), op(25, 1), op(25, 2), op(28, 0, 4294967294u)});
+  root.functions = {nested};
+  const Rendered body = renderBody(root, 1);
+  EXPECT_EQ(body.text,
+            "  // function info\n"
+            "  // parameterList:\n"
+            "  //   this\n"
+            "  //   a\n"
+            "  // localVarInfoList:\n"
+            "  // generator: false\n"
+            "  // variable param count: 0\n"
+            "  stack[4] = function (a) {\n"
+            "label0:\n"
+            "    goto label3;\n"
+            "    stack[1] = getroottable();\n"
+            "    goto label0;\n"
+            "label3:\n"
+            "    stack[3] = getroottable();\n"
+            "  }\n"
+            "  stack[0] = getroottable();\n"
+            "  stack[1] = getroottable();\n"
+            "label3:\n"
+            "  stack[2] = getroottable();\n"
+            "  goto label3;\n");
+  EXPECT_EQ(body.console, "");
+}
+
+TEST(BodyText, NestedTargetsDoNotLabelTheOuterFunction) {
+  FunctionPrototype nested;
+  nested.instructions = {op(28, 0, 1), op(25, 0), op(25, 1)};  // names its own 2
+  FunctionPrototype root = withInstructions({op(48, 0, 0), op(25, 5), op(25, 6)});
+  root.functions = {nested};
+  const std::string text = renderBody(root, 0).text;
+  EXPECT_NE(text.find("label2:\n  stack[1] = getroottable();\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("label2:\nstack[6]"), std::string::npos) << text;
+  EXPECT_EQ(text.find("label2:"), text.rfind("label2:")) << text;
+}
+
+TEST(BodyText, EntryOfIndentationOnlyJoinsTheNextLine) {
+  FunctionPrototype function = withInstructions({
+      op(24, 0, 0),  // no slots to clear
+      op(56, 0),     // no traps to pop
+      op(25, 1),
+      op(28, 0, 4294967294u),  // back to 2
+      op(24, 3, 0),
+  });
+  function.stackSize = 0;
+  const Rendered body = renderBody(function, 1);
+  EXPECT_EQ(body.text,
+            "    label2:\n"
+            "  stack[1] = getroottable();\n"
+            "  goto label2;\n"
+            "  ");
+
+  function.stackSize = 10;
+  EXPECT_EQ(renderBody(function, 1).text, body.text);
+  EXPECT_EQ(renderBody(function, 0).text,
+            "label2:\n"
+            "stack[1] = getroottable();\n"
+            "goto label2;\n");
+}
+
+TEST(BodyText, AbandonedInstructionsLeaveEmptyEntries) {
+  const FunctionPrototype function = withInstructions({
+      op(28, 0, 0),        // 1
+      op(29, 0, 1, 0, 1),  // no operator for code 1: abandoned, and its 3 is no target
+      op(34, 0, 0, 5),     // kind 5 does not exist: abandoned
+      op(25, 2), op(28, 0, 4294967293u),  // 2
+  });
+  const Rendered body = renderBody(function, 1);
+  EXPECT_EQ(body.text,
+            "  goto label1;\n"
+            "label1:\n"
+            "label2:\n"
+            "  stack[2] = getroottable();\n"
+            "  goto label2;\n");
+  EXPECT_EQ(body.console, "");
+}
+
+TEST(BodyText, AbandonedAndUnknownInstructionsKeepTheirIndex) {
+  const FunctionPrototype function = withInstructions({
+      op(29, 0, 0, 0, 200),    // abandoned
+      op(99),                  // unknown
+      op(28, 0, 4294967295u),  // to itself: 2
+      op(28, 0, 4294967292u),  // 3 + 1 - 4 = 0
+  });
+  const Rendered body = renderBody(function, 0);
+  EXPECT_EQ(body.text,
+            "label0:\n"
+            "// unknown op:  99   0   0   0   0\n"
+            "label2:\n"
+            "goto label2;\n"
+            "goto label0;\n");
+  EXPECT_EQ(body.console, "Error: squirrel reverse compile(op = 99).\n");
+}
+
+TEST(BodyText, OpcodesAboveSixtyAreReportedAndCommented) {
+  const FunctionPrototype function = withInstructions({
+      op(61),
+      op(255, 0, 4294967295u),
+      op(128, 255, 1000, 9, 100),
+      op(60, 0, 3),
+  });
+  const Rendered body = renderBody(function, 2);
+  EXPECT_EQ(body.text,
+            "    // unknown op:  61   0   0   0   0\n"
+            "    // unknown op: 255   0 4294967295   0   0\n"
+            "    // unknown op: 128 255 1000   9 100\n"
+            "    closeOuters(3);\n");
+  EXPECT_EQ(body.console,
+            "Error: squirrel reverse compile(op = 61).\n"
+            "Error: squirrel reverse compile(op = 255).\n"
+            "Error: squirrel reverse compile(op = 128).\n");
+}
+
+TEST(BodyText, EveryOpcodeUpToSixtyHasATranslation) {
+  CapturedConsole console;
+  for (int code = 0; code <= 60; ++code) {
+    FunctionPrototype function = withInstructions({op(static_cast<std::uint8_t>(code))});
+    function.literals = {"l"};
+    function.outerValues = {{0, 0, "o"}};
+    function.functions = {FunctionPrototype{}};
+    TextOutput out(kNoLimit, nullptr, console.file());
+    writeBody(out, function, 0);
+    EXPECT_EQ(out.take().find("unknown op"), std::string::npos) << code;
+  }
+  EXPECT_EQ(console.contents(), "");
+}
+
+TEST(BodyText, ConsoleLinesFollowDocumentOrder) {
+  FunctionPrototype inner = withInstructions({op(73)});
+  FunctionPrototype nested = withInstructions({op(71), op(48, 0, 0)});
+  nested.functions = {inner};
+  FunctionPrototype root = withInstructions({op(70), op(48, 1, 0), op(72)});
+  root.functions = {nested};
+  const Rendered body = renderBody(root, 0);
+  EXPECT_EQ(body.console,
+            "Error: squirrel reverse compile(op = 70).\n"
+            "Error: squirrel reverse compile(op = 71).\n"
+            "Error: squirrel reverse compile(op = 73).\n"
+            "Error: squirrel reverse compile(op = 72).\n");
+  const auto at = [&](const char* needle) { return body.text.find(needle); };
+  EXPECT_LT(at("  // unknown op:  71"), at("    // unknown op:  73"));
+  EXPECT_LT(at("    // unknown op:  73"), at("// unknown op:  72"));
+  EXPECT_EQ(at("// unknown op:  70"), 0u);
+}
+
+TEST(BodyText, NullConsoleKeepsTheCommentLine) {
+  TextOutput out(kNoLimit, nullptr, nullptr);
+  writeBody(out, withInstructions({op(90, 1)}), 0);
+  EXPECT_EQ(out.take(), "// unknown op:  90   1   0   0   0\n");
+}
+
+// ---------------------------------------------------------------------------------------
+// Whole document
+
+TEST(SourceText, WithoutInstructionsIsTheHeaderAlone) {
+  const FunctionPrototype function = headerExample();
+  EXPECT_EQ(sourceText(function), kHeaderExample);
+}
+
+TEST(SourceText, HeaderFollowedDirectlyByBody) {
+  FunctionPrototype function = headerExample();
+  function.instructions = {op(28, 0, 0), op(24, 0, 0), op(2, 1, 7)};
+  const std::string expected = std::string(kHeaderExample) +
+                               "goto label1;\n"
+                               "label1:\n"
+                               "stack[1] = 7;\n";
+  EXPECT_EQ(sourceText(function), expected);
+  EXPECT_EQ(sourceText(function), headerText(function, 0) + bodyText(function, 0));
+
+  TextOutput out(kNoLimit, nullptr, nullptr);
+  writeSource(out, function);
+  EXPECT_EQ(out.take(), expected);
+}
+
+TEST(SourceText, ConsoleGetsOnlyTheBodyReports) {
+  FunctionPrototype function = headerExample();
+  function.instructions = {op(66, 0, 0)};
+  CapturedConsole console;
+  TextOutput out(kNoLimit, nullptr, console.file());
+  writeSource(out, function);
+  EXPECT_EQ(out.take(), std::string(kHeaderExample) + "// unknown op:  66   0   0   0   0\n");
+  EXPECT_EQ(console.contents(), "Error: squirrel reverse compile(op = 66).\n");
+}
+
+// ---------------------------------------------------------------------------------------
+// Output size limit and streaming
+
+// A large document: many small entries, labels, a long nested function and one instruction
+// that alone writes megabytes.
+FunctionPrototype largeFunction() {
+  FunctionPrototype nested = headerExample();
+  nested.literals = {"nested \"literal\"\n"};
+  for (std::uint32_t k = 0; k < 40000; ++k) {
+    nested.instructions.push_back(k % 3 == 0 ? op(28, 0, 4294967295u - k % 50) : op(1, k % 7, 0));
+  }
+  FunctionPrototype root = headerExample();
+  root.literals = {"a", "b\tc"};
+  root.stackSize = 200000;
+  root.functions = {nested};
+  for (std::uint32_t k = 0; k < 120000; ++k) {
+    switch (k % 6) {
+      case 0: root.instructions.push_back(op(25, static_cast<std::uint8_t>(k))); break;
+      case 1: root.instructions.push_back(op(2, 3, k * 2654435761u)); break;
+      case 2: root.instructions.push_back(op(3, 4, floatBits(static_cast<float>(k) / 7))); break;
+      case 3: root.instructions.push_back(op(28, 0, 4294967295u - k % 1000)); break;
+      case 4: root.instructions.push_back(op(24, 0, k % 4)); break;
+      default: root.instructions.push_back(op(1, 9, k % 2)); break;
+    }
+    if (k == 50000) root.instructions.push_back(op(48, 2, 0));
+    if (k == 70000) root.instructions.push_back(op(24, 0, 150000));
+  }
+  return root;
+}
+
+std::string wholeSource(const FunctionPrototype& function) {
+  TextOutput out(kNoLimit, nullptr, nullptr);
+  writeSource(out, function);
+  return out.take();
+}
+
+TEST(TextOutputLimit, TextUpToTheLimitIsAccepted) {
+  FunctionPrototype function = headerExample();
+  function.instructions = {op(25, 0), op(28, 0, 4294967294u), op(2, 1, 4294967295u)};
+  const std::string expected = wholeSource(function);
+
+  TextOutput exact(expected.size(), nullptr, nullptr);
+  writeSource(exact, function);
+  EXPECT_EQ(exact.size(), expected.size());
+  EXPECT_EQ(exact.take(), expected);
+
+  TextOutput tight(expected.size() - 1, nullptr, nullptr);
+  EXPECT_THROW(writeSource(tight, function), OutputLimitExceeded);
+}
+
+TEST(TextOutputLimit, BodyStopsOnceItPassesTheLimit) {
+  const FunctionPrototype function = withInstructions(std::vector<Instruction>(1000, op(25, 1)));
+  const std::size_t entry = std::string("stack[1] = getroottable();\n").size();
+  TextOutput exact(1000 * entry, nullptr, nullptr);
+  EXPECT_NO_THROW(writeBody(exact, function, 0));
+
+  TextOutput tight(10 * entry + 5, nullptr, nullptr);
+  EXPECT_THROW(writeBody(tight, function, 0), OutputLimitExceeded);
+  EXPECT_LE(tight.size(), 11 * entry);
+}
+
+TEST(TextOutputLimit, HeaderAloneCanPassTheLimit) {
+  TextOutput out(20, nullptr, nullptr);
+  EXPECT_THROW(writeSource(out, headerExample()), OutputLimitExceeded);
+}
+
+TEST(TextOutputLimit, ZeroLimitAcceptsAnEmptyBody) {
+  TextOutput out(0, nullptr, nullptr);
+  EXPECT_NO_THROW(writeBody(out, FunctionPrototype{}, 4));
+  EXPECT_THROW(writeBody(out, withInstructions({op(24, 0, 0)}), 1), OutputLimitExceeded);
+}
+
+TEST(TextOutputStreaming, PiecesJoinToTheUnstreamedText) {
+  const FunctionPrototype function = largeFunction();
+  const std::string whole = wholeSource(function);
+  ASSERT_GT(whole.size(), std::size_t{4} << 20);
+
+  std::vector<std::string> pieces;
+  TextOutput out(
+      kNoLimit, [&](std::string_view piece) { pieces.emplace_back(piece); }, nullptr);
+  writeSource(out, function);
+  EXPECT_EQ(out.size(), whole.size());
+  EXPECT_GT(pieces.size(), 2u);
+
+  std::string joined;
+  for (const auto& piece : pieces) {
+    EXPECT_FALSE(piece.empty());
+    joined += piece;
+  }
+  EXPECT_EQ(joined.size(), whole.size());
+  EXPECT_TRUE(joined == whole) << "streamed text differs from the unstreamed text";
+}
+
+TEST(TextOutputStreaming, LimitCountsTextAlreadyHandedOn) {
+  const FunctionPrototype function = largeFunction();
+  const std::size_t total = wholeSource(function).size();
+
+  std::size_t delivered = 0;
+  const auto count = [&](std::string_view piece) { delivered += piece.size(); };
+  TextOutput exact(total, count, nullptr);
+  EXPECT_NO_THROW(writeSource(exact, function));
+  EXPECT_EQ(delivered, total);
+
+  delivered = 0;
+  TextOutput tight(total - 1, count, nullptr);
+  EXPECT_THROW(writeSource(tight, function), OutputLimitExceeded);
+  EXPECT_LT(delivered, total);
+
+  // Stops early rather than after the whole document, and hands on nothing past the limit.
+  delivered = 0;
+  const std::size_t limit = std::size_t{3} << 20;
+  TextOutput early(limit, count, nullptr);
+  EXPECT_THROW(writeSource(early, function), OutputLimitExceeded);
+  EXPECT_GT(delivered, 0u);
+  EXPECT_LE(delivered, limit);
+}
+
+TEST(TextOutputStreaming, SmallDocumentArrivesAtFinish) {
+  FunctionPrototype function = headerExample();
+  function.instructions = {op(25, 0)};
+  std::vector<std::string> pieces;
+  TextOutput out(
+      kNoLimit, [&](std::string_view piece) { pieces.emplace_back(piece); }, nullptr);
+  writeSource(out, function);
+  std::string joined;
+  for (const auto& piece : pieces) joined += piece;
+  EXPECT_EQ(joined, std::string(kHeaderExample) + "stack[0] = getroottable();\n");
+}
+
+}  // namespace
+}  // namespace cnut

@@ -1,1 +1,401 @@
+// Damaged and crafted inputs given to the real program: each must convert or fail with exit
+// status 1, leaving nothing behind, without hanging or taking much memory.
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "reader/prototype_reader.h"
+#include "support/closure_encoder.h"
+
+namespace cnut {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ByteWriter;
+using testing::encodeClosureFile;
+using testing::op;
+
+// A hang is turned into a failure well inside the test harness's own timeout.
+constexpr unsigned kWatchdogSeconds = 45;
+// Far above what any conversion here needs, even under the sanitizers, and far below what
+// building an expanded document in memory would take.
+constexpr long kMaxResidentKiB = 512 * 1024;
+
+struct ProcessResult {
+  int status = -1;  // exit status, or -1 when killed by a signal
+  int signal = 0;
+  long maxResidentKiB = 0;
+};
+
+ProcessResult runConverter(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(CNUT2NUT_BINARY));
+  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // Diagnostics about unknown opcodes are not what these tests look at.
+    const int devNull = ::open("/dev/null", O_WRONLY);
+    if (devNull >= 0) ::dup2(devNull, STDOUT_FILENO);
+    ::alarm(kWatchdogSeconds);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ProcessResult run;
+  if (pid < 0) return run;
+  int status = 0;
+  struct rusage usage {};
+  while (::wait4(pid, &status, 0, &usage) < 0) {
+    if (errno != EINTR) return run;
+  }
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  run.maxResidentKiB = usage.ru_maxrss;
+  return run;
+}
+
+class HostileInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::path(::testing::TempDir()) / "cnut2nut-hostile-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  fs::path write(const std::string& name, std::string_view bytes) const {
+    const fs::path path = dir_ / name;
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_TRUE(file.good()) << path;
+    return path;
+  }
+
+  // Every name in the folder, hidden temporary files included.
+  std::set<std::string> entries() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  // Converts `input` and expects a refusal that leaves the folder as it was.
+  void expectRefused(const fs::path& input) const {
+    const std::set<std::string> before = entries();
+    const ProcessResult run = runConverter({input.string()});
+    EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal;
+    EXPECT_EQ(run.status, 1);
+    EXPECT_LT(run.maxResidentKiB, kMaxResidentKiB);
+    EXPECT_EQ(entries(), before);
+  }
+
+  void expectRefused(const std::string& name, std::string_view bytes) const {
+    SCOPED_TRACE(name);
+    expectRefused(write(name, bytes));
+  }
+
+  fs::path dir_;
+};
+
+std::string readAll(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// `levels` functions, one inside the other, each creating `closures` closures of the one
+// below it; the innermost holds `leaf`. The document repeats the innermost function
+// closures^levels times.
+FunctionPrototype repeatedClosures(int levels, int closures, FunctionPrototype leaf) {
+  FunctionPrototype p = std::move(leaf);
+  for (int level = 0; level < levels; ++level) {
+    FunctionPrototype outer;
+    outer.parameterList = {"this", "value"};
+    outer.stackSize = 4;
+    for (int k = 0; k < closures; ++k) outer.instructions.push_back(op(48, 2, 0));
+    outer.instructions.push_back(op(23, 255));
+    outer.functions = {std::move(p)};
+    p = std::move(outer);
+  }
+  return p;
+}
+
+TEST_F(HostileInputTest, ClosuresNamingOneFunctionAtEveryLevelFailWithoutWriting) {
+  FunctionPrototype leaf;
+  leaf.parameterList = {"this", "a", "b"};
+  leaf.localVarInfoList = {{"a", 1, 0, 3}, {"b", 2, 0, 3}};
+  leaf.stackSize = 4;
+  leaf.instructions = {op(2, 3, 42), op(17, 3, 1, 2), op(23, 0, 3)};
+  const std::string bytes = encodeClosureFile(repeatedClosures(5, 40, leaf));
+  // A few kilobytes that would expand to gigabytes.
+  ASSERT_LT(bytes.size(), 4096u);
+  expectRefused("expanding.cnut", bytes);
+}
+
+TEST_F(HostileInputTest, LargeHeaderRepeatedByManyClosuresFailsWithoutWriting) {
+  // Each closure prints the whole header and parameter list again: quadratic in the input.
+  FunctionPrototype nested;
+  for (int k = 0; k < 3000; ++k) nested.parameterList.push_back("p" + std::to_string(k));
+  FunctionPrototype root;
+  for (int k = 0; k < 3000; ++k) root.instructions.push_back(op(48, 0, 0));
+  root.functions = {nested};
+  expectRefused("wide.cnut", encodeClosureFile(root));
+}
+
+TEST_F(HostileInputTest, NullsWithHugeCountAndStackSizeFailWithoutWriting) {
+  for (const std::uint32_t count : {0xFFFFFFFFu, 0x80000000u, 0x10000000u}) {
+    SCOPED_TRACE(count);
+    FunctionPrototype root;
+    root.stackSize = 0xFFFFFFFFu;
+    root.instructions = {op(24, 0, count)};
+    expectRefused("nulls.cnut", encodeClosureFile(root));
+
+    // The same inside a function that many closures repeat.
+    FunctionPrototype leaf;
+    leaf.stackSize = 0xFFFFFFFFu;
+    leaf.instructions = {op(24, 7, count)};
+    expectRefused("nested_nulls.cnut", encodeClosureFile(repeatedClosures(2, 3, leaf)));
+  }
+}
+
+TEST_F(HostileInputTest, FailedConversionLeavesExistingOutputUntouched) {
+  const std::string bytes = encodeClosureFile(repeatedClosures(5, 40, FunctionPrototype{}));
+  const fs::path input = write("keep.cnut", bytes);
+  write("keep.nut", "earlier text\n");
+  expectRefused(input);
+  EXPECT_EQ(readAll(dir_ / "keep.nut"), "earlier text\n");
+}
+
+// A chain of `levels` functions below the root, written without recursion so that the depth
+// is limited by nothing in the test. With `withClosures` each function creates a closure of
+// the one inside it, so the generator descends as deep as the reader did.
+std::string nestedChain(std::size_t levels, bool withClosures) {
+  ByteWriter w;
+  w.header();
+  const Instruction closure = op(48, 0, 0);
+  for (std::size_t level = 0; level <= levels; ++level) {
+    const bool hasNested = level < levels;
+    const std::uint32_t instructions = hasNested && withClosures ? 1 : 0;
+    w.part().nullObject().nullObject().part();
+    for (int k = 0; k < 6; ++k) w.u32(0);
+    w.u32(instructions).u32(hasNested ? 1 : 0);
+    for (int k = 0; k < 7; ++k) w.part();
+    if (instructions) w.instruction(closure);
+    w.part();
+  }
+  for (std::size_t level = 0; level <= levels; ++level) w.u32(1).byte(0).u32(0);
+  return w.tail().take();
+}
+
+TEST_F(HostileInputTest, HundredThousandLevelsOfNestingFail) {
+  expectRefused("deep.cnut", nestedChain(100000, false));
+  expectRefused("deep_closures.cnut", nestedChain(100000, true));
+}
+
+TEST_F(HostileInputTest, NestingAtTheDepthLimitConvertsAndOneMoreFails) {
+  const fs::path deepest = write("deepest.cnut", nestedChain(kMaxNestingDepth, true));
+  const ProcessResult run = runConverter({deepest.string()});
+  EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal;
+  EXPECT_EQ(run.status, 0);
+  const std::string text = readAll(dir_ / "deepest.nut");
+  // Every nested function is printed, the innermost one's header by the closure in the
+  // body one level above it.
+  std::size_t functions = 0;
+  for (std::size_t at = text.find("// function info"); at != std::string::npos;
+       at = text.find("// function info", at + 1)) {
+    ++functions;
+  }
+  EXPECT_EQ(functions, kMaxNestingDepth);
+  const std::string innermost = std::string(2 * (kMaxNestingDepth - 1), ' ') + "// parameterList:";
+  EXPECT_NE(text.find(innermost), std::string::npos);
+
+  expectRefused("too_deep.cnut", nestedChain(kMaxNestingDepth + 1, true));
+}
+
+// The eight table counts of an otherwise empty root function, in stream order.
+std::string rootWithCounts(const std::uint32_t (&counts)[8]) {
+  ByteWriter w;
+  w.header().part().nullObject().nullObject().part();
+  for (const std::uint32_t count : counts) w.u32(count);
+  for (int k = 0; k < 8; ++k) w.part();
+  return w.u32(0).byte(0).u32(0).tail().take();
+}
+
+TEST_F(HostileInputTest, CountsWithTheTopBitSetFail) {
+  for (int table = 0; table < 8; ++table) {
+    for (const std::uint32_t count : {0x80000000u, 0xFFFFFFFFu, 0x80000001u}) {
+      std::uint32_t counts[8] = {};
+      counts[table] = count;
+      expectRefused(fmt::format("count_{}_{:x}.cnut", table, count), rootWithCounts(counts));
+    }
+  }
+}
+
+TEST_F(HostileInputTest, CountsWithTheTopBitSetInANestedFunctionFail) {
+  for (int table = 0; table < 8; ++table) {
+    std::uint32_t counts[8] = {};
+    counts[table] = 0xFFFFFFF0u;
+    // The root announces one nested function, whose bytes are the damaged one's prototype.
+    std::string nested = rootWithCounts(counts);
+    nested = nested.substr(18, nested.size() - 18 - 4);
+    ByteWriter w;
+    w.header().part().nullObject().nullObject().part();
+    for (int k = 0; k < 7; ++k) w.u32(0);
+    w.u32(1);
+    for (int k = 0; k < 8; ++k) w.part();
+    w.raw(nested).u32(0).byte(0).u32(0).tail();
+    expectRefused(fmt::format("nested_count_{}.cnut", table), w.bytes());
+  }
+}
+
+// Encodes `root`, then gives the string object holding `marker` the stored length `length`.
+std::string withStringLength(const FunctionPrototype& root, std::string_view marker,
+                             std::uint32_t length) {
+  std::string bytes = encodeClosureFile(root);
+  const std::size_t at = bytes.find(marker);
+  EXPECT_NE(at, std::string::npos);
+  EXPECT_EQ(bytes.find(marker, at + 1), std::string::npos);
+  if (at == std::string::npos || at < 4) return bytes;
+  for (int k = 0; k < 4; ++k) bytes[at - 4 + k] = static_cast<char>((length >> (8 * k)) & 0xFF);
+  return bytes;
+}
+
+TEST_F(HostileInputTest, StringLengthsNearTwoToTheThirtyTwoFail) {
+  constexpr std::string_view kMarker = "<marked string>";
+  const std::string marker(kMarker);
+  struct Place {
+    const char* name;
+    void (*put)(FunctionPrototype&, const std::string&);
+  };
+  const Place places[] = {
+      {"source_name", [](FunctionPrototype& p, const std::string& s) { p.sourceName = s; }},
+      {"name", [](FunctionPrototype& p, const std::string& s) { p.name = s; }},
+      {"literal",
+       [](FunctionPrototype& p, const std::string& s) {
+         p.literals = {"x", s};
+       }},
+      {"parameter", [](FunctionPrototype& p, const std::string& s) { p.parameterList = {s}; }},
+      {"outer",
+       [](FunctionPrototype& p, const std::string& s) {
+         p.outerValues = {{0, 1, s}};
+       }},
+      {"local",
+       [](FunctionPrototype& p, const std::string& s) {
+         p.localVarInfoList = {{s, 1, 0, 2}};
+       }},
+      {"nested_literal",
+       [](FunctionPrototype& p, const std::string& s) {
+         FunctionPrototype nested;
+         nested.literals = {s};
+         p.functions = {nested};
+       }},
+  };
+  for (const Place& place : places) {
+    for (const std::uint32_t length : {0xFFFFFFFFu, 0xFFFFFFF0u, 0x80000000u, 0x7FFFFFFFu}) {
+      FunctionPrototype root;
+      root.instructions = {op(1, 0, 1), op(23, 0, 0)};
+      place.put(root, marker);
+      expectRefused(fmt::format("{}_{:x}.cnut", place.name, length),
+                    withStringLength(root, kMarker, length));
+    }
+  }
+}
+
+class NonRegularPathTest : public HostileInputTest {};
+
+TEST_F(NonRegularPathTest, DirectoryFifoDeviceAndDanglingLinkFailWithoutWriting) {
+  const fs::path directory = dir_ / "folder.cnut";
+  ASSERT_TRUE(fs::create_directory(directory));
+  expectRefused(directory);
+
+  // Opening a FIFO for reading would wait for a writer that never comes.
+  const fs::path fifo = dir_ / "pipe.cnut";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  expectRefused(fifo);
+
+  const fs::path dangling = dir_ / "dangling.cnut";
+  fs::create_symlink(dir_ / "missing.cnut", dangling);
+  expectRefused(dangling);
+
+  // Links to things that are not regular files are refused like the things themselves.
+  for (const fs::path& target : {fs::path("/dev/zero"), fifo, directory}) {
+    SCOPED_TRACE(target);
+    const fs::path link = dir_ / "link.cnut";
+    fs::create_symlink(target, link);
+    expectRefused(link);
+    fs::remove(link);
+  }
+}
+
+TEST_F(NonRegularPathTest, DeviceFailsWithoutWriting) {
+  const ProcessResult run = runConverter({"/dev/zero"});
+  EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal;
+  EXPECT_EQ(run.status, 1);
+  EXPECT_FALSE(fs::exists("/dev/zero.nut"));
+}
+
+TEST_F(NonRegularPathTest, LinkToRegularFileIsFollowed) {
+  FunctionPrototype root;
+  root.literals = {"linked"};
+  root.instructions = {op(1, 0, 0), op(23, 0, 0)};
+  const std::string bytes = encodeClosureFile(root);
+  ASSERT_TRUE(fs::create_directory(dir_ / "real"));
+  const fs::path real = write("real/script.cnut", bytes);
+  const fs::path link = dir_ / "link.cnut";
+  fs::create_symlink(real, link);
+
+  const ProcessResult viaLink = runConverter({link.string()});
+  EXPECT_EQ(viaLink.status, 0);
+  const ProcessResult direct = runConverter({real.string()});
+  EXPECT_EQ(direct.status, 0);
+
+  // The text goes beside the name given, and is that of the file the link points to.
+  const std::string linked = readAll(dir_ / "link.nut");
+  EXPECT_NE(linked.find("\"linked\""), std::string::npos);
+  EXPECT_EQ(linked, readAll(dir_ / "real" / "script.nut"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(readAll(real), bytes);
+}
+
+TEST_F(NonRegularPathTest, EmptyFileAndLinkToItFail) {
+  const fs::path empty = write("empty.cnut", "");
+  expectRefused(empty);
+  const fs::path link = dir_ / "to_empty.cnut";
+  fs::create_symlink(empty, link);
+  expectRefused(link);
+}
+
+TEST_F(NonRegularPathTest, OutputPathHeldByADirectoryFailsAndLeavesNoTemporaryFile) {
+  FunctionPrototype root;
+  root.instructions = {op(23, 255)};
+  const fs::path input = write("taken.cnut", encodeClosureFile(root));
+  ASSERT_TRUE(fs::create_directory(dir_ / "taken.nut"));
+  expectRefused(input);
+  EXPECT_TRUE(fs::is_directory(dir_ / "taken.nut"));
+  EXPECT_TRUE(fs::is_empty(dir_ / "taken.nut"));
+}
+
+}  // namespace
+}  // namespace cnut

@@ -1,1 +1,1071 @@
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "reader/byte_stream.h"
+#include "reader/prototype_reader.h"
+#include "support/closure_encoder.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CNUT_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || \
+    __has_feature(thread_sanitizer)
+#define CNUT_TEST_SANITIZED 1
+#endif
+#endif
+
+namespace cnut {
+namespace {
+
+using testing::ByteWriter;
+using testing::encodeClosureFile;
+using testing::encodePrototype;
+using testing::op;
+
+std::string bytesOf(std::initializer_list<unsigned> values) {
+  std::string out;
+  for (unsigned v : values) out += static_cast<char>(v);
+  return out;
+}
+
+std::string u32(std::uint32_t value) {
+  return ByteWriter().u32(value).take();
+}
+std::string nullObj() {
+  return ByteWriter().nullObject().take();
+}
+std::string intObj(std::uint32_t value) {
+  return ByteWriter().integerObject(value).take();
+}
+std::string strObj(std::string_view text) {
+  return ByteWriter().stringObject(text).take();
+}
+std::string floatObj() {
+  return u32(0x05000004) + u32(0x3F800000);
+}
+
+std::string header(std::uint8_t first = 0xFA, std::uint8_t second = 0xFA,
+                   std::string_view streamTag = "RIQS", std::uint32_t charSize = 1,
+                   std::uint32_t intSize = 4, std::uint32_t floatSize = 4) {
+  return ByteWriter()
+      .byte(first)
+      .byte(second)
+      .raw(streamTag)
+      .u32(charSize)
+      .u32(intSize)
+      .u32(floatSize)
+      .take();
+}
+
+std::string fileOf(std::string_view prototype, std::string_view tail = "LIAT") {
+  return header() + std::string(prototype) + std::string(tail);
+}
+
+// A ByteStream over bytes of its own; ByteStream itself only views them.
+struct OwnedBytes {
+  std::string bytes;
+};
+class Input : private OwnedBytes, public ByteStream {
+ public:
+  explicit Input(std::string bytes) : OwnedBytes{std::move(bytes)}, ByteStream(OwnedBytes::bytes) {}
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+};
+
+std::optional<FunctionPrototype> readFile(std::string_view bytes) {
+  ByteStream in(bytes);
+  return readClosureFile(in);
+}
+
+// Caps the address space while alive, so that reserving storage for an announced size the
+// input cannot hold throws instead of passing unnoticed thanks to overcommit. Sanitizer
+// runtimes map huge shadow regions, so there the cap is left off.
+class AddressSpaceCap {
+ public:
+  AddressSpaceCap() {
+#ifndef CNUT_TEST_SANITIZED
+    std::uint64_t used = currentAddressSpace();
+    if (used == 0 || getrlimit(RLIMIT_AS, &saved_) != 0) return;
+    rlimit capped = saved_;
+    capped.rlim_cur = std::min<rlim_t>(saved_.rlim_cur, used + (std::uint64_t{1} << 30));
+    active_ = setrlimit(RLIMIT_AS, &capped) == 0;
+#endif
+  }
+  ~AddressSpaceCap() {
+    if (active_) setrlimit(RLIMIT_AS, &saved_);
+  }
+  AddressSpaceCap(const AddressSpaceCap&) = delete;
+  AddressSpaceCap& operator=(const AddressSpaceCap&) = delete;
+
+ private:
+  static std::uint64_t currentAddressSpace() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.rfind("VmSize:", 0) == 0) {
+        std::istringstream fields(line.substr(7));
+        std::uint64_t kib = 0;
+        fields >> kib;
+        return kib * 1024;
+      }
+    }
+    return 0;
+  }
+
+  rlimit saved_{};
+  bool active_ = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Primitives
+
+TEST(ReadInt32, DecodesLittleEndianUnsignedValues) {
+  Input in(bytesOf({0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80, 0x01,
+                    0x00, 0x00, 0x00}));
+  EXPECT_EQ(readInt32(in), 0x12345678u);
+  EXPECT_EQ(readInt32(in), 0xFFFFFFFFu);
+  EXPECT_EQ(readInt32(in), 0x80000000u);
+  EXPECT_EQ(readInt32(in), 1u);
+  EXPECT_FALSE(in.failed());
+  EXPECT_EQ(in.remaining(), 0u);
+}
+
+TEST(ReadInt32, ShortReadFailsAndEveryLaterReadFailsToo) {
+  // Two bytes are left, enough for a byte or a bool, but the failure must stick.
+  Input in(bytesOf({0x01, 0x02}));
+  EXPECT_EQ(readInt32(in), std::nullopt);
+  EXPECT_TRUE(in.failed());
+  EXPECT_EQ(readByte(in), std::nullopt);
+  EXPECT_EQ(readBool(in), std::nullopt);
+  EXPECT_FALSE(expectTag(in, "TRAP"));
+  EXPECT_EQ(readObject(in), std::nullopt);
+  EXPECT_EQ(readInt32(in), std::nullopt);
+}
+
+TEST(ReadInt32, IntegerCutAfterTwoBytesFailsTheFollowingReads) {
+  Input in(bytesOf({0x2A, 0x00, 0x00, 0x00, 0x07, 0x00}));
+  EXPECT_EQ(readInt32(in), 42u);
+  EXPECT_EQ(readInt32(in), std::nullopt);
+  EXPECT_EQ(readInt32(in), std::nullopt);
+  EXPECT_EQ(readByte(in), std::nullopt);
+}
+
+TEST(ReadByte, ReadsEachByteUnchanged) {
+  Input in(bytesOf({0x00, 0x7F, 0x80, 0xFF}));
+  EXPECT_EQ(readByte(in), 0x00);
+  EXPECT_EQ(readByte(in), 0x7F);
+  EXPECT_EQ(readByte(in), 0x80);
+  EXPECT_EQ(readByte(in), 0xFF);
+  EXPECT_EQ(readByte(in), std::nullopt);
+  EXPECT_TRUE(in.failed());
+}
+
+TEST(ReadBool, AnyNonZeroByteIsTrue) {
+  const std::pair<unsigned, bool> cases[] = {
+      {0x00, false}, {0x01, true}, {0x02, true}, {0x80, true}, {0xFF, true}};
+  for (auto [byte, expected] : cases) {
+    SCOPED_TRACE(byte);
+    Input in(bytesOf({byte}));
+    EXPECT_EQ(readBool(in), expected);
+    EXPECT_EQ(in.remaining(), 0u);
+  }
+  Input empty("");
+  EXPECT_EQ(readBool(empty), std::nullopt);
+}
+
+TEST(ExpectTag, MatchesRawBytesInStreamOrder) {
+  Input in(bytesOf({0x54, 0x52, 0x41, 0x50, 0x4C, 0x49, 0x41, 0x54, 0xEE}));
+  EXPECT_TRUE(expectTag(in, "TRAP"));
+  EXPECT_TRUE(expectTag(in, "LIAT"));
+  EXPECT_EQ(in.remaining(), 1u);
+}
+
+TEST(ExpectTag, ReversedLettersFailButConsumeFourBytes) {
+  Input in(bytesOf({0x50, 0x41, 0x52, 0x54, 0x54, 0x52, 0x41, 0x50}));
+  EXPECT_FALSE(expectTag(in, "TRAP"));
+  EXPECT_FALSE(in.failed());
+  EXPECT_EQ(in.remaining(), 4u);
+  EXPECT_TRUE(expectTag(in, "TRAP"));
+}
+
+TEST(ExpectTag, ADifferenceInAnyOneByteFails) {
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    std::string bytes = "TRAP";
+    bytes[k] = static_cast<char>(bytes[k] ^ 0x20);
+    Input in(bytes);
+    EXPECT_FALSE(expectTag(in, "TRAP"));
+  }
+}
+
+TEST(ExpectTag, ShortInputFailsTheStream) {
+  Input in("TRA");
+  EXPECT_FALSE(expectTag(in, "TRAP"));
+  EXPECT_TRUE(in.failed());
+}
+
+TEST(ReadObject, NullObjectIsFourBytes) {
+  Input in(bytesOf({0x01, 0x00, 0x00, 0x01, 0xEE}));
+  auto object = readObject(in);
+  ASSERT_TRUE(object);
+  EXPECT_TRUE(std::holds_alternative<NullObject>(*object));
+  EXPECT_EQ(in.remaining(), 1u);
+}
+
+TEST(ReadObject, IntegerObjectIsEightBytesAndUnsigned) {
+  Input in(bytesOf({0x02, 0x00, 0x00, 0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0xEE}));
+  auto object = readObject(in);
+  ASSERT_TRUE(object);
+  ASSERT_TRUE(std::holds_alternative<std::uint32_t>(*object));
+  EXPECT_EQ(std::get<std::uint32_t>(*object), 0xFFFFFFFFu);
+  EXPECT_EQ(in.remaining(), 1u);
+}
+
+TEST(ReadObject, StringObjectFromItsExactBytes) {
+  Input in(bytesOf({0x10, 0x00, 0x00, 0x08, 0x03, 0x00, 0x00, 0x00, 0x61, 0x62, 0x63, 0xEE}));
+  auto object = readObject(in);
+  ASSERT_TRUE(object);
+  ASSERT_TRUE(std::holds_alternative<std::string>(*object));
+  EXPECT_EQ(std::get<std::string>(*object), "abc");
+  EXPECT_EQ(in.remaining(), 1u);
+}
+
+TEST(ReadObject, EmptyStringIsEightBytes) {
+  Input in(strObj("") + "\x2A");
+  auto object = readObject(in);
+  ASSERT_TRUE(object);
+  EXPECT_EQ(std::get<std::string>(*object), "");
+  EXPECT_EQ(readByte(in), 0x2A);
+}
+
+TEST(ReadObject, StringBytesAreKeptRawIncludingZeroBytes) {
+  const std::string text("a\0b\xFF\x5C\r\n", 7);
+  Input in(strObj(text));
+  auto object = readObject(in);
+  ASSERT_TRUE(object);
+  EXPECT_EQ(std::get<std::string>(*object), text);
+}
+
+TEST(ReadObject, UnknownTypeTagFailsAndStandsAfterTheTag) {
+  const std::uint32_t tags[] = {
+      0x05000004,  // float
+      0x01000008,  // bool
+      0x0A000020,  // table
+      0x00000000, 0xFFFFFFFF,
+      0x10000008,  // string tag with its bytes reversed
+      0x08000011, 0x05000003, 0x01000000,
+  };
+  for (std::uint32_t tag : tags) {
+    SCOPED_TRACE(tag);
+    Input in(u32(tag) + u32(3) + "abc");
+    EXPECT_EQ(readObject(in), std::nullopt);
+    EXPECT_FALSE(in.failed());
+    EXPECT_EQ(in.remaining(), 7u);
+  }
+}
+
+TEST(ReadObject, FloatObjectFailsEveryObjectRead) {
+  Input a(floatObj()), b(floatObj()), c(floatObj()), d(floatObj());
+  EXPECT_EQ(readObject(a), std::nullopt);
+  EXPECT_EQ(readStringObject(b), std::nullopt);
+  EXPECT_EQ(readStringOrNullObject(c), std::nullopt);
+  EXPECT_EQ(readIntegerObject(d), std::nullopt);
+}
+
+TEST(ReadObject, EveryCutOfAnObjectFails) {
+  for (const std::string& object : {strObj("abc"), intObj(7), nullObj()}) {
+    for (std::size_t size = 0; size < object.size(); ++size) {
+      SCOPED_TRACE(::testing::Message() << "object of " << object.size() << " cut at " << size);
+      Input in(object.substr(0, size));
+      EXPECT_EQ(readObject(in), std::nullopt);
+      EXPECT_TRUE(in.failed());
+    }
+  }
+}
+
+TEST(ReadObject, StringLengthIsCheckedAgainstWhatRemains) {
+  const std::string payload(10, 'x');
+  {
+    Input in(u32(kStringTag) + u32(10) + payload);
+    auto object = readObject(in);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(std::get<std::string>(*object), payload);
+  }
+  {
+    Input in(u32(kStringTag) + u32(11) + payload);
+    EXPECT_EQ(readObject(in), std::nullopt);
+    EXPECT_TRUE(in.failed());
+  }
+}
+
+TEST(ReadObject, HugeStringLengthFailsWithoutReservingStorage) {
+  for (std::uint32_t length : {0xFFFFFFF0u, 0xFFFFFFFFu, 0x80000000u}) {
+    SCOPED_TRACE(length);
+    Input in(u32(kStringTag) + u32(length) + "abc");
+    AddressSpaceCap cap;
+    EXPECT_NO_THROW(EXPECT_EQ(readObject(in), std::nullopt));
+    EXPECT_TRUE(in.failed());
+  }
+}
+
+// What each kind-checking reader makes of each kind of object, and that a rejected kind still
+// consumes the whole object.
+TEST(KindCheckingReaders, AcceptOnlyTheirKindsAndConsumeTheObjectEitherWay) {
+  struct Case {
+    const char* what;
+    std::string object;
+    std::optional<std::string> asString;
+    std::optional<std::string> asStringOrNull;
+    std::optional<std::uint32_t> asInteger;
+  };
+  const Case cases[] = {
+      {"null", nullObj(), std::nullopt, "", std::nullopt},
+      {"integer", intObj(0x80000001), std::nullopt, std::nullopt, 0x80000001u},
+      {"string", strObj("abc"), "abc", "abc", std::nullopt},
+      {"empty string", strObj(""), "", "", std::nullopt},
+      {"digits string", strObj("7"), "7", "7", std::nullopt},
+  };
+  const std::string after = "\xEE\xEE";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Input s1(c.object + after), s2(c.object + after), s3(c.object + after);
+    EXPECT_EQ(readStringObject(s1), c.asString);
+    EXPECT_EQ(readStringOrNullObject(s2), c.asStringOrNull);
+    EXPECT_EQ(readIntegerObject(s3), c.asInteger);
+    for (ByteStream* s : {&s1, &s2, &s3}) {
+      EXPECT_FALSE(s->failed());
+      EXPECT_EQ(s->remaining(), after.size());
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Element readers
+
+TEST(ReadInstruction, ByteLayoutIsArg1ThenOpArg0Arg2Arg3) {
+  Input in(bytesOf({0x05, 0x00, 0x00, 0x00, 0x2A, 0x01, 0x02, 0x03}));
+  auto ins = readInstruction(in);
+  ASSERT_TRUE(ins);
+  EXPECT_EQ(ins->arg1, 5u);
+  EXPECT_EQ(ins->op, 42);
+  EXPECT_EQ(ins->arg0, 1);
+  EXPECT_EQ(ins->arg2, 2);
+  EXPECT_EQ(ins->arg3, 3);
+  EXPECT_EQ(in.remaining(), 0u);
+}
+
+TEST(ReadInstruction, KeepsAllBitsOfEveryField) {
+  Input in(bytesOf({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFD, 0xFC}));
+  auto ins = readInstruction(in);
+  ASSERT_TRUE(ins);
+  EXPECT_EQ(ins->arg1, 0xFFFFFFFEu);
+  EXPECT_EQ(ins->op, 0xFF);
+  EXPECT_EQ(ins->arg0, 0xFE);
+  EXPECT_EQ(ins->arg2, 0xFD);
+  EXPECT_EQ(ins->arg3, 0xFC);
+}
+
+TEST(ReadInstruction, SevenBytesFail) {
+  Input in(bytesOf({0x05, 0x00, 0x00, 0x00, 0x2A, 0x01, 0x02}));
+  EXPECT_EQ(readInstruction(in), std::nullopt);
+}
+
+TEST(ReadLineInfo, LineComesBeforeOpIndex) {
+  Input in(u32(17) + u32(0xFFFFFFFF));
+  auto line = readLineInfo(in);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->line, 17u);
+  EXPECT_EQ(line->opIndex, 0xFFFFFFFFu);
+}
+
+TEST(ReadLocalVarInfo, NameThenStackPosStartOpEndOp) {
+  Input in(strObj("i") + u32(3) + u32(4) + u32(0xFFFFFFFF));
+  auto local = readLocalVarInfo(in);
+  ASSERT_TRUE(local);
+  EXPECT_EQ(local->name, "i");
+  EXPECT_EQ(local->stackPos, 3u);
+  EXPECT_EQ(local->startOp, 4u);
+  EXPECT_EQ(local->endOp, 0xFFFFFFFFu);
+}
+
+TEST(ReadLocalVarInfo, RejectsNamesThatAreNoStringsAndCutRecords) {
+  const std::string rest = u32(1) + u32(2) + u32(3);
+  for (const std::string& bytes :
+       {nullObj() + rest, intObj(1) + rest, strObj("i") + u32(1) + u32(2),
+        strObj("i") + u32(1) + u32(2) + "\x03\x00"}) {
+    Input in(bytes);
+    EXPECT_EQ(readLocalVarInfo(in), std::nullopt);
+  }
+}
+
+TEST(ReadOuterValueInfo, TypeThenIntegerSourceThenName) {
+  for (std::uint32_t type : {0u, 1u}) {
+    Input in(u32(type) + intObj(0xFFFFFFFF) + strObj("up"));
+    auto outer = readOuterValueInfo(in);
+    ASSERT_TRUE(outer);
+    EXPECT_EQ(outer->type, type);
+    EXPECT_EQ(outer->source, 0xFFFFFFFFu);
+    EXPECT_EQ(outer->name, "up");
+  }
+}
+
+TEST(ReadOuterValueInfo, RejectsBadTypeSourceOrName) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"type 2", u32(2) + intObj(0) + strObj("up")},
+      {"type 0xFFFFFFFF", u32(0xFFFFFFFF) + intObj(0) + strObj("up")},
+      {"type 0x100", u32(0x100) + intObj(0) + strObj("up")},
+      {"string source", u32(0) + strObj("0") + strObj("up")},
+      {"null source", u32(0) + nullObj() + strObj("up")},
+      {"integer name", u32(0) + intObj(0) + intObj(5)},
+      {"null name", u32(0) + intObj(0) + nullObj()},
+      {"empty name", u32(0) + intObj(0) + strObj("")},
+      {"cut name", u32(0) + intObj(0) + u32(kStringTag) + u32(2) + "u"},
+  };
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    Input in(bytes);
+    EXPECT_EQ(readOuterValueInfo(in), std::nullopt);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Prototypes and files
+
+enum Table : int {
+  kLiterals,
+  kParameters,
+  kOuterValues,
+  kLocalVars,
+  kLineInfos,
+  kDefaultParams,
+  kInstructions,
+  kFunctions,
+  kTableCount
+};
+
+const char* const kTableNames[kTableCount] = {"Literals",     "Parameters", "OuterValues",
+                                              "LocalVars",    "LineInfos",  "DefaultParams",
+                                              "Instructions", "Functions"};
+
+// One prototype as raw sections in stream order, so that a test can put any bytes anywhere.
+// tags[0] opens the prototype, tags[1] precedes the counts, tags[2 + t] precedes table t.
+struct RawPrototype {
+  std::array<std::string, 10> tags;
+  std::string sourceName;
+  std::string name;
+  std::array<std::uint32_t, kTableCount> counts{};
+  std::array<std::string, kTableCount> tables;
+  std::string trailer;
+
+  void set(Table table, std::uint32_t count, std::string bytes) {
+    counts[table] = count;
+    tables[table] = std::move(bytes);
+  }
+
+  std::string bytes() const {
+    std::string out = tags[0] + sourceName + name + tags[1];
+    for (std::uint32_t count : counts) out += u32(count);
+    for (int t = 0; t < kTableCount; ++t) out += tags[2 + t] + tables[t];
+    return out + trailer;
+  }
+};
+
+std::string trailer(std::uint32_t stackSize, std::uint8_t generator, std::uint32_t varParams) {
+  return ByteWriter().u32(stackSize).byte(generator).u32(varParams).take();
+}
+
+RawPrototype emptyRaw() {
+  RawPrototype p;
+  p.tags.fill("TRAP");
+  p.sourceName = nullObj();
+  p.name = nullObj();
+  p.trailer = trailer(0, 0, 0);
+  return p;
+}
+
+// A valid prototype with one entry in every table, the nested one included; each malformed
+// case below differs from it in one place.
+RawPrototype populatedRaw() {
+  RawPrototype inner = emptyRaw();
+  inner.name = strObj("inner");
+  inner.trailer = trailer(3, 0, 0);
+
+  RawPrototype p = emptyRaw();
+  p.sourceName = strObj("main.nut");
+  p.name = strObj("main");
+  p.set(kLiterals, 1, strObj("lit"));
+  p.set(kParameters, 1, strObj("this"));
+  p.set(kOuterValues, 1, u32(1) + intObj(2) + strObj("up"));
+  p.set(kLocalVars, 1, strObj("x") + u32(1) + u32(0) + u32(3));
+  p.set(kLineInfos, 1, u32(10) + u32(0));
+  p.set(kDefaultParams, 1, u32(4));
+  p.set(kInstructions, 1, bytesOf({0x05, 0x00, 0x00, 0x00, 0x2A, 0x01, 0x02, 0x03}));
+  p.set(kFunctions, 1, inner.bytes());
+  p.trailer = trailer(5, 1, 0);
+  return p;
+}
+
+std::optional<FunctionPrototype> readPrototypeBytes(std::string_view bytes) {
+  ByteStream in(bytes);
+  return readFunctionPrototype(in);
+}
+
+void expectSamePrototype(const FunctionPrototype& expected, const FunctionPrototype& actual) {
+  EXPECT_EQ(actual.sourceName, expected.sourceName);
+  EXPECT_EQ(actual.name, expected.name);
+  EXPECT_EQ(actual.literals, expected.literals);
+  EXPECT_EQ(actual.parameterList, expected.parameterList);
+  ASSERT_EQ(actual.outerValues.size(), expected.outerValues.size());
+  for (std::size_t k = 0; k < expected.outerValues.size(); ++k) {
+    SCOPED_TRACE(::testing::Message() << "outer value " << k);
+    EXPECT_EQ(actual.outerValues[k].type, expected.outerValues[k].type);
+    EXPECT_EQ(actual.outerValues[k].source, expected.outerValues[k].source);
+    EXPECT_EQ(actual.outerValues[k].name, expected.outerValues[k].name);
+  }
+  ASSERT_EQ(actual.localVarInfoList.size(), expected.localVarInfoList.size());
+  for (std::size_t k = 0; k < expected.localVarInfoList.size(); ++k) {
+    SCOPED_TRACE(::testing::Message() << "local " << k);
+    EXPECT_EQ(actual.localVarInfoList[k].name, expected.localVarInfoList[k].name);
+    EXPECT_EQ(actual.localVarInfoList[k].stackPos, expected.localVarInfoList[k].stackPos);
+    EXPECT_EQ(actual.localVarInfoList[k].startOp, expected.localVarInfoList[k].startOp);
+    EXPECT_EQ(actual.localVarInfoList[k].endOp, expected.localVarInfoList[k].endOp);
+  }
+  ASSERT_EQ(actual.lineInfos.size(), expected.lineInfos.size());
+  for (std::size_t k = 0; k < expected.lineInfos.size(); ++k) {
+    SCOPED_TRACE(::testing::Message() << "line info " << k);
+    EXPECT_EQ(actual.lineInfos[k].line, expected.lineInfos[k].line);
+    EXPECT_EQ(actual.lineInfos[k].opIndex, expected.lineInfos[k].opIndex);
+  }
+  EXPECT_EQ(actual.defaultParams, expected.defaultParams);
+  ASSERT_EQ(actual.instructions.size(), expected.instructions.size());
+  for (std::size_t k = 0; k < expected.instructions.size(); ++k) {
+    SCOPED_TRACE(::testing::Message() << "instruction " << k);
+    EXPECT_EQ(actual.instructions[k].arg1, expected.instructions[k].arg1);
+    EXPECT_EQ(+actual.instructions[k].op, +expected.instructions[k].op);
+    EXPECT_EQ(+actual.instructions[k].arg0, +expected.instructions[k].arg0);
+    EXPECT_EQ(+actual.instructions[k].arg2, +expected.instructions[k].arg2);
+    EXPECT_EQ(+actual.instructions[k].arg3, +expected.instructions[k].arg3);
+  }
+  EXPECT_EQ(actual.stackSize, expected.stackSize);
+  EXPECT_EQ(actual.generator, expected.generator);
+  EXPECT_EQ(actual.varParamCount, expected.varParamCount);
+  ASSERT_EQ(actual.functions.size(), expected.functions.size());
+  for (std::size_t k = 0; k < expected.functions.size(); ++k) {
+    SCOPED_TRACE(::testing::Message() << "nested function " << k);
+    expectSamePrototype(expected.functions[k], actual.functions[k]);
+  }
+}
+
+FunctionPrototype namedLeaf(std::string name, std::uint32_t stackSize) {
+  FunctionPrototype p;
+  p.name = std::move(name);
+  p.stackSize = stackSize;
+  return p;
+}
+
+// Every field set to values that tell their bytes apart, with nested functions at two levels.
+FunctionPrototype richPrototype() {
+  FunctionPrototype p;
+  p.sourceName = "dir/main.nut";
+  p.name = "main";
+  p.literals = {"print", "", std::string("a\0b\xFF", 4)};
+  p.parameterList = {"this", "x", "vargv"};
+  p.outerValues = {{0, 3, "counter"}, {1, 0xFFFFFFFF, "o"}};
+  p.localVarInfoList = {{"this", 0, 0, 7}, {"", 0xFFFFFFFF, 1, 0x80000000}};
+  p.lineInfos = {{1, 0}, {0x80000000, 5}};
+  p.defaultParams = {2, 0xFFFFFFFF};
+  p.instructions = {op(1, 2, 0), op(60, 255, 0xFFFFFFFF, 254, 253), op(0xFF, 0, 0x01020304, 9, 8)};
+
+  FunctionPrototype second = namedLeaf("second", 2);
+  second.literals = {"nested literal"};
+  second.instructions = {op(23, 1, 0, 0, 0)};
+  second.functions = {namedLeaf("second.a", 21), namedLeaf("second.b", 22)};
+  second.generator = true;
+  second.varParamCount = 1;
+  p.functions = {namedLeaf("first", 1), second, namedLeaf("third", 3)};
+
+  p.stackSize = 12;
+  p.generator = true;
+  p.varParamCount = 0xFFFFFFFF;
+  return p;
+}
+
+TEST(ReadFunctionPrototype, EmptyPrototypeIs89BytesAndReadsEmpty) {
+  ByteWriter w;
+  w.part().nullObject().nullObject().part();
+  for (int k = 0; k < 8; ++k) w.u32(0);
+  for (int k = 0; k < 8; ++k) w.part();
+  w.u32(0).byte(0).u32(0);
+  const std::string bytes = w.take();
+  ASSERT_EQ(bytes.size(), 89u);
+  EXPECT_EQ(bytes, encodePrototype(FunctionPrototype{}));
+
+  Input in(bytes);
+  auto p = readFunctionPrototype(in);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(in.remaining(), 0u);
+  expectSamePrototype(FunctionPrototype{}, *p);
+}
+
+TEST(ReadFunctionPrototype, ReadsEveryFieldOfEveryLevel) {
+  const FunctionPrototype expected = richPrototype();
+  auto actual = readPrototypeBytes(encodePrototype(expected));
+  ASSERT_TRUE(actual);
+  expectSamePrototype(expected, *actual);
+}
+
+TEST(ReadFunctionPrototype, NestedPrototypesAreReadInOrderAndCompletely) {
+  auto p = readPrototypeBytes(encodePrototype(richPrototype()));
+  ASSERT_TRUE(p);
+  ASSERT_EQ(p->functions.size(), 3u);
+  EXPECT_EQ(p->functions[0].name, "first");
+  EXPECT_EQ(p->functions[1].name, "second");
+  EXPECT_EQ(p->functions[2].name, "third");
+  // The trailing values of each nested prototype belong to it, not to its next sibling.
+  EXPECT_EQ(p->functions[0].stackSize, 1u);
+  EXPECT_EQ(p->functions[1].stackSize, 2u);
+  EXPECT_TRUE(p->functions[1].generator);
+  EXPECT_EQ(p->functions[1].varParamCount, 1u);
+  EXPECT_EQ(p->functions[2].stackSize, 3u);
+  ASSERT_EQ(p->functions[1].functions.size(), 2u);
+  EXPECT_EQ(p->functions[1].functions[0].name, "second.a");
+  EXPECT_EQ(p->functions[1].functions[1].stackSize, 22u);
+  EXPECT_EQ(p->stackSize, 12u);
+}
+
+TEST(ReadFunctionPrototype, NullAndEmptyStringNamesBothReadEmpty) {
+  RawPrototype raw = emptyRaw();
+  raw.sourceName = strObj("");
+  raw.name = nullObj();
+  auto p = readPrototypeBytes(raw.bytes());
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->sourceName, "");
+  EXPECT_EQ(p->name, "");
+}
+
+TEST(ReadFunctionPrototype, GeneratorIsTrueForAnyNonZeroByte) {
+  const std::pair<std::uint8_t, bool> cases[] = {{0, false}, {1, true}, {2, true}, {0xFF, true}};
+  for (auto [byte, expected] : cases) {
+    SCOPED_TRACE(+byte);
+    RawPrototype raw = emptyRaw();
+    raw.trailer = trailer(7, byte, 9);
+    auto p = readPrototypeBytes(raw.bytes());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->generator, expected);
+    EXPECT_EQ(p->stackSize, 7u);
+    EXPECT_EQ(p->varParamCount, 9u);
+  }
+}
+
+TEST(ReadFunctionPrototype, InstructionBytesInAPrototype) {
+  auto p = readPrototypeBytes(populatedRaw().bytes());
+  ASSERT_TRUE(p);
+  ASSERT_EQ(p->instructions.size(), 1u);
+  EXPECT_EQ(p->instructions[0].arg1, 5u);
+  EXPECT_EQ(p->instructions[0].op, 42);
+  EXPECT_EQ(p->instructions[0].arg0, 1);
+  EXPECT_EQ(p->instructions[0].arg2, 2);
+  EXPECT_EQ(p->instructions[0].arg3, 3);
+}
+
+TEST(ReadFunctionPrototype, StopsRightAfterVarParamCount) {
+  const std::string extra = "TRAP\x01\x02garbage";
+  Input in(encodePrototype(richPrototype()) + extra);
+  ASSERT_TRUE(readFunctionPrototype(in));
+  EXPECT_EQ(in.remaining(), extra.size());
+}
+
+TEST(ReadFunctionPrototype, FailsOnAFailedStream) {
+  const std::string bytes = encodePrototype(FunctionPrototype{});
+  Input in(bytes);
+  in.fail();
+  EXPECT_EQ(readFunctionPrototype(in), std::nullopt);
+}
+
+TEST(ReadFunctionPrototype, EveryCutFails) {
+  const std::string bytes = populatedRaw().bytes();
+  for (std::size_t size = 0; size < bytes.size(); ++size) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(readPrototypeBytes(std::string_view(bytes).substr(0, size)), std::nullopt);
+  }
+}
+
+// Tables made only of the smallest possible entries, with nothing after the prototype, must
+// not be mistaken for counts that cannot fit in the input.
+TEST(ReadFunctionPrototype, TablesOfSmallestEntriesRead) {
+  const std::string smallest[kTableCount] = {
+      strObj(""),
+      strObj(""),
+      u32(0) + intObj(0) + strObj("u"),
+      strObj("") + u32(0) + u32(0) + u32(0),
+      u32(0) + u32(0),
+      u32(0),
+      u32(0) + u32(0),
+      encodePrototype(FunctionPrototype{}),
+  };
+  constexpr std::uint32_t kCount = 300;
+  for (int t = 0; t < kTableCount; ++t) {
+    SCOPED_TRACE(kTableNames[t]);
+    RawPrototype raw = emptyRaw();
+    std::string entries;
+    for (std::uint32_t k = 0; k < kCount; ++k) entries += smallest[t];
+    raw.set(static_cast<Table>(t), kCount, entries);
+    auto p = readPrototypeBytes(raw.bytes());
+    ASSERT_TRUE(p);
+    const std::size_t sizes[kTableCount] = {p->literals.size(),     p->parameterList.size(),
+                                            p->outerValues.size(),  p->localVarInfoList.size(),
+                                            p->lineInfos.size(),    p->defaultParams.size(),
+                                            p->instructions.size(), p->functions.size()};
+    EXPECT_EQ(sizes[t], kCount);
+  }
+}
+
+TEST(ReadClosureFile, SmallestFileIs111Bytes) {
+  const std::string bytes = encodeClosureFile(FunctionPrototype{});
+  ASSERT_EQ(bytes.size(), 111u);
+  EXPECT_EQ(bytes, header() + encodePrototype(FunctionPrototype{}) + "LIAT");
+  auto p = readFile(bytes);
+  ASSERT_TRUE(p);
+  expectSamePrototype(FunctionPrototype{}, *p);
+}
+
+TEST(ReadClosureFile, ReadsTheRootWithItsWholeTree) {
+  const FunctionPrototype expected = richPrototype();
+  auto actual = readFile(encodeClosureFile(expected));
+  ASSERT_TRUE(actual);
+  expectSamePrototype(expected, *actual);
+}
+
+TEST(ReadClosureFile, BytesAfterTheTailAreIgnored) {
+  for (const std::string& extra : {std::string("\0", 1), std::string("LIAT"), std::string(100, 'x'),
+                                   encodeClosureFile(FunctionPrototype{})}) {
+    auto p = readFile(encodeClosureFile(richPrototype()) + extra);
+    ASSERT_TRUE(p);
+    expectSamePrototype(richPrototype(), *p);
+  }
+}
+
+TEST(ReadClosureFile, FailsOnAFailedStream) {
+  const std::string bytes = encodeClosureFile(FunctionPrototype{});
+  Input in(bytes);
+  in.fail();
+  EXPECT_EQ(readClosureFile(in), std::nullopt);
+}
+
+TEST(ReadClosureFile, EveryCutOfASmallFileFails) {
+  const std::string bytes = fileOf(populatedRaw().bytes());
+  ASSERT_TRUE(readFile(bytes));
+  for (std::size_t size = 0; size < bytes.size(); ++size) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(readFile(std::string_view(bytes).substr(0, size)), std::nullopt);
+  }
+}
+
+struct MalformedFile {
+  std::string name;
+  std::string bytes;
+};
+
+void PrintTo(const MalformedFile& file, std::ostream* out) {
+  *out << file.name;
+}
+
+std::vector<MalformedFile> malformedFiles() {
+  std::vector<MalformedFile> cases;
+  const std::string good = fileOf(populatedRaw().bytes());
+  const std::string body = populatedRaw().bytes();
+  auto add = [&cases](std::string name, std::string bytes) {
+    cases.push_back({std::move(name), std::move(bytes)});
+  };
+  auto change = [&add](std::string name, auto edit) {
+    RawPrototype raw = populatedRaw();
+    edit(raw);
+    add(std::move(name), fileOf(raw.bytes()));
+  };
+  auto changeNested = [&change](std::string name, auto edit) {
+    change(std::move(name), [&edit](RawPrototype& root) {
+      RawPrototype inner = emptyRaw();
+      edit(inner);
+      root.tables[kFunctions] = inner.bytes();
+    });
+  };
+
+  // Header
+  add("Empty", "");
+  add("OneByte", good.substr(0, 1));
+  add("SeventeenBytes", good.substr(0, 17));
+  add("HeaderOnly", good.substr(0, 18));
+  add("SignatureFAFB", header(0xFA, 0xFB) + body + "LIAT");
+  add("SignatureFBFA", header(0xFB, 0xFA) + body + "LIAT");
+  add("StreamTagReversed", header(0xFA, 0xFA, "SQIR") + body + "LIAT");
+  add("StreamTagLowerCase", header(0xFA, 0xFA, "riqs") + body + "LIAT");
+  add("SizeFields_1_8_4", header(0xFA, 0xFA, "RIQS", 1, 8, 4) + body + "LIAT");
+  add("SizeFields_2_4_4", header(0xFA, 0xFA, "RIQS", 2, 4, 4) + body + "LIAT");
+  add("SizeFields_1_4_8", header(0xFA, 0xFA, "RIQS", 1, 4, 8) + body + "LIAT");
+  add("SizeFields_4_4_1", header(0xFA, 0xFA, "RIQS", 4, 4, 1) + body + "LIAT");
+  add("SizeFields_0_4_4", header(0xFA, 0xFA, "RIQS", 0, 4, 4) + body + "LIAT");
+  add("CharSizeBigEndian", header(0xFA, 0xFA, "RIQS", 0x01000000, 4, 4) + body + "LIAT");
+  add("IntSizeBigEndian", header(0xFA, 0xFA, "RIQS", 1, 0x04000000, 4) + body + "LIAT");
+
+  // Tail
+  add("MissingTail", fileOf(body, ""));
+  add("TailReversed", fileOf(body, "TAIL"));
+  add("TailCut", fileOf(body, "LIA"));
+  add("TailIsPartTag", fileOf(body, "TRAP"));
+  add("TailLowerCase", fileOf(body, "liat"));
+
+  // Part tags of the root and of a nested prototype, each one replaced in turn.
+  for (int k = 0; k < 10; ++k) {
+    change("RootPartTag" + std::to_string(k) + "Reversed",
+           [k](RawPrototype& p) { p.tags[k] = "PART"; });
+    change("RootPartTag" + std::to_string(k) + "IsTail",
+           [k](RawPrototype& p) { p.tags[k] = "LIAT"; });
+    changeNested("NestedPartTag" + std::to_string(k) + "Reversed",
+                 [k](RawPrototype& p) { p.tags[k] = "PART"; });
+  }
+
+  // Names
+  change("SourceNameInteger", [](RawPrototype& p) { p.sourceName = intObj(1); });
+  change("NameInteger", [](RawPrototype& p) { p.name = intObj(1); });
+  change("NameFloat", [](RawPrototype& p) { p.name = floatObj(); });
+  change("SourceNameHugeLength",
+         [](RawPrototype& p) { p.sourceName = u32(kStringTag) + u32(0xFFFFFFF0); });
+  changeNested("NestedNameInteger", [](RawPrototype& p) { p.name = intObj(1); });
+
+  // Literals and parameters
+  change("LiteralInteger", [](RawPrototype& p) { p.tables[kLiterals] = intObj(3); });
+  change("LiteralNull", [](RawPrototype& p) { p.tables[kLiterals] = nullObj(); });
+  change("LiteralFloat", [](RawPrototype& p) { p.tables[kLiterals] = floatObj(); });
+  change("LiteralHugeLength",
+         [](RawPrototype& p) { p.tables[kLiterals] = u32(kStringTag) + u32(0xFFFFFFF0) + "lit"; });
+  change("ParameterInteger", [](RawPrototype& p) { p.tables[kParameters] = intObj(3); });
+  change("ParameterNull", [](RawPrototype& p) { p.tables[kParameters] = nullObj(); });
+
+  // Outer values
+  change("OuterType2",
+         [](RawPrototype& p) { p.tables[kOuterValues] = u32(2) + intObj(2) + strObj("up"); });
+  change("OuterTypeAllOnes", [](RawPrototype& p) {
+    p.tables[kOuterValues] = u32(0xFFFFFFFF) + intObj(2) + strObj("up");
+  });
+  change("OuterIntegerName",
+         [](RawPrototype& p) { p.tables[kOuterValues] = u32(1) + intObj(2) + intObj(3); });
+  change("OuterNullName",
+         [](RawPrototype& p) { p.tables[kOuterValues] = u32(1) + intObj(2) + nullObj(); });
+  change("OuterEmptyName",
+         [](RawPrototype& p) { p.tables[kOuterValues] = u32(1) + intObj(2) + strObj(""); });
+  change("OuterStringSource",
+         [](RawPrototype& p) { p.tables[kOuterValues] = u32(1) + strObj("2") + strObj("up"); });
+  change("OuterNullSource",
+         [](RawPrototype& p) { p.tables[kOuterValues] = u32(1) + nullObj() + strObj("up"); });
+
+  // Local variables
+  change("LocalNullName",
+         [](RawPrototype& p) { p.tables[kLocalVars] = nullObj() + u32(1) + u32(0) + u32(3); });
+  change("LocalIntegerName",
+         [](RawPrototype& p) { p.tables[kLocalVars] = intObj(1) + u32(1) + u32(0) + u32(3); });
+
+  // Counts that disagree with their tables
+  change("LiteralCountOneTooMany", [](RawPrototype& p) { p.counts[kLiterals] = 2; });
+  change("LiteralCountZeroWithEntry", [](RawPrototype& p) { p.counts[kLiterals] = 0; });
+  change("InstructionCountOneTooMany", [](RawPrototype& p) { p.counts[kInstructions] = 2; });
+  change("FunctionCountOneTooMany", [](RawPrototype& p) { p.counts[kFunctions] = 2; });
+  change("DefaultCountOneTooFew", [](RawPrototype& p) { p.tables[kDefaultParams] += u32(5); });
+
+  // Trailing values
+  change("RootTrailerWithoutVarParams", [](RawPrototype& p) { p.trailer = u32(5) + "\x01"; });
+  change("NestedTrailerMissing", [](RawPrototype& p) {
+    RawPrototype inner = emptyRaw();
+    inner.trailer.clear();
+    p.tables[kFunctions] = inner.bytes();
+  });
+
+  // Failures deeper down and in a later sibling
+  change("SecondSiblingFails", [](RawPrototype& p) {
+    RawPrototype bad = emptyRaw();
+    bad.tags[5] = "PART";
+    p.set(kFunctions, 2, emptyRaw().bytes() + bad.bytes());
+  });
+  change("GrandchildFails", [](RawPrototype& p) {
+    RawPrototype grandchild = emptyRaw();
+    grandchild.tables[kLiterals] = intObj(1);
+    grandchild.counts[kLiterals] = 1;
+    RawPrototype child = emptyRaw();
+    child.set(kFunctions, 1, grandchild.bytes());
+    p.set(kFunctions, 1, child.bytes());
+  });
+
+  return cases;
+}
+
+class MalformedClosureFile : public ::testing::TestWithParam<MalformedFile> {};
+
+TEST_P(MalformedClosureFile, Fails) {
+  AddressSpaceCap cap;
+  std::optional<FunctionPrototype> result;
+  EXPECT_NO_THROW(result = readFile(GetParam().bytes));
+  EXPECT_EQ(result, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedClosureFile, ::testing::ValuesIn(malformedFiles()),
+                         [](const auto& info) { return info.param.name; });
+
+// The base that every malformed case changes must itself be accepted, or the cases above
+// would pass for the wrong reason.
+TEST(MalformedClosureFileBase, IsAccepted) {
+  auto p = readFile(fileOf(populatedRaw().bytes()));
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->name, "main");
+  EXPECT_EQ(p->sourceName, "main.nut");
+  ASSERT_EQ(p->outerValues.size(), 1u);
+  EXPECT_EQ(p->outerValues[0].type, 1u);
+  EXPECT_EQ(p->outerValues[0].source, 2u);
+  ASSERT_EQ(p->functions.size(), 1u);
+  EXPECT_EQ(p->functions[0].name, "inner");
+  EXPECT_EQ(p->functions[0].stackSize, 3u);
+  EXPECT_TRUE(p->generator);
+}
+
+TEST(OversizedCounts, FailAtOnceWithoutReservingStorage) {
+  for (int t = 0; t < kTableCount; ++t) {
+    for (std::uint32_t count : {0x80000000u, 0xFFFFFFFFu, 0x10000000u}) {
+      SCOPED_TRACE(::testing::Message() << kTableNames[t] << " count " << count);
+      RawPrototype raw = populatedRaw();
+      raw.counts[t] = count;
+      const std::string bytes = fileOf(raw.bytes());
+      Input in(bytes);
+      AddressSpaceCap cap;
+      std::optional<FunctionPrototype> result;
+      EXPECT_NO_THROW(result = readClosureFile(in));
+      EXPECT_EQ(result, std::nullopt);
+      EXPECT_TRUE(in.failed());
+    }
+  }
+}
+
+TEST(OversizedCounts, InANestedPrototypeFailTheFile) {
+  for (int t = 0; t < kTableCount; ++t) {
+    SCOPED_TRACE(kTableNames[t]);
+    RawPrototype inner = emptyRaw();
+    inner.counts[t] = 0xFFFFFFFF;
+    RawPrototype root = populatedRaw();
+    root.tables[kFunctions] = inner.bytes();
+    AddressSpaceCap cap;
+    std::optional<FunctionPrototype> result;
+    EXPECT_NO_THROW(result = readFile(fileOf(root.bytes())));
+    EXPECT_EQ(result, std::nullopt);
+  }
+}
+
+TEST(OversizedStrings, HugeLengthFailsWherePrototypesHoldStrings) {
+  const std::string huge = u32(kStringTag) + u32(0xFFFFFFF0) + "abcd";
+  const std::pair<const char*, void (*)(RawPrototype&, const std::string&)> places[] = {
+      {"source name", [](RawPrototype& p, const std::string& s) { p.sourceName = s; }},
+      {"name", [](RawPrototype& p, const std::string& s) { p.name = s; }},
+      {"literal", [](RawPrototype& p, const std::string& s) { p.tables[kLiterals] = s; }},
+      {"parameter", [](RawPrototype& p, const std::string& s) { p.tables[kParameters] = s; }},
+      {"outer name", [](RawPrototype& p,
+                        const std::string& s) { p.tables[kOuterValues] = u32(0) + intObj(0) + s; }},
+      {"local name",
+       [](RawPrototype& p, const std::string& s) {
+         p.tables[kLocalVars] = s + u32(1) + u32(0) + u32(3);
+       }},
+  };
+  for (const auto& [what, place] : places) {
+    SCOPED_TRACE(what);
+    RawPrototype raw = populatedRaw();
+    place(raw, huge);
+    AddressSpaceCap cap;
+    std::optional<FunctionPrototype> result;
+    EXPECT_NO_THROW(result = readFile(fileOf(raw.bytes())));
+    EXPECT_EQ(result, std::nullopt);
+  }
+}
+
+// A file whose root holds `levels` prototypes nested one inside the other. Built without
+// recursion so that very deep streams can be made; the prototype at depth d has stack size d.
+std::string nestedChainFile(std::size_t levels) {
+  ByteWriter w;
+  w.header();
+  for (std::size_t d = 0; d < levels; ++d) {
+    w.part().nullObject().nullObject().part();
+    for (int k = 0; k < 7; ++k) w.u32(0);
+    w.u32(1);
+    for (int k = 0; k < 8; ++k) w.part();
+  }
+  FunctionPrototype innermost;
+  innermost.name = "innermost";
+  innermost.stackSize = static_cast<std::uint32_t>(levels);
+  w.prototype(innermost);
+  for (std::size_t d = levels; d-- > 0;) w.u32(static_cast<std::uint32_t>(d)).byte(0).u32(0);
+  return w.tail().take();
+}
+
+TEST(Nesting, FiveHundredLevelsReadCompletely) {
+  auto root = readFile(nestedChainFile(500));
+  ASSERT_TRUE(root);
+  const FunctionPrototype* p = &*root;
+  for (std::uint32_t d = 0; d < 500; ++d) {
+    ASSERT_EQ(p->functions.size(), 1u) << "depth " << d;
+    EXPECT_EQ(p->stackSize, d);
+    p = &p->functions[0];
+  }
+  EXPECT_TRUE(p->functions.empty());
+  EXPECT_EQ(p->name, "innermost");
+  EXPECT_EQ(p->stackSize, 500u);
+}
+
+TEST(Nesting, DepthLimitIsInclusive) {
+  EXPECT_TRUE(readFile(nestedChainFile(kMaxNestingDepth)));
+  EXPECT_EQ(readFile(nestedChainFile(kMaxNestingDepth + 1)), std::nullopt);
+}
+
+TEST(Nesting, HundredThousandLevelsFailCleanly) {
+  EXPECT_EQ(readFile(nestedChainFile(100000)), std::nullopt);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Real compiler output
+
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Reading and encoding again must give back the compiler's bytes exactly: this holds the
+// reader and the test encoder to the same layout, field by field.
+TEST(ReaderCorpus, EveryFileReadsAndEncodesBackToItsBytes) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(CNUT2NUT_CORPUS_DIR)) {
+    if (entry.path().extension() == ".cnut") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  ASSERT_FALSE(files.empty()) << "no .cnut files in " << CNUT2NUT_CORPUS_DIR;
+  for (const auto& path : files) {
+    SCOPED_TRACE(path.filename().string());
+    const std::string original = fileBytes(path);
+    auto root = readFile(original);
+    ASSERT_TRUE(root);
+    const std::string encoded = encodeClosureFile(*root);
+    auto [at, _] = std::mismatch(original.begin(), original.end(), encoded.begin(), encoded.end());
+    EXPECT_EQ(encoded.size(), original.size());
+    EXPECT_TRUE(encoded == original) << "first difference at offset " << (at - original.begin());
+  }
+}
+
+}  // namespace
+}  // namespace cnut

@@ -1,1 +1,274 @@
+#include "generator/text_blocks.h"
+
 #include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <locale>
+#include <string>
+#include <vector>
+
+#include "generator/document.h"
+#include "generator/text_output.h"
+#include "support/closure_encoder.h"
+
+namespace cnut {
+namespace {
+
+using cnut::testing::floatBits;
+using cnut::testing::op;
+using namespace std::string_literals;
+
+// The body of a function made of `instructions`, with console lines discarded.
+std::string quietBody(std::vector<Instruction> instructions, std::uint32_t level = 0) {
+  FunctionPrototype function;
+  function.instructions = std::move(instructions);
+  TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
+  writeBody(out, function, level);
+  return out.take();
+}
+
+TEST(IndentText, TwoSpacesPerLevel) {
+  EXPECT_EQ(indentText(0), "");
+  EXPECT_EQ(indentText(1), "  ");
+  EXPECT_EQ(indentText(3), "      ");
+  // Deeper than any fixed block of spaces the implementation may keep.
+  EXPECT_EQ(indentText(79), std::string(158, ' '));
+  EXPECT_EQ(indentText(80), std::string(160, ' '));
+  EXPECT_EQ(indentText(81), std::string(162, ' '));
+  EXPECT_EQ(indentText(1000), std::string(2000, ' '));
+}
+
+TEST(IndentText, AppendKeepsWhatIsThere) {
+  std::string text = "x";
+  appendIndent(text, 2);
+  appendIndent(text, 0);
+  EXPECT_EQ(text, "x    ");
+}
+
+struct EscapeCase {
+  const char* label;
+  std::string input;
+  std::string expected;
+};
+
+class EscapeStringLiteral : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(EscapeStringLiteral, MapsEachByteOnItsOwn) {
+  const EscapeCase& c = GetParam();
+  const std::string input = c.input;
+  EXPECT_EQ(escapeStringLiteral(input), c.expected);
+  EXPECT_EQ(input, c.input);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EscapeStringLiteral,
+    ::testing::Values(
+        EscapeCase{"Empty", "", ""}, EscapeCase{"Plain", "hello world", "hello world"},
+        EscapeCase{"BackslashThenLetter", "a\\n", "a\\\\n"},
+        EscapeCase{"RealLineFeed", "a\nb", "a\\nb"},
+        EscapeCase{"DoubleQuote", "say \"hi\"", "say \\\"hi\\\""},
+        EscapeCase{"SingleQuoteStays", "it's", "it's"}, EscapeCase{"Backspace", "\b", "\\b"},
+        EscapeCase{"FormFeed", "\f", "\\f"}, EscapeCase{"CarriageReturn", "\r\n", "\\r\\n"},
+        EscapeCase{"Tab", "\t", "\\t"},
+        // Escapes inserted for one byte are not escaped again by a later rule.
+        EscapeCase{"BackslashBeforeQuote", "\\\"", "\\\\\\\""},
+        EscapeCase{"BackslashBeforeTab", "\\\t", "\\\\\\t"},
+        EscapeCase{"MultiByteTrailBackslash", "\x95\x5C", "\x95\x5C\x5C"},
+        EscapeCase{"RawControlBytes", "\x00\x07\x0B\x1B\x7F"s, "\x00\x07\x0B\x1B\x7F"s},
+        EscapeCase{"EmbeddedNul", "a\0\"b"s, "a\0\\\"b"s},
+        EscapeCase{"HighBytes", "\x80\xA0\xFE\xFF", "\x80\xA0\xFE\xFF"},
+        EscapeCase{"OnlyEscapes", "\\\\\n\n", "\\\\\\\\\\n\\n"}),
+    [](const ::testing::TestParamInfo<EscapeCase>& info) { return info.param.label; });
+
+TEST(EscapeStringLiteralAllBytes, EveryByteMatchesItsRule) {
+  for (int b = 0; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    std::string expected = byte;
+    switch (b) {
+      case 0x5C: expected = "\\\\"; break;
+      case 0x22: expected = "\\\""; break;
+      case 0x08: expected = "\\b"; break;
+      case 0x0C: expected = "\\f"; break;
+      case 0x0A: expected = "\\n"; break;
+      case 0x0D: expected = "\\r"; break;
+      case 0x09: expected = "\\t"; break;
+    }
+    EXPECT_EQ(escapeStringLiteral("<" + byte + ">"), "<" + expected + ">") << "byte " << b;
+  }
+}
+
+TEST(LiteralText, QuotesTheEscapedEntry) {
+  FunctionPrototype function;
+  function.literals = {"", "a\\n", "line\nfeed", "q\"uote's", "\x95\x5C"};
+  EXPECT_EQ(literalText(function, 0), "\"\"");
+  EXPECT_EQ(literalText(function, 1), "\"a\\\\n\"");
+  EXPECT_EQ(literalText(function, 2), "\"line\\nfeed\"");
+  EXPECT_EQ(literalText(function, 3), "\"q\\\"uote's\"");
+  EXPECT_EQ(literalText(function, 4), "\"\x95\x5C\x5C\"");
+}
+
+TEST(LiteralText, NeverHoldsARawLineBreakOrTab) {
+  FunctionPrototype function;
+  std::string everyByte;
+  for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+  function.literals = {everyByte};
+  const std::string text = literalText(function, 0);
+  EXPECT_EQ(text.find_first_of("\n\r\t"), std::string::npos);
+  EXPECT_EQ(text.front(), '"');
+  EXPECT_EQ(text.back(), '"');
+  EXPECT_EQ(text.size(), 2 + 256 + 7);
+}
+
+TEST(LiteralText, BadIndexGivesTextWithoutReadingOutside) {
+  FunctionPrototype function;
+  function.literals = {"only"};
+  for (std::uint32_t index : {1u, 2u, 255u, 4294967295u}) {
+    const std::string text = literalText(function, index);
+    EXPECT_FALSE(text.empty()) << index;
+    EXPECT_EQ(text.find('\n'), std::string::npos) << index;
+    EXPECT_NE(text.find(std::to_string(index)), std::string::npos) << text;
+  }
+  EXPECT_FALSE(literalText(FunctionPrototype{}, 0).empty());
+}
+
+TEST(OuterName, NamesAsStoredOrMarksTheBadIndex) {
+  FunctionPrototype function;
+  function.outerValues = {{0, 0, "count"}, {1, 2, "a\"b\\c"}};
+  std::string scratch;
+  EXPECT_EQ(outerName(function, 0, scratch), "count");
+  EXPECT_EQ(outerName(function, 1, scratch), "a\"b\\c");
+  const std::string bad(outerName(function, 4294967295u, scratch));
+  EXPECT_NE(bad.find("4294967295"), std::string::npos) << bad;
+}
+
+TEST(ComparisonOperator, CodesWithAndWithoutOperator) {
+  const std::vector<std::pair<int, const char*>> known = {
+      {0, ">"}, {2, ">="}, {3, "<"}, {4, "<="}, {5, "<=>"}};
+  for (int code = 0; code < 256; ++code) {
+    const auto text = comparisonOperator(static_cast<std::uint8_t>(code));
+    const char* expected = nullptr;
+    for (const auto& [k, v] : known) {
+      if (k == code) expected = v;
+    }
+    if (expected) {
+      ASSERT_TRUE(text.has_value()) << code;
+      EXPECT_EQ(*text, expected) << code;
+    } else {
+      EXPECT_FALSE(text.has_value()) << code;
+    }
+  }
+}
+
+TEST(TruthText, TrueAndFalse) {
+  EXPECT_EQ(truthText(true), "true");
+  EXPECT_EQ(truthText(false), "false");
+}
+
+TEST(FloatFromBits, ReadsSinglePrecisionBits) {
+  EXPECT_EQ(floatFromBits(0x3FC00000u), 1.5f);
+  EXPECT_EQ(floatFromBits(0xBE800000u), -0.25f);
+  EXPECT_TRUE(std::signbit(floatFromBits(0x80000000u)));
+  EXPECT_EQ(floatFromBits(0x00000001u), std::numeric_limits<float>::denorm_min());
+  EXPECT_TRUE(std::isnan(floatFromBits(0x7FC00000u)));
+}
+
+// Numbers as they reach the document: unsigned 32-bit decimals, "%3d" columns, six-decimal
+// floats, no grouping.
+
+TEST(NumberRendering, IntegersAreUnsigned32Bit) {
+  EXPECT_EQ(quietBody({op(2, 0, 4294967295u)}), "stack[0] = 4294967295;\n");
+  EXPECT_EQ(quietBody({op(2, 0, 4294967294u)}), "stack[0] = 4294967294;\n");
+  EXPECT_EQ(quietBody({op(2, 255, 0)}), "stack[255] = 0;\n");
+  EXPECT_EQ(quietBody({op(2, 1, 1234567890u)}), "stack[1] = 1234567890;\n");
+}
+
+TEST(NumberRendering, ThreeColumnFieldsPadButNeverCut) {
+  EXPECT_EQ(quietBody({op(99, 0, 7)}), "// unknown op:  99   0   7   0   0\n");
+  EXPECT_EQ(quietBody({op(99, 12, 123, 1, 255)}), "// unknown op:  99  12 123   1 255\n");
+  EXPECT_EQ(quietBody({op(99, 0, 12345)}), "// unknown op:  99   0 12345   0   0\n");
+  EXPECT_EQ(quietBody({op(99, 0, 4294967295u)}), "// unknown op:  99   0 4294967295   0   0\n");
+}
+
+TEST(NumberRendering, PercentSignStandsAlone) {
+  EXPECT_EQ(quietBody({op(21, 1, 2, 3)}), "stack[1] = (stack[3] % stack[2]);\n");
+}
+
+std::string floatLine(float value) {
+  return quietBody({op(3, 0, floatBits(value))});
+}
+
+std::string printfLine(float value) {
+  char buffer[400];
+  std::snprintf(buffer, sizeof buffer, "stack[0] = %f;\n", static_cast<double>(value));
+  return buffer;
+}
+
+TEST(NumberRendering, FloatsWithSixDecimals) {
+  EXPECT_EQ(floatLine(0.1f), "stack[0] = 0.100000;\n");
+  EXPECT_EQ(floatLine(1e-7f), "stack[0] = 0.000000;\n");
+  EXPECT_EQ(floatLine(-0.25f), "stack[0] = -0.250000;\n");
+  EXPECT_EQ(floatLine(1.5f), "stack[0] = 1.500000;\n");
+  EXPECT_EQ(floatLine(100000.0f), "stack[0] = 100000.000000;\n");
+  EXPECT_EQ(floatLine(0.0f), "stack[0] = 0.000000;\n");
+  EXPECT_EQ(floatLine(3.0e38f), "stack[0] = 300000000549775575777803994281145270272.000000;\n");
+}
+
+TEST(NumberRendering, FloatsMatchPrintf) {
+  std::vector<float> values = {
+      0.0f, -0.0f, 0.1f, -0.1f, 0.5f, 1.0f / 3.0f, 2.0f / 3.0f, 1e-7f, 4.9999e-7f, 5e-7f,
+      5.0001e-7f,
+      // Exact ties at the sixth decimal: printf rounds them to even.
+      0.0078125f, 0.0234375f, 0.0390625f, -0.0078125f, 1.0078125f, 0.5078125f, 0.015625f,
+      0.00390625f, 123.456f, -9876.54321f, 16777216.0f, 16777217.0f, 1e10f, 1e20f, 3.0e38f, 1.0e38f,
+      FLT_MAX, -FLT_MAX, FLT_MIN, -FLT_MIN, std::numeric_limits<float>::denorm_min(),
+      floatFromBits(0x007FFFFFu), floatFromBits(0x00400000u), 999999.9f, 999999.94f, 0.9999995f,
+      0.99999994f, 9.5367432e-7f, 1234567.875f, 4294967296.0f, 1.17549435e-38f, 0.3f, 2.7182817f,
+      3.1415927f};
+  for (std::uint32_t bits = 0x3F800000u; bits < 0x3F800000u + 2000; bits += 7) {
+    values.push_back(floatFromBits(bits));
+  }
+  for (std::uint32_t bits = 0x33D6BF95u; bits < 0x33D6BF95u + 2000; bits += 3) {
+    values.push_back(floatFromBits(bits));
+  }
+  for (std::uint32_t bits = 1; bits < 0x7F800000u; bits += 0x00F0F0F1u) {
+    values.push_back(floatFromBits(bits));
+    values.push_back(-floatFromBits(bits));
+  }
+  for (float value : values) {
+    EXPECT_EQ(floatLine(value), printfLine(value)) << "bits " << std::hex << floatBits(value);
+  }
+}
+
+TEST(NumberRendering, NonFiniteFloatsGiveOneLine) {
+  for (std::uint32_t bits : {0x7F800000u, 0xFF800000u, 0x7FC00000u, 0xFFFFFFFFu}) {
+    const std::string line = quietBody({op(3, 0, bits)});
+    EXPECT_EQ(line.rfind("stack[0] = ", 0), 0u) << line;
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+  }
+}
+
+// A locale that groups digits and uses a comma as decimal point.
+struct GroupingPunct : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(NumberRendering, GlobalLocaleHasNoInfluence) {
+  const std::locale previous =
+      std::locale::global(std::locale(std::locale::classic(), new GroupingPunct));
+  const std::string text = quietBody({op(2, 0, 1234567u), op(3, 1, floatBits(1234567.5f)),
+                                      op(99, 0, 1234567u), op(0, 0, 1000000u)});
+  std::locale::global(previous);
+  EXPECT_EQ(text,
+            "stack[0] = 1234567;\n"
+            "stack[1] = 1234567.500000;\n"
+            "// unknown op:  99   0 1234567   0   0\n"
+            "// line 1000000\n");
+}
+
+}  // namespace
+}  // namespace cnut
