@@ -1,1 +1,69 @@
 # Installation and packaging rules.
+
+include(GNUInstallDirs)
+
+install(TARGETS cnut2nut RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Debian ships manual pages compressed; -n keeps name and time stamp out so the
+# package is reproducible.
+set(CNUT2NUT_MANPAGE "${PROJECT_SOURCE_DIR}/doc/cnut2nut.1")
+find_program(CNUT2NUT_GZIP gzip)
+if(CNUT2NUT_GZIP)
+  set(manpage_gz "${PROJECT_BINARY_DIR}/doc/cnut2nut.1.gz")
+  add_custom_command(
+    OUTPUT "${manpage_gz}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/doc"
+    COMMAND "${CNUT2NUT_GZIP}" -9nc "${CNUT2NUT_MANPAGE}" > "${manpage_gz}"
+    DEPENDS "${CNUT2NUT_MANPAGE}"
+    COMMENT "Compressing the manual page"
+    VERBATIM)
+  add_custom_target(cnut2nut_manpage ALL DEPENDS "${manpage_gz}")
+  install(FILES "${manpage_gz}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+else()
+  install(FILES "${CNUT2NUT_MANPAGE}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME cnut2nut)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_CONTACT "cnut2nut maintainers <cnut2nut@example.org>"
+    CACHE STRING "Maintainer field of the Debian package")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "convert compiled Squirrel 3 scripts to readable pseudo-source")
+# CPack puts the summary in front as the synopsis line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "cnut2nut reads compiled Squirrel 3 scripts (.cnut closure streams) and
+writes beside each one a .nut text file: an instruction-by-instruction
+rendering over numbered stack slots, with labels for jump targets and
+nested functions printed in place.")
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+# Without dpkg-shlibdeps CPack quietly drops the Depends field.
+find_program(CNUT2NUT_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(NOT CNUT2NUT_DPKG_SHLIBDEPS)
+  message(WARNING "dpkg-shlibdeps (dpkg-dev) not found: a .deb built now would lack its Depends")
+endif()
+
+include(CPack)
+
+# The check packs and installs into temporary folders and needs no root. cpack first builds
+# the `preinstall` target, which does nothing once ctest's usual prior build is done.
+if(CNUT2NUT_TESTS)
+  find_program(CNUT2NUT_DPKG_DEB dpkg-deb)
+  find_program(CNUT2NUT_MANDOC mandoc)
+  find_program(CNUT2NUT_GROFF groff)
+  find_program(CNUT2NUT_READELF readelf)
+  find_program(CNUT2NUT_FILE file)
+  if(CNUT2NUT_GZIP AND CNUT2NUT_DPKG_DEB AND CNUT2NUT_DPKG_SHLIBDEPS AND CNUT2NUT_MANDOC
+     AND CNUT2NUT_GROFF AND CNUT2NUT_READELF AND CNUT2NUT_FILE)
+    add_test(NAME check_package
+             COMMAND "${PROJECT_SOURCE_DIR}/scripts/check-package" "${PROJECT_BINARY_DIR}")
+    set_tests_properties(check_package PROPERTIES TIMEOUT 300)
+  else()
+    message(STATUS "Package check not registered: needs gzip, dpkg-deb, dpkg-shlibdeps, "
+                   "mandoc, groff, readelf and file")
+  endif()
+endif()
