@@ -608,3 +608,50 @@ TEST(TextOutputStreaming, SmallDocumentArrivesAtFinish) {
 
 }  // namespace
 }  // namespace cnut
+
+namespace cnut {
+namespace {
+
+std::string withCrLf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// Files store CR LF; the document must come out exactly as the LF text with every line feed
+// widened, including line feeds that arrive inside names taken from the input.
+TEST(LineEnds, CrLfDocumentEqualsTheLfDocumentWidened) {
+  FunctionPrototype nested;
+  nested.name = "inner\nname";
+  nested.parameterList = {"this", "a\nb", "c"};
+  nested.defaultParams = {4};
+  nested.localVarInfoList = {{"loc\nal", 1, 0, 2}};
+  nested.instructions = {op(28, 0, 0), op(61, 1, 2, 3, 4)};
+
+  FunctionPrototype root;
+  root.sourceName = "src\n.nut";
+  root.name = "main";
+  root.parameterList = {"this", "p\n"};
+  root.localVarInfoList = {{"x\ny", 2, 0, 9}, {"z", 3, 0, 9}};
+  root.literals = {"lit\nera\r\nl"};
+  root.outerValues = {{0, 1, "out\ner"}};
+  root.stackSize = 10;
+  root.instructions = {op(1, 1, 0),        op(31, 255, 0, 2), op(31, 3, 0, 2), op(32, 4, 0),
+                       op(29, 1, 2, 3, 3), op(24, 5, 3),      op(56, 3),       op(48, 6, 0),
+                       op(51, 3, 1, 4),    op(4, 1, 0, 2, 0)};
+  root.functions = {nested};
+
+  TextOutput lf(kNoLimit, nullptr, nullptr, LineEnd::Lf);
+  writeSource(lf, root);
+  TextOutput crlf(kNoLimit, nullptr, nullptr, LineEnd::CrLf);
+  writeSource(crlf, root);
+  const std::string lfText = lf.take();
+  EXPECT_NE(lfText.find("src\n.nut"), std::string::npos);
+  EXPECT_EQ(crlf.take(), withCrLf(lfText));
+}
+
+}  // namespace
+}  // namespace cnut

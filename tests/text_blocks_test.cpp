@@ -42,10 +42,11 @@ TEST(IndentText, TwoSpacesPerLevel) {
 }
 
 TEST(IndentText, AppendKeepsWhatIsThere) {
-  std::string text = "x";
-  appendIndent(text, 2);
-  appendIndent(text, 0);
-  EXPECT_EQ(text, "x    ");
+  TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
+  out.append("x");
+  out.indent(2);
+  out.indent(0);
+  EXPECT_EQ(out.take(), "x    ");
 }
 
 struct EscapeCase {
@@ -137,11 +138,11 @@ TEST(LiteralText, BadIndexGivesTextWithoutReadingOutside) {
 TEST(OuterName, NamesAsStoredOrMarksTheBadIndex) {
   FunctionPrototype function;
   function.outerValues = {{0, 0, "count"}, {1, 2, "a\"b\\c"}};
-  std::string scratch;
-  EXPECT_EQ(outerName(function, 0, scratch), "count");
-  EXPECT_EQ(outerName(function, 1, scratch), "a\"b\\c");
-  const std::string bad(outerName(function, 4294967295u, scratch));
+  EXPECT_EQ(outerNameText(function, 0), "\"count\"");
+  EXPECT_EQ(outerNameText(function, 1), "\"a\"b\\c\"");
+  const std::string bad = outerNameText(function, 4294967295u);
   EXPECT_NE(bad.find("4294967295"), std::string::npos) << bad;
+  EXPECT_EQ(bad.find('"'), std::string::npos) << bad;
 }
 
 TEST(ComparisonOperator, CodesWithAndWithoutOperator) {

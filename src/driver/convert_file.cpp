@@ -92,8 +92,9 @@ bool convertFile(const std::filesystem::path& input, std::FILE* console) {
 
     OutputFile file(output);
     if (!file.isOpen()) return false;
+    // The file stores every line end as CR LF, names from the input included.
     TextOutput text(
-        limit, [&file](std::string_view piece) { file.write(piece); }, console);
+        limit, [&file](std::string_view piece) { file.write(piece); }, console, LineEnd::CrLf);
     writeSource(text, *root);
     return file.commit();
   } catch (const std::exception&) {

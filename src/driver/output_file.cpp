@@ -48,7 +48,8 @@ void OutputFile::discard() {
   fd_ = -1;
 }
 
-bool OutputFile::writeRaw(std::string_view bytes) {
+bool OutputFile::write(std::string_view bytes) {
+  if (fd_ < 0) return false;
   while (ok_ && !bytes.empty()) {
     const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
     if (written < 0) {
@@ -59,23 +60,6 @@ bool OutputFile::writeRaw(std::string_view bytes) {
     }
   }
   return ok_;
-}
-
-bool OutputFile::write(std::string_view text) {
-  if (fd_ < 0) return false;
-  staging_.clear();
-  staging_.reserve(text.size() + text.size() / 8);
-  std::size_t start = 0;
-  while (true) {
-    const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
-    if (!found) break;
-    const std::size_t end = static_cast<const char*>(found) - text.data();
-    staging_.append(text, start, end - start);
-    staging_ += "\r\n";
-    start = end + 1;
-  }
-  staging_.append(text, start, text.size() - start);
-  return writeRaw(staging_);
 }
 
 bool OutputFile::commit() {

@@ -51,8 +51,8 @@ Outcome translateUnknown(const Translation& t) {
   if (std::FILE* console = t.out.console()) {
     fmt::print(console, FMT_COMPILE("Error: squirrel reverse compile(op = {}).\n"), ins.op);
   }
-  t.put(FMT_COMPILE("// unknown op: {:3} {:3} {:3} {:3} {:3}\n"), ins.op, ins.arg0, ins.arg1,
-        ins.arg2, ins.arg3);
+  t.line(FMT_COMPILE("// unknown op: {:3} {:3} {:3} {:3} {:3}"), ins.op, ins.arg0, ins.arg1,
+         ins.arg2, ins.arg3);
   return Outcome::Completed;
 }
 
@@ -70,18 +70,17 @@ void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t
     });
   }
 
-  std::string& text = out.text();
   for (std::uint32_t i = 0; i < count; ++i) {
-    if (labelled[i]) out.put(FMT_COMPILE("label{}:\n"), i);
-    const std::size_t start = text.size();
-    appendIndent(text, level);
+    if (labelled[i]) out.line(FMT_COMPILE("label{}:"), i);
+    const std::size_t start = out.mark();
+    out.indent(level);
     const Instruction& ins = instructions[i];
     const Translation translation{function, ins, i, level, out};
     const Outcome outcome = ins.op < kOpcodeCount ? kDispatch.translators[ins.op](translation)
                                                   : translateUnknown(translation);
     // Only translations that never write more than one entry's text can give up, so the
     // text since `start` has not been handed on yet.
-    if (outcome == Outcome::Abandoned) text.resize(start);
+    if (outcome == Outcome::Abandoned) out.truncate(start);
     out.checkpoint();
   }
 }

@@ -4,24 +4,28 @@
 namespace cnut {
 
 void writeHeader(TextOutput& out, const FunctionPrototype& function, std::uint32_t level) {
-  std::string& text = out.text();
-  auto line = [&](auto format, auto&&... args) {
-    appendIndent(text, level);
-    out.put(format, args...);
+  // Names come from the input as they are: a line feed inside one starts a new line.
+  auto line = [&](std::string_view label, std::string_view name = {}) {
+    out.indent(level);
+    out.append(label);
+    out.appendRaw(name);
+    out.endLine();
   };
-  if (!function.sourceName.empty()) {
-    line(FMT_COMPILE("// original filename: {}\n"), function.sourceName);
-  }
-  if (!function.name.empty()) line(FMT_COMPILE("// entry point name: {}\n"), function.name);
-  line(FMT_COMPILE("// parameterList:\n"));
-  for (const auto& parameter : function.parameterList) line(FMT_COMPILE("//   {}\n"), parameter);
-  line(FMT_COMPILE("// localVarInfoList:\n"));
+  if (!function.sourceName.empty()) line("// original filename: ", function.sourceName);
+  if (!function.name.empty()) line("// entry point name: ", function.name);
+  line("// parameterList:");
+  for (const auto& parameter : function.parameterList) line("//   ", parameter);
+  line("// localVarInfoList:");
   for (auto local = function.localVarInfoList.rbegin(); local != function.localVarInfoList.rend();
        ++local) {
-    line(FMT_COMPILE("//   stack[{}] : {}\n"), local->stackPos, local->name);
+    out.indent(level);
+    out.put(FMT_COMPILE("//   stack[{}] : "), local->stackPos);
+    out.appendRaw(local->name);
+    out.endLine();
   }
-  line(FMT_COMPILE("// generator: {}\n"), truthText(function.generator));
-  line(FMT_COMPILE("// variable param count: {}\n"), function.varParamCount);
+  line("// generator: ", truthText(function.generator));
+  out.indent(level);
+  out.line(FMT_COMPILE("// variable param count: {}"), function.varParamCount);
 }
 
 std::string headerText(const FunctionPrototype& function, std::uint32_t level) {

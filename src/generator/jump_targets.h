@@ -12,24 +12,30 @@ inline std::uint32_t jumpTarget(std::uint32_t index, std::uint32_t distance) {
   return index + 1 + distance;
 }
 
+// A foreach names the instruction after the one that follows it as its loop body.
+inline std::uint32_t foreachBodyTarget(std::uint32_t index) {
+  return index + 2;
+}
+
 // The targets whose label lines instruction `index` asks for, passed to `visit`. This is
 // the one place that knows which opcodes jump, so labels can be placed before the
 // instructions are written.
 template <typename Visit>
 void visitJumpTargets(const Instruction& ins, std::uint32_t index, Visit&& visit) {
   switch (ins.op) {
-    case 28: case 30: case 43: case 44: case 55:
-      visit(jumpTarget(index, ins.arg1));
-      break;
+    case 28:
+    case 30:
+    case 43:
+    case 44:
+    case 55: visit(jumpTarget(index, ins.arg1)); break;
     case 29:
       if (comparisonOperator(ins.arg3)) visit(jumpTarget(index, ins.arg1));
       break;
     case 51:
-      visit(index + 2);
+      visit(foreachBodyTarget(index));
       visit(jumpTarget(index, ins.arg1));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

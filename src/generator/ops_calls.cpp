@@ -10,7 +10,7 @@ constexpr std::uint8_t kNoValue = 255;
 void putOptionalValue(const Translation& t) {
   const Instruction& ins = t.instruction;
   if (ins.arg0 != kNoValue) t.put(FMT_COMPILE(" stack[{}]"), ins.arg1);
-  t.text() += ";\n";
+  t.textLine(";");
 }
 
 }  // namespace
@@ -23,23 +23,23 @@ Outcome translateCalls(const Translation& t) {
       if (ins.arg0 != kNoValue) t.put(FMT_COMPILE("stack[{}] = "), ins.arg0);
       t.put(FMT_COMPILE("stack[{}]("), ins.arg1);
       for (unsigned k = 0; k < ins.arg3; ++k) {
-        if (k > 0) t.text() += ", ";
+        if (k > 0) t.append(", ");
         t.put(FMT_COMPILE("stack[{}]"), ins.arg2 + k);
       }
-      t.text() += ");\n";
+      t.textLine(");");
       break;
     }
     case 23:
-      t.text() += "return";
+      t.append("return");
       putOptionalValue(t);
       break;
     case 49:
-      t.put(FMT_COMPILE("stackSave({});\n"), ins.arg2);
+      t.line(FMT_COMPILE("stackSave({});"), ins.arg2);
       t.indent();
-      t.text() += "yield";
+      t.append("yield");
       putOptionalValue(t);
       break;
-    case 50: t.put(FMT_COMPILE("resume stack[{}];\n"), ins.arg0); break;
+    case 50: t.line(FMT_COMPILE("resume stack[{}];"), ins.arg0); break;
   }
   return Outcome::Completed;
 }

@@ -6,7 +6,7 @@ namespace cnut {
 namespace {
 
 // Parameter names joined with ", "; the last ones show the slots of their default values.
-void appendParameterList(std::string& out, const FunctionPrototype& function) {
+void appendParameterList(TextOutput& out, const FunctionPrototype& function) {
   const auto& names = function.parameterList;
   const std::size_t n = names.size();
   const std::size_t d = function.defaultParams.size();
@@ -15,12 +15,11 @@ void appendParameterList(std::string& out, const FunctionPrototype& function) {
   bool empty = true;
   for (std::size_t i = 0; i < n; ++i) {
     if (empty && names[i] == "this") continue;
-    if (!empty) out += ", ";
+    if (!empty) out.append(", ");
     empty = false;
-    out += names[i];
+    out.appendRaw(names[i]);
     if (i >= firstDefaulted) {
-      fmt::format_to(std::back_inserter(out), FMT_COMPILE(" = stack[{}]"),
-                     function.defaultParams[i - firstDefaulted]);
+      out.put(FMT_COMPILE(" = stack[{}]"), function.defaultParams[i - firstDefaulted]);
     }
   }
 }
@@ -30,19 +29,19 @@ void appendParameterList(std::string& out, const FunctionPrototype& function) {
 Outcome translateClosure(const Translation& t) {
   const Instruction& ins = t.instruction;
   if (ins.arg1 >= t.function.functions.size()) {
-    t.put(FMT_COMPILE("stack[{}] = {};\n"), ins.arg0, badIndexText("function", ins.arg1));
+    t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, badIndexText("function", ins.arg1));
     return Outcome::Completed;
   }
   const FunctionPrototype& nested = t.function.functions[ins.arg1];
-  t.text() += "// function info\n";
+  t.textLine("// function info");
   writeHeader(t.out, nested, t.level);
   t.indent();
   t.put(FMT_COMPILE("stack[{}] = function ("), ins.arg0);
-  appendParameterList(t.text(), nested);
-  t.text() += ") {\n";
+  appendParameterList(t.out, nested);
+  t.textLine(") {");
   writeBody(t.out, nested, t.level + 1);
   t.indent();
-  t.text() += "}\n";
+  t.textLine("}");
   return Outcome::Completed;
 }
 

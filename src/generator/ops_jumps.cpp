@@ -8,17 +8,17 @@ namespace {
 // The indented goto and the closing brace that end every conditional block.
 void putGotoAndClose(const Translation& t, std::uint32_t target) {
   t.indent(1);
-  t.put(FMT_COMPILE("goto label{};\n"), target);
+  t.line(FMT_COMPILE("goto label{};"), target);
   t.indent();
-  t.text() += "}\n";
+  t.textLine("}");
 }
 
 // The short-circuit operators keep the deciding value and leave the expression.
 void putShortCircuit(const Translation& t, std::string_view test) {
   const Instruction& ins = t.instruction;
-  t.put(FMT_COMPILE("if ({}stack[{}]) {{\n"), test, ins.arg2);
+  t.line(FMT_COMPILE("if ({}stack[{}]) {{"), test, ins.arg2);
   t.indent(1);
-  t.put(FMT_COMPILE("stack[{}] = stack[{}];\n"), ins.arg0, ins.arg2);
+  t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg0, ins.arg2);
   putGotoAndClose(t, jumpTarget(t.index, ins.arg1));
 }
 
@@ -28,16 +28,16 @@ Outcome translateJumps(const Translation& t) {
   const Instruction& ins = t.instruction;
   const std::uint32_t target = jumpTarget(t.index, ins.arg1);
   switch (ins.op) {
-    case 28: t.put(FMT_COMPILE("goto label{};\n"), target); break;
+    case 28: t.line(FMT_COMPILE("goto label{};"), target); break;
     case 29: {
       auto op = comparisonOperator(ins.arg3);
       if (!op) return Outcome::Abandoned;
-      t.put(FMT_COMPILE("if (!(stack[{}] {} stack[{}])) {{\n"), ins.arg2, *op, ins.arg0);
+      t.line(FMT_COMPILE("if (!(stack[{}] {} stack[{}])) {{"), ins.arg2, *op, ins.arg0);
       putGotoAndClose(t, target);
       break;
     }
     case 30:
-      t.put(FMT_COMPILE("if (!stack[{}]) {{\n"), ins.arg0);
+      t.line(FMT_COMPILE("if (!stack[{}]) {{"), ins.arg0);
       putGotoAndClose(t, target);
       break;
     case 43: putShortCircuit(t, "!"); break;

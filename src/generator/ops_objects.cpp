@@ -10,16 +10,16 @@ void putNewObject(const Translation& t) {
   const Instruction& ins = t.instruction;
   t.put(FMT_COMPILE("stack[{}] = "), ins.arg0);
   switch (ins.arg3) {
-    case 0: t.text() += "{}"; break;
-    case 1: t.text() += "[]"; break;
+    case 0: t.append("{}"); break;
+    case 1: t.append("[]"); break;
     case 2:
-      t.text() += "class";
+      t.append("class");
       if (ins.arg1 != kNoBase) t.put(FMT_COMPILE(" extends stack[{}]"), ins.arg1);
-      t.text() += " {}";
+      t.append(" {}");
       break;
     default: break;  // unknown kinds keep the bare assignment
   }
-  t.text() += ";\n";
+  t.textLine(";");
 }
 
 Outcome putAppend(const Translation& t) {
@@ -28,27 +28,27 @@ Outcome putAppend(const Translation& t) {
   t.put(FMT_COMPILE("stack[{}].append("), ins.arg0);
   switch (ins.arg2) {
     case 0: t.put(FMT_COMPILE("stack[{}]"), ins.arg1); break;
-    case 1: appendLiteral(t.text(), t.function, ins.arg1); break;
+    case 1: appendLiteral(t.out, t.function, ins.arg1); break;
     case 2: t.put(FMT_COMPILE("{}"), ins.arg1); break;
     case 3: t.put(FMT_COMPILE("{:.6f}"), static_cast<double>(floatFromBits(ins.arg1))); break;
-    case 4: t.text() += truthText(ins.arg1 != 0); break;
+    case 4: t.append(truthText(ins.arg1 != 0)); break;
   }
-  t.text() += ");\n";
+  t.textLine(");");
   return Outcome::Completed;
 }
 
 void putNewClassSlot(const Translation& t) {
   const Instruction& ins = t.instruction;
-  t.put(FMT_COMPILE("stack[{}].newSlotA(stack[{}], stack[{}]);\n"), ins.arg1, ins.arg2, ins.arg3);
+  t.line(FMT_COMPILE("stack[{}].newSlotA(stack[{}], stack[{}]);"), ins.arg1, ins.arg2, ins.arg3);
   if (ins.arg0 & 1) {
     t.indent();
     // The attribute sits in the slot just below the key.
-    t.put(FMT_COMPILE("stack[{}][stack[{}]].setAttribute(stack[{}]);\n"), ins.arg1, ins.arg2,
-          static_cast<std::uint32_t>(ins.arg2) - 1);
+    t.line(FMT_COMPILE("stack[{}][stack[{}]].setAttribute(stack[{}]);"), ins.arg1, ins.arg2,
+           static_cast<std::uint32_t>(ins.arg2) - 1);
   }
   t.indent();
-  t.put(FMT_COMPILE("stack[{}][stack[{}]].setStatic({});\n"), ins.arg1, ins.arg2,
-        truthText((ins.arg0 & 2) != 0));
+  t.line(FMT_COMPILE("stack[{}][stack[{}]].setStatic({});"), ins.arg1, ins.arg2,
+         truthText((ins.arg0 & 2) != 0));
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ Outcome translateObjects(const Translation& t) {
     case 33: putNewObject(t); break;
     case 34: return putAppend(t);
     case 58: putNewClassSlot(t); break;
-    case 59: t.put(FMT_COMPILE("stack[{}] = base;\n"), ins.arg0); break;
+    case 59: t.line(FMT_COMPILE("stack[{}] = base;"), ins.arg0); break;
   }
   return Outcome::Completed;
 }

@@ -21,28 +21,28 @@ void putStoredValue(const Translation& t) {
   const Instruction& ins = t.instruction;
   if (ins.arg0 == 255) return;
   t.indent();
-  t.put(FMT_COMPILE("stack[{}] = stack[{}][stack[{}]];\n"), ins.arg0, ins.arg1, ins.arg2);
+  t.line(FMT_COMPILE("stack[{}] = stack[{}][stack[{}]];"), ins.arg0, ins.arg1, ins.arg2);
 }
 
 void putBinary(const Translation& t, std::string_view op) {
   const Instruction& ins = t.instruction;
-  t.put(FMT_COMPILE("stack[{}] = (stack[{}] {} stack[{}]);\n"), ins.arg0, ins.arg2, op, ins.arg1);
+  t.line(FMT_COMPILE("stack[{}] = (stack[{}] {} stack[{}]);"), ins.arg0, ins.arg2, op, ins.arg1);
 }
 
 void putUnary(const Translation& t, std::string_view prefix, std::string_view suffix) {
   const Instruction& ins = t.instruction;
-  t.put(FMT_COMPILE("stack[{}] = {}stack[{}]{};\n"), ins.arg0, prefix, ins.arg1, suffix);
+  t.line(FMT_COMPILE("stack[{}] = {}stack[{}]{};"), ins.arg0, prefix, ins.arg1, suffix);
 }
 
 void putEquality(const Translation& t, std::string_view op) {
   const Instruction& ins = t.instruction;
   t.put(FMT_COMPILE("stack[{}] = (stack[{}] {} "), ins.arg0, ins.arg2, op);
   if (ins.arg3 != 0) {
-    appendLiteral(t.text(), t.function, ins.arg1);
+    appendLiteral(t.out, t.function, ins.arg1);
   } else {
     t.put(FMT_COMPILE("stack[{}]"), ins.arg1);
   }
-  t.text() += ");\n";
+  t.textLine(");");
 }
 
 }  // namespace
@@ -53,32 +53,32 @@ Outcome translateSlotsAndOperators(const Translation& t) {
     case 7:
     case 8:
       // The object is copied first; the member is then read from the copy.
-      t.put(FMT_COMPILE("stack[{}] = stack[{}];\n"), ins.arg3, ins.arg2);
+      t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg3, ins.arg2);
       t.indent();
       t.put(FMT_COMPILE("stack[{}] = stack[{}]["), ins.arg0, ins.arg3);
       if (ins.op == 7) {
         t.put(FMT_COMPILE("stack[{}]"), ins.arg1);
       } else {
-        appendLiteral(t.text(), t.function, ins.arg1);
+        appendLiteral(t.out, t.function, ins.arg1);
       }
-      t.text() += "];\n";
+      t.textLine("];");
       break;
     case 9:
       t.put(FMT_COMPILE("stack[{}] = stack[{}]["), ins.arg0, ins.arg2);
-      appendLiteral(t.text(), t.function, ins.arg1);
-      t.text() += "];\n";
+      appendLiteral(t.out, t.function, ins.arg1);
+      t.textLine("];");
       break;
     case 11:
-      t.put(FMT_COMPILE("stack[{}].newSlot(stack[{}], stack[{}]);\n"), ins.arg1, ins.arg2, ins.arg3);
+      t.line(FMT_COMPILE("stack[{}].newSlot(stack[{}], stack[{}]);"), ins.arg1, ins.arg2, ins.arg3);
       putStoredValue(t);
       break;
-    case 12: t.put(FMT_COMPILE("stack[{}].delete(stack[{}]);\n"), ins.arg1, ins.arg2); break;
+    case 12: t.line(FMT_COMPILE("stack[{}].delete(stack[{}]);"), ins.arg1, ins.arg2); break;
     case 13:
-      t.put(FMT_COMPILE("stack[{}][stack[{}]] = stack[{}];\n"), ins.arg1, ins.arg2, ins.arg3);
+      t.line(FMT_COMPILE("stack[{}][stack[{}]] = stack[{}];"), ins.arg1, ins.arg2, ins.arg3);
       putStoredValue(t);
       break;
     case 14:
-      t.put(FMT_COMPILE("stack[{}] = stack[{}][stack[{}]];\n"), ins.arg0, ins.arg1, ins.arg2);
+      t.line(FMT_COMPILE("stack[{}] = stack[{}][stack[{}]];"), ins.arg0, ins.arg1, ins.arg2);
       break;
     case 15: putEquality(t, "=="); break;
     case 16: putEquality(t, "!="); break;

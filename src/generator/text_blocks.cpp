@@ -2,30 +2,13 @@
 
 #include <cstring>
 
-#include <fmt/format.h>
-
 namespace cnut {
-
-std::string indentText(std::uint32_t level) {
-  std::string out;
-  appendIndent(out, level);
-  return out;
-}
-
-void appendIndent(std::string& out, std::uint32_t level) {
-  static constexpr char kSpaces[] =
-      "                                                                                "
-      "                                                                                ";
-  constexpr std::size_t kBlock = sizeof kSpaces - 1;
-  std::size_t width = std::size_t{level} * 2;
-  while (width > kBlock) {
-    out.append(kSpaces, kBlock);
-    width -= kBlock;
-  }
-  out.append(kSpaces, width);
-}
-
 namespace {
+
+// Text functions build through a quiet output so they share the document's code.
+TextOutput stringOutput() {
+  return TextOutput(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
+}
 
 // The escape of a byte, or nullptr when the byte stands for itself.
 const char* escapeOf(char c) {
@@ -43,50 +26,58 @@ const char* escapeOf(char c) {
 
 }  // namespace
 
-void appendEscaped(std::string& out, std::string_view text) {
+std::string indentText(std::uint32_t level) {
+  TextOutput out = stringOutput();
+  out.indent(level);
+  return out.take();
+}
+
+void appendEscaped(TextOutput& out, std::string_view text) {
   std::size_t start = 0;
   for (std::size_t k = 0; k < text.size(); ++k) {
     if (const char* escape = escapeOf(text[k])) {
-      out.append(text, start, k - start);
-      out.append(escape, 2);
+      out.append(text.substr(start, k - start));
+      out.append(std::string_view(escape, 2));
       start = k + 1;
     }
   }
-  out.append(text, start, text.size() - start);
+  out.append(text.substr(start));
 }
 
 std::string escapeStringLiteral(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+  TextOutput out = stringOutput();
   appendEscaped(out, text);
-  return out;
+  return out.take();
 }
 
 std::string badIndexText(std::string_view table, std::uint32_t index) {
   return fmt::format("<{} {} out of range>", table, index);
 }
 
-void appendLiteral(std::string& out, const FunctionPrototype& function, std::uint32_t index) {
-  if (index >= function.literals.size()) {
-    out += badIndexText("literal", index);
-    return;
-  }
-  out += '"';
+void appendLiteral(TextOutput& out, const FunctionPrototype& function, std::uint32_t index) {
+  if (index >= function.literals.size()) return out.append(badIndexText("literal", index));
+  out.append("\"");
   appendEscaped(out, function.literals[index]);
-  out += '"';
+  out.append("\"");
 }
 
 std::string literalText(const FunctionPrototype& function, std::uint32_t index) {
-  std::string out;
+  TextOutput out = stringOutput();
   appendLiteral(out, function, index);
-  return out;
+  return out.take();
 }
 
-std::string_view outerName(const FunctionPrototype& function, std::uint32_t index,
-                           std::string& scratch) {
-  if (index < function.outerValues.size()) return function.outerValues[index].name;
-  scratch = badIndexText("outer", index);
-  return scratch;
+void appendOuterName(TextOutput& out, const FunctionPrototype& function, std::uint32_t index) {
+  if (index >= function.outerValues.size()) return out.append(badIndexText("outer", index));
+  out.append("\"");
+  out.appendRaw(function.outerValues[index].name);
+  out.append("\"");
+}
+
+std::string outerNameText(const FunctionPrototype& function, std::uint32_t index) {
+  TextOutput out = stringOutput();
+  appendOuterName(out, function, index);
+  return out.take();
 }
 
 float floatFromBits(std::uint32_t bits) {

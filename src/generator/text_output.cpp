@@ -1,21 +1,49 @@
 #include "generator/text_output.h"
 
+#include <cstring>
+
 namespace cnut {
 
-TextOutput::TextOutput(std::size_t limit, Sink sink, std::FILE* console)
-    : limit_(limit), sink_(std::move(sink)), console_(console) {
+TextOutput::TextOutput(std::size_t limit, Sink sink, std::FILE* console, LineEnd lineEnd)
+    : limit_(limit), sink_(std::move(sink)), console_(console), lineEnd_(lineEnd) {
   if (sink_) text_.reserve(kChunkSize + kChunkSize / 4);
+}
+
+void TextOutput::indent(std::uint32_t level) {
+  static constexpr char kSpaces[] =
+      "                                                                                "
+      "                                                                                ";
+  constexpr std::size_t kBlock = sizeof kSpaces - 1;
+  std::size_t width = std::size_t{level} * 2;
+  while (width > kBlock) {
+    text_.append(kSpaces, kSpaces + kBlock);
+    width -= kBlock;
+  }
+  text_.append(kSpaces, kSpaces + width);
+}
+
+void TextOutput::appendWithCrLf(std::string_view piece) {
+  while (!piece.empty()) {
+    const void* found = std::memchr(piece.data(), '\n', piece.size());
+    const std::size_t length =
+        found ? static_cast<std::size_t>(static_cast<const char*>(found) - piece.data())
+              : piece.size();
+    append(piece.substr(0, length));
+    if (!found) break;
+    endLine();
+    piece.remove_prefix(length + 1);
+  }
 }
 
 void TextOutput::flush() {
   flushed_ += text_.size();
-  sink_(text_);
+  sink_(std::string_view(text_.data(), text_.size()));
   text_.clear();
 }
 
 void TextOutput::finish() {
   if (size() > limit_) throw OutputLimitExceeded();
-  if (sink_ && !text_.empty()) flush();
+  if (sink_ && text_.size() > 0) flush();
 }
 
 }  // namespace cnut

@@ -17,12 +17,18 @@ struct Translation {
   std::uint32_t level;  // nesting level of the function
   TextOutput& out;
 
-  std::string& text() const { return out.text(); }
-  // Starts a further line of the same instruction at `level + extra`.
-  void indent(std::uint32_t extra = 0) const { appendIndent(out.text(), level + extra); }
+  // Further lines of the same instruction start at `level + extra`.
+  void indent(std::uint32_t extra = 0) const { out.indent(level + extra); }
+  void append(std::string_view piece) const { out.append(piece); }
+  void endLine() const { out.endLine(); }
+  void textLine(std::string_view piece) const { out.textLine(piece); }
   template <typename Format, typename... Args>
   void put(const Format& format, Args&&... args) const {
     out.put(format, std::forward<Args>(args)...);
+  }
+  template <typename Format, typename... Args>
+  void line(const Format& format, Args&&... args) const {
+    out.line(format, std::forward<Args>(args)...);
   }
 };
 
