@@ -62,7 +62,7 @@ Rendered renderBody(const FunctionPrototype& function, std::uint32_t level) {
 
 FunctionPrototype withInstructions(std::vector<Instruction> instructions) {
   FunctionPrototype function;
-  function.instructions = std::move(instructions);
+  function.instructions.assign(instructions.begin(), instructions.end());
   return function;
 }
 

@@ -39,7 +39,7 @@ Instruction abandonedFiller() {
 }
 
 FunctionPrototype withCode(FunctionPrototype function, std::vector<Instruction> code) {
-  function.instructions = std::move(code);
+  function.instructions.assign(code.begin(), code.end());
   return function;
 }
 
@@ -557,8 +557,8 @@ TEST(CallOpcodes, TailCallAndCallReadAlike) {
 FunctionPrototype nestedWith(std::vector<std::string> parameters,
                              std::vector<std::uint32_t> defaults) {
   FunctionPrototype nested;
-  nested.parameterList = std::move(parameters);
-  nested.defaultParams = std::move(defaults);
+  nested.parameterList.assign(parameters.begin(), parameters.end());
+  nested.defaultParams.assign(defaults.begin(), defaults.end());
   return nested;
 }
 

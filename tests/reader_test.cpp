@@ -240,8 +240,8 @@ TEST(ReadObject, StringObjectFromItsExactBytes) {
   Input in(bytesOf({0x10, 0x00, 0x00, 0x08, 0x03, 0x00, 0x00, 0x00, 0x61, 0x62, 0x63, 0xEE}));
   auto object = readObject(in);
   ASSERT_TRUE(object);
-  ASSERT_TRUE(std::holds_alternative<std::string>(*object));
-  EXPECT_EQ(std::get<std::string>(*object), "abc");
+  ASSERT_TRUE(std::holds_alternative<std::string_view>(*object));
+  EXPECT_EQ(std::get<std::string_view>(*object), "abc");
   EXPECT_EQ(in.remaining(), 1u);
 }
 
@@ -249,7 +249,7 @@ TEST(ReadObject, EmptyStringIsEightBytes) {
   Input in(strObj("") + "\x2A");
   auto object = readObject(in);
   ASSERT_TRUE(object);
-  EXPECT_EQ(std::get<std::string>(*object), "");
+  EXPECT_EQ(std::get<std::string_view>(*object), "");
   EXPECT_EQ(readByte(in), 0x2A);
 }
 
@@ -258,7 +258,7 @@ TEST(ReadObject, StringBytesAreKeptRawIncludingZeroBytes) {
   Input in(strObj(text));
   auto object = readObject(in);
   ASSERT_TRUE(object);
-  EXPECT_EQ(std::get<std::string>(*object), text);
+  EXPECT_EQ(std::get<std::string_view>(*object), text);
 }
 
 TEST(ReadObject, UnknownTypeTagFailsAndStandsAfterTheTag) {
@@ -304,7 +304,7 @@ TEST(ReadObject, StringLengthIsCheckedAgainstWhatRemains) {
     Input in(u32(kStringTag) + u32(10) + payload);
     auto object = readObject(in);
     ASSERT_TRUE(object);
-    EXPECT_EQ(std::get<std::string>(*object), payload);
+    EXPECT_EQ(std::get<std::string_view>(*object), payload);
   }
   {
     Input in(u32(kStringTag) + u32(11) + payload);

@@ -24,7 +24,7 @@ using namespace std::string_literals;
 // The body of a function made of `instructions`, with console lines discarded.
 std::string quietBody(std::vector<Instruction> instructions, std::uint32_t level = 0) {
   FunctionPrototype function;
-  function.instructions = std::move(instructions);
+  function.instructions.assign(instructions.begin(), instructions.end());
   TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
   writeBody(out, function, level);
   return out.take();

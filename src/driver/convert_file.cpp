@@ -11,6 +11,7 @@
 
 #include "driver/output_file.h"
 #include "generator/document.h"
+#include "reader/arena.h"
 #include "reader/prototype_reader.h"
 
 namespace cnut {
@@ -22,24 +23,25 @@ namespace {
 constexpr std::size_t kOutputBytesPerInputByte = 64;
 constexpr std::size_t kOutputAllowance = std::size_t{16} << 20;
 
-// Reads a regular file whole; anything else (directory, FIFO, device) is refused.
-std::optional<std::string> readRegularFile(const std::filesystem::path& path) {
+// Reads a regular file whole into `arena`; anything else (directory, FIFO, device) is
+// refused.
+std::optional<std::string_view> readRegularFile(const std::filesystem::path& path, Arena& arena) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
-  std::optional<std::string> bytes;
+  std::optional<std::string_view> bytes;
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-    std::string data(static_cast<std::size_t>(info.st_size), '\0');
+    const auto size = static_cast<std::size_t>(info.st_size);
+    char* data = static_cast<char*>(arena.allocate(size, 1));
     std::size_t filled = 0;
-    while (filled < data.size()) {
-      const ssize_t got = ::read(fd, data.data() + filled, data.size() - filled);
+    while (filled < size) {
+      const ssize_t got = ::read(fd, data + filled, size - filled);
       if (got < 0 && errno == EINTR) continue;
       if (got <= 0) break;
       filled += static_cast<std::size_t>(got);
     }
     // A file that shrank while being read is read as what was there.
-    data.resize(filled);
-    if (filled > 0) bytes = std::move(data);
+    if (filled > 0) bytes = std::string_view(data, filled);
   }
   ::close(fd);
   return bytes;
@@ -79,22 +81,19 @@ bool convertFile(const std::filesystem::path& input, std::FILE* console) {
   }
 
   try {
-    std::optional<FunctionPrototype> root;
-    std::size_t limit = 0;
-    {
-      const std::optional<std::string> bytes = readRegularFile(input);
-      if (!bytes) return false;
-      ByteStream stream(*bytes);
-      root = readClosureFile(stream);
-      if (!root) return false;
-      limit = outputLimitFor(bytes->size());
-    }
+    // The input and the tree read from it share one arena, released when this returns.
+    Arena arena;
+    const std::optional<std::string_view> bytes = readRegularFile(input, arena);
+    if (!bytes) return false;
+    ByteStream stream(*bytes, &arena);
+    const std::optional<FunctionPrototype> root = readClosureFile(stream);
+    if (!root) return false;
 
     OutputFile file(output);
     if (!file.isOpen()) return false;
     // The file stores every line end as CR LF, names from the input included.
     TextOutput text(
-        limit, [&file](std::string_view piece) { file.write(piece); }, console, LineEnd::CrLf);
+        outputLimitFor(bytes->size()), [&file](std::string_view piece) { file.write(piece); }, console, LineEnd::CrLf);
     writeSource(text, *root);
     return file.commit();
   } catch (const std::exception&) {

@@ -40,7 +40,7 @@ std::optional<ObjectValue> readObject(ByteStream& in) {
       // A length longer than the rest of the input fails here, before any storage is taken.
       auto text = in.take(*length);
       if (!text) return std::nullopt;
-      return ObjectValue{std::string(*text)};
+      return ObjectValue{*text};
     }
     case kIntegerTag: {
       auto value = readInt32(in);
@@ -54,18 +54,22 @@ std::optional<ObjectValue> readObject(ByteStream& in) {
   }
 }
 
-std::optional<std::string> readStringObject(ByteStream& in) {
+std::optional<ByteString> readStringObject(ByteStream& in) {
   auto object = readObject(in);
   if (!object) return std::nullopt;
-  if (auto* text = std::get_if<std::string>(&*object)) return std::move(*text);
+  if (auto* text = std::get_if<std::string_view>(&*object)) {
+    return ByteString(*text);
+  }
   return std::nullopt;
 }
 
-std::optional<std::string> readStringOrNullObject(ByteStream& in) {
+std::optional<ByteString> readStringOrNullObject(ByteStream& in) {
   auto object = readObject(in);
   if (!object) return std::nullopt;
-  if (auto* text = std::get_if<std::string>(&*object)) return std::move(*text);
-  if (std::holds_alternative<NullObject>(*object)) return std::string();
+  if (auto* text = std::get_if<std::string_view>(&*object)) {
+    return ByteString(*text);
+  }
+  if (std::holds_alternative<NullObject>(*object)) return ByteString();
   return std::nullopt;
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "reader/function_prototype.h"
 #include "reader/object_value.h"
 
 namespace cnut {
@@ -14,7 +16,12 @@ namespace cnut {
 // into a failed state that stays: every later read fails too.
 class ByteStream {
  public:
-  explicit ByteStream(std::string_view bytes) : data_(bytes) {}
+  // What is read is stored with memory from `resource`; the bytes must outlive the stream.
+  explicit ByteStream(std::string_view bytes,
+                      std::pmr::memory_resource* resource = std::pmr::get_default_resource())
+      : data_(bytes), resource_(resource) {}
+
+  std::pmr::memory_resource* resource() const { return resource_; }
 
   bool failed() const { return failed_; }
   std::size_t remaining() const { return failed_ ? 0 : data_.size() - pos_; }
@@ -35,6 +42,7 @@ class ByteStream {
 
  private:
   std::string_view data_;
+  std::pmr::memory_resource* resource_;
   std::size_t pos_ = 0;
   bool failed_ = false;
 };
@@ -47,8 +55,8 @@ std::optional<bool> readBool(ByteStream& in);
 bool expectTag(ByteStream& in, std::string_view tag);
 
 std::optional<ObjectValue> readObject(ByteStream& in);
-std::optional<std::string> readStringObject(ByteStream& in);
-std::optional<std::string> readStringOrNullObject(ByteStream& in);
+std::optional<ByteString> readStringObject(ByteStream& in);
+std::optional<ByteString> readStringOrNullObject(ByteStream& in);
 std::optional<std::uint32_t> readIntegerObject(ByteStream& in);
 
 }  // namespace cnut

@@ -1,19 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
 namespace cnut {
 
+// Tables of a prototype take their memory from the resource the reader was given, so a
+// whole tree lives in a few large blocks. Strings keep the ordinary allocator: most are
+// short enough to live inside their table entry.
+using ByteString = std::string;
+template <typename T>
+using Table = std::pmr::vector<T>;
+
 struct OuterValueInfo {
   std::uint32_t type = 0;
   std::uint32_t source = 0;
-  std::string name;
+  ByteString name;
 };
 
 struct LocalVarInfo {
-  std::string name;
+  ByteString name;
   std::uint32_t stackPos = 0;
   std::uint32_t startOp = 0;
   std::uint32_t endOp = 0;
@@ -36,16 +44,16 @@ static_assert(sizeof(Instruction) == 8);
 
 // One compiled function; owns its nested functions by value.
 struct FunctionPrototype {
-  std::string sourceName;
-  std::string name;
-  std::vector<std::string> literals;
-  std::vector<std::string> parameterList;
-  std::vector<OuterValueInfo> outerValues;
-  std::vector<LocalVarInfo> localVarInfoList;
-  std::vector<LineInfo> lineInfos;
-  std::vector<std::uint32_t> defaultParams;
-  std::vector<Instruction> instructions;
-  std::vector<FunctionPrototype> functions;
+  ByteString sourceName;
+  ByteString name;
+  Table<ByteString> literals;
+  Table<ByteString> parameterList;
+  Table<OuterValueInfo> outerValues;
+  Table<LocalVarInfo> localVarInfoList;
+  Table<LineInfo> lineInfos;
+  Table<std::uint32_t> defaultParams;
+  Table<Instruction> instructions;
+  Table<FunctionPrototype> functions;
   std::uint32_t stackSize = 0;
   bool generator = false;
   std::uint32_t varParamCount = 0;

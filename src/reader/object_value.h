@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <variant>
 
 namespace cnut {
@@ -11,7 +11,8 @@ struct NullObject {
 };
 
 // A tagged object of the closure stream: null, byte string or unsigned 32-bit integer.
-using ObjectValue = std::variant<NullObject, std::string, std::uint32_t>;
+// A string refers to the bytes of the stream it was read from.
+using ObjectValue = std::variant<NullObject, std::string_view, std::uint32_t>;
 
 // Type tags as the stream stores them.
 inline constexpr std::uint32_t kNullTag = 0x01000001;

@@ -24,13 +24,13 @@ constexpr std::size_t kMinPrototypeSize = 89;
 
 template <typename Reader>
 auto readTable(ByteStream& in, std::uint32_t count, std::size_t minEntrySize, Reader&& readEntry)
-    -> std::optional<std::vector<typename decltype(readEntry(in))::value_type>> {
+    -> std::optional<Table<typename decltype(readEntry(in))::value_type>> {
   using Entry = typename decltype(readEntry(in))::value_type;
   if (count > in.remaining() / minEntrySize) {
     in.fail();
     return std::nullopt;
   }
-  std::vector<Entry> entries;
+  Table<Entry> entries(in.resource());
   entries.reserve(count);
   for (std::uint32_t k = 0; k < count; ++k) {
     auto entry = readEntry(in);
@@ -38,6 +38,34 @@ auto readTable(ByteStream& in, std::uint32_t count, std::size_t minEntrySize, Re
     entries.push_back(std::move(*entry));
   }
   return entries;
+}
+
+// Tables of fixed-size records come in one piece and are decoded without a step per read.
+template <typename Entry, typename Decode>
+std::optional<Table<Entry>> readFixedTable(ByteStream& in, std::uint32_t count,
+                                           std::size_t entrySize, Decode&& decode) {
+  if (count > in.remaining() / entrySize) {
+    in.fail();
+    return std::nullopt;
+  }
+  auto bytes = in.take(count * entrySize);
+  if (!bytes) return std::nullopt;
+  Table<Entry> entries(in.resource());
+  entries.reserve(count);
+  for (const char* p = bytes->data(); p != bytes->data() + bytes->size(); p += entrySize) {
+    entries.push_back(decode(p));
+  }
+  return entries;
+}
+
+LineInfo decodeLineInfo(const char* p) {
+  return LineInfo{decodeLittleEndian32(p), decodeLittleEndian32(p + 4)};
+}
+
+Instruction decodeInstruction(const char* p) {
+  return Instruction{decodeLittleEndian32(p), static_cast<std::uint8_t>(p[4]),
+                     static_cast<std::uint8_t>(p[5]), static_cast<std::uint8_t>(p[6]),
+                     static_cast<std::uint8_t>(p[7])};
 }
 
 }  // namespace
@@ -65,16 +93,13 @@ std::optional<LocalVarInfo> readLocalVarInfo(ByteStream& in) {
 std::optional<LineInfo> readLineInfo(ByteStream& in) {
   auto bytes = in.take(kLineInfoSize);
   if (!bytes) return std::nullopt;
-  return LineInfo{decodeLittleEndian32(bytes->data()), decodeLittleEndian32(bytes->data() + 4)};
+  return decodeLineInfo(bytes->data());
 }
 
 std::optional<Instruction> readInstruction(ByteStream& in) {
   auto bytes = in.take(kInstructionSize);
   if (!bytes) return std::nullopt;
-  const char* b = bytes->data();
-  return Instruction{decodeLittleEndian32(b), static_cast<std::uint8_t>(b[4]),
-                     static_cast<std::uint8_t>(b[5]), static_cast<std::uint8_t>(b[6]),
-                     static_cast<std::uint8_t>(b[7])};
+  return decodeInstruction(bytes->data());
 }
 
 std::optional<FunctionPrototype> readFunctionPrototype(ByteStream& in, std::size_t depth) {
@@ -104,11 +129,13 @@ std::optional<FunctionPrototype> readFunctionPrototype(ByteStream& in, std::size
   if (!outers || !expectTag(in, kPartTag)) return std::nullopt;
   auto locals = readTable(in, localCount, kMinLocalVarSize, readLocalVarInfo);
   if (!locals || !expectTag(in, kPartTag)) return std::nullopt;
-  auto lines = readTable(in, lineCount, kLineInfoSize, readLineInfo);
+  auto lines = readFixedTable<LineInfo>(in, lineCount, kLineInfoSize, decodeLineInfo);
   if (!lines || !expectTag(in, kPartTag)) return std::nullopt;
-  auto defaults = readTable(in, defaultCount, kDefaultParamSize, readInt32);
+  auto defaults =
+      readFixedTable<std::uint32_t>(in, defaultCount, kDefaultParamSize, decodeLittleEndian32);
   if (!defaults || !expectTag(in, kPartTag)) return std::nullopt;
-  auto instructions = readTable(in, instructionCount, kInstructionSize, readInstruction);
+  auto instructions =
+      readFixedTable<Instruction>(in, instructionCount, kInstructionSize, decodeInstruction);
   if (!instructions || !expectTag(in, kPartTag)) return std::nullopt;
   auto functions = readTable(in, functionCount, kMinPrototypeSize, [depth](ByteStream& s) {
     return readFunctionPrototype(s, depth + 1);
