@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -1065,6 +1067,70 @@ TEST(ReaderCorpus, EveryFileReadsAndEncodesBackToItsBytes) {
     EXPECT_EQ(encoded.size(), original.size());
     EXPECT_TRUE(encoded == original) << "first difference at offset " << (at - original.begin());
   }
+}
+
+}  // namespace
+}  // namespace cnut
+
+// Reading straight from a file goes through a window that is refilled; the result must not
+// depend on where the refills fall.
+namespace cnut {
+namespace {
+
+class FileStreamTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = std::filesystem::temp_directory_path() /
+            ("cnut2nut-reader-" + std::to_string(::getpid()) + ".cnut");
+  }
+  void TearDown() override { std::filesystem::remove(path_); }
+
+  // Reads `bytes` from a file, announcing `announced` as its size.
+  std::optional<FunctionPrototype> readFromFile(const std::string& bytes,
+                                                std::uint64_t announced) {
+    std::ofstream(path_, std::ios::binary) << bytes;
+    const int fd = ::open(path_.c_str(), O_RDONLY);
+    EXPECT_GE(fd, 0);
+    ByteStream stream(fd, announced);
+    auto root = readClosureFile(stream);
+    ::close(fd);
+    return root;
+  }
+
+  std::filesystem::path path_;
+};
+
+FunctionPrototype largeScript() {
+  FunctionPrototype root;
+  root.sourceName = "large.nut";
+  root.literals = {std::string(700000, 'x'), "tail"};  // longer than any single window
+  for (std::uint32_t k = 0; k < 150000; ++k) root.instructions.push_back(op(2, k % 250, k));
+  for (std::uint32_t k = 0; k < 5000; ++k) root.literals.push_back("literal" + std::to_string(k));
+  FunctionPrototype nested;
+  nested.name = "nested";
+  nested.instructions = {op(23, 255)};
+  root.functions = {nested, nested};
+  return root;
+}
+
+TEST_F(FileStreamTest, ReadsTheSameTreeAsFromMemory) {
+  const std::string bytes = encodeClosureFile(largeScript());
+  ASSERT_GT(bytes.size(), std::size_t{1} << 20);
+  const auto root = readFromFile(bytes, bytes.size());
+  ASSERT_TRUE(root);
+  EXPECT_EQ(testing::encodeClosureFile(*root), bytes);
+}
+
+TEST_F(FileStreamTest, FileShorterThanAnnouncedFails) {
+  const std::string bytes = encodeClosureFile(largeScript());
+  EXPECT_FALSE(readFromFile(bytes.substr(0, bytes.size() - 5), bytes.size()));
+  EXPECT_FALSE(readFromFile(bytes.substr(0, 1000), bytes.size()));
+}
+
+TEST_F(FileStreamTest, BytesPastTheAnnouncedSizeAreNotRead) {
+  const std::string bytes = encodeClosureFile(largeScript());
+  EXPECT_FALSE(readFromFile(bytes, bytes.size() - 1));
+  EXPECT_TRUE(readFromFile(bytes + "extra", bytes.size()));
 }
 
 }  // namespace

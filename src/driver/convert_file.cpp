@@ -23,29 +23,32 @@ namespace {
 constexpr std::size_t kOutputBytesPerInputByte = 64;
 constexpr std::size_t kOutputAllowance = std::size_t{16} << 20;
 
-// Reads a regular file whole into `arena`; anything else (directory, FIFO, device) is
-// refused.
-std::optional<std::string_view> readRegularFile(const std::filesystem::path& path, Arena& arena) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
-  std::optional<std::string_view> bytes;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-    const auto size = static_cast<std::size_t>(info.st_size);
-    char* data = static_cast<char*>(arena.allocate(size, 1));
-    std::size_t filled = 0;
-    while (filled < size) {
-      const ssize_t got = ::read(fd, data + filled, size - filled);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) break;
-      filled += static_cast<std::size_t>(got);
-    }
-    // A file that shrank while being read is read as what was there.
-    if (filled > 0) bytes = std::string_view(data, filled);
+// An input file opened for reading, closed when this goes out of scope.
+class InputFile {
+ public:
+  explicit InputFile(const std::filesystem::path& path)
+      : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {}
+  ~InputFile() {
+    if (fd_ >= 0) ::close(fd_);
   }
-  ::close(fd);
-  return bytes;
-}
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  int fd() const { return fd_; }
+
+  // The size of the open file when it is a non-empty regular file; anything else (a
+  // directory, FIFO or device that took the place of the checked path) gives nothing.
+  std::optional<std::uint64_t> regularSize() const {
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) {
+      return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(info.st_size);
+  }
+
+ private:
+  int fd_;
+};
 
 }  // namespace
 
@@ -81,19 +84,25 @@ bool convertFile(const std::filesystem::path& input, std::FILE* console) {
   }
 
   try {
-    // The input and the tree read from it share one arena, released when this returns.
+    // The tree lives in one arena, released when this returns.
     Arena arena;
-    const std::optional<std::string_view> bytes = readRegularFile(input, arena);
-    if (!bytes) return false;
-    ByteStream stream(*bytes, &arena);
-    const std::optional<FunctionPrototype> root = readClosureFile(stream);
-    if (!root) return false;
+    std::optional<FunctionPrototype> root;
+    std::uint64_t inputSize = 0;
+    {
+      const InputFile in(input);
+      const std::optional<std::uint64_t> size = in.regularSize();
+      if (!size) return false;
+      inputSize = *size;
+      ByteStream stream(in.fd(), inputSize, &arena);
+      root = readClosureFile(stream);
+      if (!root) return false;
+    }
 
     OutputFile file(output);
     if (!file.isOpen()) return false;
     // The file stores every line end as CR LF, names from the input included.
     TextOutput text(
-        outputLimitFor(bytes->size()), [&file](std::string_view piece) { file.write(piece); }, console, LineEnd::CrLf);
+        outputLimitFor(inputSize), [&file](std::string_view piece) { file.write(piece); }, console, LineEnd::CrLf);
     writeSource(text, *root);
     return file.commit();
   } catch (const std::exception&) {

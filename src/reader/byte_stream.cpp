@@ -1,6 +1,54 @@
 #include "reader/byte_stream.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
 namespace cnut {
+namespace {
+
+constexpr std::size_t kWindowSize = std::size_t{1} << 18;
+
+}  // namespace
+
+std::optional<std::string_view> ByteStream::takeAfterRefill(std::size_t n) {
+  if (failed_ || fd_ < 0 || n > remaining()) {
+    failed_ = true;
+    return std::nullopt;
+  }
+  const std::size_t kept = window_.size() - pos_;
+  const std::size_t wanted = std::max(n, kWindowSize);
+  if (wanted > capacity_) {
+    auto larger = std::unique_ptr<char[]>(new char[wanted]);
+    std::memcpy(larger.get(), window_.data() + pos_, kept);
+    buffer_ = std::move(larger);
+    capacity_ = wanted;
+  } else {
+    std::memmove(buffer_.get(), window_.data() + pos_, kept);
+  }
+  windowStart_ += pos_;
+  pos_ = 0;
+  const std::uint64_t unread = total_ - windowStart_ - kept;
+  const std::size_t target = kept + static_cast<std::size_t>(std::min<std::uint64_t>(
+                                        unread, capacity_ - kept));
+  std::size_t filled = kept;
+  while (filled < target) {
+    const ssize_t got = ::read(fd_, buffer_.get() + filled, target - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;  // the file shrank or cannot be read: what is missing fails below
+    filled += static_cast<std::size_t>(got);
+  }
+  window_ = std::string_view(buffer_.get(), filled);
+  if (filled < n) {
+    total_ = windowStart_ + filled;
+    failed_ = true;
+    return std::nullopt;
+  }
+  if (filled < target) total_ = windowStart_ + filled;
+  return take(n);
+}
 
 std::uint32_t decodeLittleEndian32(const char* bytes) {
   auto b = [bytes](int k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k])); };

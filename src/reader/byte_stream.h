@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <memory_resource>
 #include <optional>
 #include <string>
@@ -12,27 +13,32 @@
 
 namespace cnut {
 
-// A read cursor over bytes held in memory. A read that runs past the end puts the stream
-// into a failed state that stays: every later read fails too.
+// A read cursor over bytes held in memory or read from a file. A read that runs past the
+// end puts the stream into a failed state that stays: every later read fails too.
 class ByteStream {
  public:
-  // What is read is stored with memory from `resource`; the bytes must outlive the stream.
+  // Reads `bytes`, which must outlive the stream. What is read is stored with memory from
+  // `resource`.
   explicit ByteStream(std::string_view bytes,
                       std::pmr::memory_resource* resource = std::pmr::get_default_resource())
-      : data_(bytes), resource_(resource) {}
+      : window_(bytes), total_(bytes.size()), resource_(resource) {}
+
+  // Reads the first `size` bytes of the open file `fd` through a window that is refilled as
+  // the reading goes on, so the input is never held whole.
+  ByteStream(int fd, std::uint64_t size,
+             std::pmr::memory_resource* resource = std::pmr::get_default_resource())
+      : total_(size), resource_(resource), fd_(fd) {}
 
   std::pmr::memory_resource* resource() const { return resource_; }
 
   bool failed() const { return failed_; }
-  std::size_t remaining() const { return failed_ ? 0 : data_.size() - pos_; }
+  std::uint64_t remaining() const { return failed_ ? 0 : total_ - windowStart_ - pos_; }
 
-  // Returns the next n bytes, or nothing (and fails the stream) when fewer remain.
+  // Returns the next n bytes, or nothing (and fails the stream) when fewer remain. The
+  // bytes stay valid until the next read.
   std::optional<std::string_view> take(std::size_t n) {
-    if (failed_ || n > data_.size() - pos_) {
-      failed_ = true;
-      return std::nullopt;
-    }
-    std::string_view bytes = data_.substr(pos_, n);
+    if (failed_ || n > window_.size() - pos_) return takeAfterRefill(n);
+    std::string_view bytes = window_.substr(pos_, n);
     pos_ += n;
     return bytes;
   }
@@ -41,9 +47,16 @@ class ByteStream {
   void fail() { failed_ = true; }
 
  private:
-  std::string_view data_;
-  std::pmr::memory_resource* resource_;
+  std::optional<std::string_view> takeAfterRefill(std::size_t n);
+
+  std::string_view window_;
   std::size_t pos_ = 0;
+  std::uint64_t windowStart_ = 0;  // stream offset of the window's first byte
+  std::uint64_t total_;
+  std::pmr::memory_resource* resource_;
+  int fd_ = -1;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0;
   bool failed_ = false;
 };
 
