@@ -51,7 +51,8 @@ include(CPack)
 
 # The check packs and installs into temporary folders and needs no root. cpack first builds
 # the `preinstall` target, which does nothing once ctest's usual prior build is done.
-if(CNUT2NUT_TESTS)
+# A sanitized binary is no package to ship, so only plain builds check it.
+if(CNUT2NUT_TESTS AND NOT CNUT2NUT_SANITIZE)
   find_program(CNUT2NUT_DPKG_DEB dpkg-deb)
   find_program(CNUT2NUT_MANDOC mandoc)
   find_program(CNUT2NUT_GROFF groff)
