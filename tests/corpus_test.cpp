@@ -3,12 +3,6 @@
 // as golden files that the program must reproduce byte for byte.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <bitset>
 #include <cctype>
@@ -24,21 +18,21 @@
 
 #include "generator/document.h"
 #include "reader/prototype_reader.h"
-
-extern char** environ;
+#include "support/program_run.h"
 
 namespace cnut {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Finished;
+using testing::Launch;
+using testing::readBytes;
+using testing::run;
+using testing::TempDir;
+using testing::withCrLf;
 
 const fs::path kCorpusDir = CNUT2NUT_CORPUS_DIR;
 const fs::path kGoldenDir = CNUT2NUT_GOLDEN_DIR;
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The compiled scripts of the corpus by name (file name without ".cnut"), sorted.
 std::vector<std::string> corpusNames() {
@@ -49,16 +43,6 @@ std::vector<std::string> corpusNames() {
   }
   std::sort(names.begin(), names.end());
   return names;
-}
-
-std::string withCrLf(std::string_view text) {
-  std::string stored;
-  stored.reserve(text.size() + text.size() / 16);
-  for (char c : text) {
-    if (c == '\n') stored += '\r';
-    stored += c;
-  }
-  return stored;
 }
 
 // Where two texts part, told by line, so a failure does not print whole documents.
@@ -85,25 +69,6 @@ std::string firstDifference(std::string_view expected, std::string_view actual) 
          std::to_string(actual.size());
 }
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "cnut2nut-corpus-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 struct Conversion {
   int status = -1;  // exit status, or -1 when the program did not exit normally
   std::string out;
@@ -112,45 +77,24 @@ struct Conversion {
   std::vector<std::string> leftBehind;  // every entry of the work directory afterwards
 };
 
-// Converts a copy of corpus script `name` in a fresh directory with the real program. The
-// console goes to files outside that directory, so its listing shows only what the program
-// made there.
+// Converts a copy of corpus script `name` in a fresh directory with the real program.
 std::optional<Conversion> convertCopy(const std::string& name) {
-  TempDir temp;
+  TempDir temp("cnut2nut-corpus");
   if (temp.path().empty()) return std::nullopt;
-  const fs::path work = temp.path() / "work";
-  const fs::path input = work / (name + ".cnut");
-  const fs::path outFile = temp.path() / "stdout";
-  const fs::path errFile = temp.path() / "stderr";
+  const fs::path input = temp.path() / (name + ".cnut");
   std::error_code error;
-  fs::create_directory(work, error);
   fs::copy_file(kCorpusDir / (name + ".cnut"), input, error);
   if (error) return std::nullopt;
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::string program = CNUT2NUT_BINARY;
-  std::string argument = input.string();
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return std::nullopt;
-  int waitStatus = 0;
-  while (::waitpid(pid, &waitStatus, 0) < 0 && errno == EINTR) {
-  }
-
+  Launch launch;
+  launch.args = {input.string()};
+  const Finished finished = run(launch);
   Conversion result;
-  if (WIFEXITED(waitStatus)) result.status = WEXITSTATUS(waitStatus);
-  result.out = readBytes(outFile);
-  result.err = readBytes(errFile);
-  result.text = readBytes(work / (name + ".nut"));
-  for (const auto& entry : fs::directory_iterator(work, error)) {
+  if (finished.exited) result.status = finished.status;
+  result.out = finished.out;
+  result.err = finished.err;
+  result.text = readBytes(temp.path() / (name + ".nut"));
+  for (const auto& entry : fs::directory_iterator(temp.path(), error)) {
     result.leftBehind.push_back(entry.path().filename().string());
   }
   std::sort(result.leftBehind.begin(), result.leftBehind.end());

@@ -12,6 +12,7 @@
 
 #include "generator/text_output.h"
 #include "support/closure_encoder.h"
+#include "support/program_run.h"
 
 namespace cnut {
 namespace {
@@ -612,14 +613,7 @@ TEST(TextOutputStreaming, SmallDocumentArrivesAtFinish) {
 namespace cnut {
 namespace {
 
-std::string withCrLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+using testing::withCrLf;
 
 // Files store CR LF; the document must come out exactly as the LF text with every line feed
 // widened, including line feeds that arrive inside names taken from the input.

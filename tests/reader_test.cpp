@@ -1086,8 +1086,7 @@ class FileStreamTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove(path_); }
 
   // Reads `bytes` from a file, announcing `announced` as its size.
-  std::optional<FunctionPrototype> readFromFile(const std::string& bytes,
-                                                std::uint64_t announced) {
+  std::optional<FunctionPrototype> readFromFile(const std::string& bytes, std::uint64_t announced) {
     std::ofstream(path_, std::ios::binary) << bytes;
     const int fd = ::open(path_.c_str(), O_RDONLY);
     EXPECT_GE(fd, 0);
