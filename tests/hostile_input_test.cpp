@@ -39,6 +39,8 @@ constexpr unsigned kWatchdogSeconds = 45;
 // building an expanded document in memory would take.
 constexpr long kMaxResidentKiB = 512 * 1024;
 
+constexpr int kSanitizerExitStatus = 86;
+
 struct ProcessResult {
   int status = -1;  // exit status, or -1 when killed by a signal
   int signal = 0;
@@ -56,6 +58,14 @@ ProcessResult runConverter(const std::vector<std::string>& args) {
     // Diagnostics about unknown opcodes are not what these tests look at.
     const int devNull = ::open("/dev/null", O_WRONLY);
     if (devNull >= 0) ::dup2(devNull, STDOUT_FILENO);
+    // A sanitizer's report must not pass for the refusal these tests expect, whose status is
+    // also 1.
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+      const char* earlier = std::getenv(name);
+      const std::string options = fmt::format("{}{}exitcode={}", earlier ? earlier : "",
+                                              earlier ? ":" : "", kSanitizerExitStatus);
+      ::setenv(name, options.c_str(), 1);
+    }
     ::alarm(kWatchdogSeconds);
     ::execv(argv[0], argv.data());
     ::_exit(127);
@@ -107,7 +117,7 @@ class HostileInputTest : public ::testing::Test {
     const std::set<std::string> before = entries();
     const ProcessResult run = runConverter({input.string()});
     EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal;
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 1) << kSanitizerExitStatus << " is a sanitizer's report";
     EXPECT_LT(run.maxResidentKiB, kMaxResidentKiB);
     EXPECT_EQ(entries(), before);
   }
@@ -123,6 +133,29 @@ class HostileInputTest : public ::testing::Test {
 std::string readAll(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(HostileInputTest, TruncatedFilesFail) {
+  FunctionPrototype nested;
+  nested.parameterList = {"this", "a"};
+  nested.instructions = {op(23, 0, 1)};
+  FunctionPrototype root;
+  root.sourceName = "cut.nut";
+  root.literals = {"text"};
+  root.outerValues = {{1, 0, "up"}};
+  root.localVarInfoList = {{"v", 1, 0, 2}};
+  root.lineInfos = {{3, 0}};
+  root.defaultParams = {2};
+  root.instructions = {op(1, 1, 0), op(48, 2, 0), op(23, 255)};
+  root.functions = {nested};
+  const std::string bytes = encodeClosureFile(root);
+  const ProcessResult whole = runConverter({write("whole.cnut", bytes).string()});
+  ASSERT_EQ(whole.status, 0);
+  // Every cut inside the header, where the first reads happen, then a spread of the rest.
+  for (std::size_t cut = 0; cut < bytes.size(); cut += cut < 24 ? 1 : 7) {
+    expectRefused(fmt::format("cut_{}.cnut", cut), bytes.substr(0, cut));
+  }
+  expectRefused("cut_tail.cnut", bytes.substr(0, bytes.size() - 1));
 }
 
 // `levels` functions, one inside the other, each creating `closures` closures of the one

@@ -7,32 +7,28 @@
 #include <unistd.h>
 
 namespace cnut {
-namespace {
-
-constexpr std::size_t kWindowSize = std::size_t{1} << 18;
-
-}  // namespace
-
 std::optional<std::string_view> ByteStream::takeAfterRefill(std::size_t n) {
   if (failed_ || fd_ < 0 || n > remaining()) {
     failed_ = true;
     return std::nullopt;
   }
   const std::size_t kept = window_.size() - pos_;
-  const std::size_t wanted = std::max(n, kWindowSize);
+  const std::size_t wanted = std::max(n, windowSize_);
+  // The bytes not yet taken move to the front; before the first fill there are none and the
+  // window has no storage at all.
   if (wanted > capacity_) {
     auto larger = std::unique_ptr<char[]>(new char[wanted]);
-    std::memcpy(larger.get(), window_.data() + pos_, kept);
+    if (kept > 0) std::memcpy(larger.get(), window_.data() + pos_, kept);
     buffer_ = std::move(larger);
     capacity_ = wanted;
-  } else {
+  } else if (kept > 0) {
     std::memmove(buffer_.get(), window_.data() + pos_, kept);
   }
   windowStart_ += pos_;
   pos_ = 0;
   const std::uint64_t unread = total_ - windowStart_ - kept;
-  const std::size_t target = kept + static_cast<std::size_t>(std::min<std::uint64_t>(
-                                        unread, capacity_ - kept));
+  const std::size_t target =
+      kept + static_cast<std::size_t>(std::min<std::uint64_t>(unread, capacity_ - kept));
   std::size_t filled = kept;
   while (filled < target) {
     const ssize_t got = ::read(fd_, buffer_.get() + filled, target - filled);
@@ -51,7 +47,9 @@ std::optional<std::string_view> ByteStream::takeAfterRefill(std::size_t n) {
 }
 
 std::uint32_t decodeLittleEndian32(const char* bytes) {
-  auto b = [bytes](int k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k])); };
+  auto b = [bytes](int k) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k]));
+  };
   return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
 }
 
@@ -95,10 +93,8 @@ std::optional<ObjectValue> readObject(ByteStream& in) {
       if (!value) return std::nullopt;
       return ObjectValue{*value};
     }
-    case kNullTag:
-      return ObjectValue{NullObject{}};
-    default:
-      return std::nullopt;
+    case kNullTag: return ObjectValue{NullObject{}};
+    default: return std::nullopt;
   }
 }
 

@@ -23,11 +23,15 @@ class ByteStream {
                       std::pmr::memory_resource* resource = std::pmr::get_default_resource())
       : window_(bytes), total_(bytes.size()), resource_(resource) {}
 
-  // Reads the first `size` bytes of the open file `fd` through a window that is refilled as
-  // the reading goes on, so the input is never held whole.
+  static constexpr std::size_t kDefaultWindowSize = std::size_t{1} << 18;
+
+  // Reads the first `size` bytes of the open file `fd` through a window of at least
+  // `windowSize` bytes that is refilled as the reading goes on, so the input is never held
+  // whole.
   ByteStream(int fd, std::uint64_t size,
-             std::pmr::memory_resource* resource = std::pmr::get_default_resource())
-      : total_(size), resource_(resource), fd_(fd) {}
+             std::pmr::memory_resource* resource = std::pmr::get_default_resource(),
+             std::size_t windowSize = kDefaultWindowSize)
+      : total_(size), resource_(resource), fd_(fd), windowSize_(windowSize) {}
 
   std::pmr::memory_resource* resource() const { return resource_; }
 
@@ -55,6 +59,7 @@ class ByteStream {
   std::uint64_t total_;
   std::pmr::memory_resource* resource_;
   int fd_ = -1;
+  std::size_t windowSize_ = 0;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = 0;
   bool failed_ = false;

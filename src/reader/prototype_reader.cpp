@@ -149,10 +149,10 @@ std::optional<FunctionPrototype> readFunctionPrototype(ByteStream& in, std::size
   auto varParamCount = readInt32(in);
   if (!varParamCount) return std::nullopt;
 
-  return FunctionPrototype{std::move(*sourceName), std::move(*name),      std::move(*literals),
-                           std::move(*parameters), std::move(*outers),    std::move(*locals),
-                           std::move(*lines),      std::move(*defaults),  std::move(*instructions),
-                           std::move(*functions),  *stackSize,            *generator,
+  return FunctionPrototype{std::move(*sourceName), std::move(*name),     std::move(*literals),
+                           std::move(*parameters), std::move(*outers),   std::move(*locals),
+                           std::move(*lines),      std::move(*defaults), std::move(*instructions),
+                           std::move(*functions),  *stackSize,           *generator,
                            *varParamCount};
 }
 

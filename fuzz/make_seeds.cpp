@@ -1,0 +1,90 @@
+// Writes small crafted inputs into a folder, to seed the fuzzer beside the real scripts with
+// shapes the compiler rarely makes: every opcode, bad indices, closures and nulls that
+// expand, and the smallest accepted file.
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "support/closure_encoder.h"
+
+namespace {
+
+using cnut::FunctionPrototype;
+using cnut::Instruction;
+using cnut::testing::encodeClosureFile;
+using cnut::testing::op;
+
+FunctionPrototype everyOpcode() {
+  FunctionPrototype p;
+  p.sourceName = "seed.nut";
+  p.name = "main";
+  p.literals = {"print", "a\"b\\c\n", ""};
+  p.parameterList = {"this", "x", "y"};
+  p.outerValues = {{0, 1, "up"}, {1, 0, "q\"uote"}};
+  p.localVarInfoList = {{"x", 1, 0, 5}, {"y", 2, 1, 9}};
+  p.lineInfos = {{1, 0}, {2, 3}};
+  p.defaultParams = {4};
+  p.stackSize = 8;
+  for (int code = 0; code <= 61; ++code) {
+    p.instructions.push_back(op(static_cast<std::uint8_t>(code), 1, 1, 2, 3));
+    p.instructions.push_back(op(static_cast<std::uint8_t>(code), 255, 0xFFFFFFFEu, 0, 255));
+  }
+  p.instructions.push_back(op(255, 1, 0xFFFFFFFFu, 2, 3));
+  FunctionPrototype nested;
+  nested.parameterList = {"this", "a", "b"};
+  nested.defaultParams = {3, 4};
+  nested.instructions = {op(28, 0, 0xFFFFFFFFu), op(2, 1, 7), op(23, 255)};
+  p.functions = {nested};
+  return p;
+}
+
+// Each level names its one nested function several times.
+FunctionPrototype expandingClosures(int levels, int closures) {
+  FunctionPrototype p;
+  p.instructions = {op(24, 0, 2)};
+  p.stackSize = 2;
+  for (int level = 0; level < levels; ++level) {
+    FunctionPrototype outer;
+    outer.parameterList = {"this", "v"};
+    for (int k = 0; k < closures; ++k) outer.instructions.push_back(op(48, 1, 0));
+    outer.functions = {p};
+    p = outer;
+  }
+  return p;
+}
+
+FunctionPrototype manyNulls() {
+  FunctionPrototype p;
+  p.stackSize = 0xFFFFFFFFu;
+  p.instructions = {op(24, 250, 12), op(24, 0, 0), op(24, 1, 0x10000)};
+  return p;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    fmt::print(stderr, "usage: make_seeds folder\n");
+    return 1;
+  }
+  const std::string folder = argv[1];
+  const std::vector<std::pair<std::string, std::string>> seeds = {
+      {"crafted_empty.cnut", encodeClosureFile(FunctionPrototype{})},
+      {"crafted_every_opcode.cnut", encodeClosureFile(everyOpcode())},
+      {"crafted_expanding.cnut", encodeClosureFile(expandingClosures(3, 4))},
+      {"crafted_nulls.cnut", encodeClosureFile(manyNulls())},
+  };
+  for (const auto& [name, bytes] : seeds) {
+    std::ofstream file(folder + "/" + name, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file) {
+      fmt::print(stderr, "cannot write {}\n", name);
+      return 1;
+    }
+  }
+  return 0;
+}
