@@ -1086,11 +1086,13 @@ class FileStreamTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove(path_); }
 
   // Reads `bytes` from a file, announcing `announced` as its size.
-  std::optional<FunctionPrototype> readFromFile(const std::string& bytes, std::uint64_t announced) {
+  std::optional<FunctionPrototype> readFromFile(
+      const std::string& bytes, std::uint64_t announced,
+      std::size_t window = ByteStream::kDefaultWindowSize) {
     std::ofstream(path_, std::ios::binary) << bytes;
     const int fd = ::open(path_.c_str(), O_RDONLY);
     EXPECT_GE(fd, 0);
-    ByteStream stream(fd, announced);
+    ByteStream stream(fd, announced, std::pmr::get_default_resource(), window);
     auto root = readClosureFile(stream);
     ::close(fd);
     return root;
@@ -1118,6 +1120,18 @@ TEST_F(FileStreamTest, ReadsTheSameTreeAsFromMemory) {
   const auto root = readFromFile(bytes, bytes.size());
   ASSERT_TRUE(root);
   EXPECT_EQ(testing::encodeClosureFile(*root), bytes);
+}
+
+TEST_F(FileStreamTest, TinyWindowsReadTheSameTree) {
+  FunctionPrototype root = largeScript();
+  root.literals.resize(50);
+  root.instructions.resize(300);
+  const std::string bytes = encodeClosureFile(root);
+  for (std::size_t window : {1, 3, 7, 64, 4096}) {
+    const auto read = readFromFile(bytes, bytes.size(), window);
+    ASSERT_TRUE(read) << "window " << window;
+    EXPECT_EQ(encodeClosureFile(*read), bytes) << "window " << window;
+  }
 }
 
 TEST_F(FileStreamTest, FileShorterThanAnnouncedFails) {
