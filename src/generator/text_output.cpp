@@ -10,16 +10,11 @@ TextOutput::TextOutput(std::size_t limit, Sink sink, std::FILE* console, LineEnd
 }
 
 void TextOutput::indent(std::uint32_t level) {
-  static constexpr char kSpaces[] =
-      "                                                                                "
-      "                                                                                ";
-  constexpr std::size_t kBlock = sizeof kSpaces - 1;
-  std::size_t width = std::size_t{level} * 2;
-  while (width > kBlock) {
-    text_.append(kSpaces, kSpaces + kBlock);
-    width -= kBlock;
-  }
-  text_.append(kSpaces, kSpaces + width);
+  const std::size_t width = std::size_t{level} * 2;
+  const std::size_t size = text_.size();
+  text_.try_reserve(size + width);
+  std::memset(text_.data() + size, ' ', width);
+  text_.try_resize(size + width);
 }
 
 void TextOutput::appendWithCrLf(std::string_view piece) {

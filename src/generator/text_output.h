@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include <fmt/compile.h>
@@ -55,15 +57,23 @@ class TextOutput {
   // Two spaces per nesting level.
   void indent(std::uint32_t level);
 
+  // Formats with a compiled format string (FMT_COMPILE). The widest possible result is
+  // known before formatting, so room is made once and the text is written straight into it.
   template <typename Format, typename... Args>
-  void put(const Format& format, Args&&... args) {
-    fmt::format_to(fmt::appender(text_), format, std::forward<Args>(args)...);
+  void put(const Format& format, const Args&... args) {
+    constexpr auto pattern = static_cast<fmt::string_view>(Format{});
+    constexpr std::size_t fields = bracesIn(pattern);
+    const std::size_t widest = std::max({std::size_t{0}, widthBound(args)...});
+    text_.try_reserve(text_.size() + pattern.size() + fields * widest);
+    char* const start = text_.data() + text_.size();
+    char* const end = fmt::format_to(start, format, args...);
+    text_.try_resize(text_.size() + static_cast<std::size_t>(end - start));
   }
 
   // A formatted piece followed by the line end.
   template <typename Format, typename... Args>
-  void line(const Format& format, Args&&... args) {
-    put(format, std::forward<Args>(args)...);
+  void line(const Format& format, const Args&... args) {
+    put(format, args...);
     endLine();
   }
   void textLine(std::string_view piece) {
@@ -90,6 +100,24 @@ class TextOutput {
 
  private:
   static constexpr std::size_t kChunkSize = std::size_t{1} << 20;
+
+  // Every replacement field starts with a brace; escaped braces only make the count larger.
+  static constexpr std::size_t bracesIn(fmt::string_view pattern) {
+    std::size_t count = 0;
+    for (char c : pattern) count += c == '{' ? 1 : 0;
+    return count;
+  }
+  // The most characters one argument can print as.
+  template <typename T>
+  static std::size_t widthBound(const T& value) {
+    if constexpr (std::is_integral_v<T>) {
+      return 20;
+    } else if constexpr (std::is_floating_point_v<T>) {
+      return 320;  // fixed notation of the largest double, sign and six decimals included
+    } else {
+      return std::string_view(value).size();
+    }
+  }
 
   void flush();
   void appendWithCrLf(std::string_view piece);

@@ -23,12 +23,12 @@ struct Translation {
   void endLine() const { out.endLine(); }
   void textLine(std::string_view piece) const { out.textLine(piece); }
   template <typename Format, typename... Args>
-  void put(const Format& format, Args&&... args) const {
-    out.put(format, std::forward<Args>(args)...);
+  void put(const Format& format, const Args&... args) const {
+    out.put(format, args...);
   }
   template <typename Format, typename... Args>
-  void line(const Format& format, Args&&... args) const {
-    out.line(format, std::forward<Args>(args)...);
+  void line(const Format& format, const Args&... args) const {
+    out.line(format, args...);
   }
 };
 
