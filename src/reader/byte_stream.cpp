@@ -46,19 +46,6 @@ std::optional<std::string_view> ByteStream::takeAfterRefill(std::size_t n) {
   return take(n);
 }
 
-std::uint32_t decodeLittleEndian32(const char* bytes) {
-  auto b = [bytes](int k) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k]));
-  };
-  return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
-}
-
-std::optional<std::uint32_t> readInt32(ByteStream& in) {
-  auto bytes = in.take(4);
-  if (!bytes) return std::nullopt;
-  return decodeLittleEndian32(bytes->data());
-}
-
 std::optional<std::uint8_t> readByte(ByteStream& in) {
   auto bytes = in.take(1);
   if (!bytes) return std::nullopt;
@@ -69,11 +56,6 @@ std::optional<bool> readBool(ByteStream& in) {
   auto byte = readByte(in);
   if (!byte) return std::nullopt;
   return *byte != 0;
-}
-
-bool expectTag(ByteStream& in, std::string_view tag) {
-  auto bytes = in.take(4);
-  return bytes && *bytes == tag;
 }
 
 std::optional<ObjectValue> readObject(ByteStream& in) {

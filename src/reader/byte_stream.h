@@ -65,12 +65,27 @@ class ByteStream {
   bool failed_ = false;
 };
 
-std::uint32_t decodeLittleEndian32(const char* bytes);
+inline std::uint32_t decodeLittleEndian32(const char* bytes) {
+  auto b = [bytes](int k) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k]));
+  };
+  return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
+}
 
-std::optional<std::uint32_t> readInt32(ByteStream& in);
+// Small and on every path of the reader, so kept inline.
+inline std::optional<std::uint32_t> readInt32(ByteStream& in) {
+  auto bytes = in.take(4);
+  if (!bytes) return std::nullopt;
+  return decodeLittleEndian32(bytes->data());
+}
+
+inline bool expectTag(ByteStream& in, std::string_view tag) {
+  auto bytes = in.take(4);
+  return bytes && *bytes == tag;
+}
+
 std::optional<std::uint8_t> readByte(ByteStream& in);
 std::optional<bool> readBool(ByteStream& in);
-bool expectTag(ByteStream& in, std::string_view tag);
 
 std::optional<ObjectValue> readObject(ByteStream& in);
 std::optional<ByteString> readStringObject(ByteStream& in);
