@@ -1,5 +1,6 @@
 // Runs one input through the reader and the generator the way the driver does, in memory,
 // and checks that the other ways of reading and writing give the same result.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -87,12 +88,16 @@ std::string widenLineEnds(std::string_view text) {
 }
 
 constexpr std::size_t kReadWindow = 64;
+constexpr std::size_t kMaxFuzzedText = std::size_t{2} << 20;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::size_t limit = cnut::outputLimitFor(size);
+  // The driver's limit lets a small input grow to about 16 MiB of text; at the sanitizers'
+  // pace that takes seconds and shows nothing a few MiB would not, so the fuzzer stops
+  // sooner. The limit's own handling is exercised all the same.
+  const std::size_t limit = std::min(cnut::outputLimitFor(size), kMaxFuzzedText);
 
   // As the driver reads: from a file, into an arena; through a small window, so that
   // refills fall everywhere inside the fuzzer's short inputs.
