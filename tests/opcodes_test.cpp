@@ -57,6 +57,22 @@ void expectCases(const FunctionPrototype& context, const std::vector<Case>& case
   }
 }
 
+// A row for instructions whose text depends on their own index: jumps and their targets.
+struct PlacedCase {
+  const char* what;
+  std::uint32_t index;
+  Instruction instruction;
+  std::uint32_t level;
+  std::string expected;
+};
+
+void expectPlacedCases(const std::vector<PlacedCase>& cases) {
+  for (const PlacedCase& c : cases) {
+    EXPECT_EQ(bodyText(placedAt(c.index, c.instruction), c.level), c.expected)
+        << c.what << " (op " << int{c.instruction.op} << " at " << c.index << ")";
+  }
+}
+
 // Loads, moves and outer variables
 
 FunctionPrototype loadsContext() {
@@ -420,13 +436,7 @@ TEST(JumpOpcodes, WorkedExampleAtLevelOne) {
 }
 
 TEST(JumpOpcodes, Table) {
-  const struct {
-    const char* what;
-    std::uint32_t index;
-    Instruction instruction;
-    std::uint32_t level;
-    std::string expected;
-  } cases[] = {
+  expectPlacedCases({
       {"next instruction", 4, op(28, 0, 0), 0, "goto label5;\n"},
       {"itself", 2, op(28, 0, minus(1)), 1, "label2:\n  goto label2;\n"},
       {"below zero wraps", 0, op(28, 0, minus(4)), 0, "goto label4294967293;\n"},
@@ -453,10 +463,7 @@ TEST(JumpOpcodes, Table) {
        "    if (stack[255]) {\n      stack[0] = stack[255];\n      goto label1;\n    }\n"},
       {"and below zero", 0, op(43, 1, minus(2), 2), 0,
        "if (!stack[2]) {\n  stack[1] = stack[2];\n  goto label4294967295;\n}\n"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(bodyText(placedAt(c.index, c.instruction), c.level), c.expected) << c.what;
-  }
+  });
 }
 
 TEST(JumpOpcodes, ComparisonGapsAbandonWithoutATarget) {
@@ -879,13 +886,7 @@ TEST(IterationOpcodes, WorkedExampleAtLevelOne) {
 }
 
 TEST(IterationOpcodes, Table) {
-  const struct {
-    const char* what;
-    std::uint32_t index;
-    Instruction instruction;
-    std::uint32_t level;
-    std::string expected;
-  } cases[] = {
+  expectPlacedCases({
       {"foreach slots past 255", 0, op(51, 0, 4, 254), 0,
        "if (stack[254], stack[255], stack[256] = next(stack[0], stack[256])) {\n"
        "  goto label2;\n} else {\n  goto label5;\n}\n"},
@@ -915,10 +916,7 @@ TEST(IterationOpcodes, Table) {
       {"throw slot 255", 0, op(57, 255), 1, "  throw(stack[255]);\n"},
       {"close", 0, op(60, 9, 3, 9, 9), 0, "closeOuters(3);\n"},
       {"close -1", 0, op(60, 0, kMinusOne), 1, "  closeOuters(4294967295);\n"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(bodyText(placedAt(c.index, c.instruction), c.level), c.expected) << c.what;
-  }
+  });
 }
 
 TEST(IterationOpcodes, PopTrapThatWritesNothingJoinsTheNextLine) {
