@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,7 @@
 
 #include "reader/prototype_reader.h"
 #include "support/closure_encoder.h"
+#include "support/program_run.h"
 
 namespace cnut {
 namespace {
@@ -34,12 +36,10 @@ using testing::encodeClosureFile;
 using testing::op;
 
 // A hang is turned into a failure well inside the test harness's own timeout.
-constexpr unsigned kWatchdogSeconds = 45;
+constexpr std::chrono::seconds kWatchdog{45};
 // Far above what any conversion here needs, even under the sanitizers, and far below what
 // building an expanded document in memory would take.
 constexpr long kMaxResidentKiB = 512 * 1024;
-
-constexpr int kSanitizerExitStatus = 86;
 
 struct ProcessResult {
   int status = -1;  // exit status, or -1 when killed by a signal
@@ -48,39 +48,12 @@ struct ProcessResult {
 };
 
 ProcessResult runConverter(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(CNUT2NUT_BINARY));
-  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    // Diagnostics about unknown opcodes are not what these tests look at.
-    const int devNull = ::open("/dev/null", O_WRONLY);
-    if (devNull >= 0) ::dup2(devNull, STDOUT_FILENO);
-    // A sanitizer's report must not pass for the refusal these tests expect, whose status is
-    // also 1.
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
-      const char* earlier = std::getenv(name);
-      const std::string options = fmt::format("{}{}exitcode={}", earlier ? earlier : "",
-                                              earlier ? ":" : "", kSanitizerExitStatus);
-      ::setenv(name, options.c_str(), 1);
-    }
-    ::alarm(kWatchdogSeconds);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ProcessResult run;
-  if (pid < 0) return run;
-  int status = 0;
-  struct rusage usage {};
-  while (::wait4(pid, &status, 0, &usage) < 0) {
-    if (errno != EINTR) return run;
-  }
-  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
-  run.maxResidentKiB = usage.ru_maxrss;
-  return run;
+  testing::Launch launch;
+  launch.args = args;
+  launch.deadline = kWatchdog;
+  const testing::Finished finished = testing::run(launch);
+  EXPECT_FALSE(finished.timedOut);
+  return {finished.exited ? finished.status : -1, finished.signal, finished.maxResidentKiB};
 }
 
 class HostileInputTest : public ::testing::Test {
@@ -117,7 +90,7 @@ class HostileInputTest : public ::testing::Test {
     const std::set<std::string> before = entries();
     const ProcessResult run = runConverter({input.string()});
     EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal;
-    EXPECT_EQ(run.status, 1) << kSanitizerExitStatus << " is a sanitizer's report";
+    EXPECT_EQ(run.status, 1) << "86 is a sanitizer's report";
     EXPECT_LT(run.maxResidentKiB, kMaxResidentKiB);
     EXPECT_EQ(entries(), before);
   }

@@ -38,7 +38,12 @@ struct Launch {
   bool noArguments = false;
   std::string program = CNUT2NUT_BINARY;
   std::string workDir;
-  std::vector<std::string> environment = {"PATH=/usr/bin:/bin"};
+  // A sanitizer's report gets its own exit status, so it cannot pass for the program's
+  // refusal of an input, whose status is also 1.
+  std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "ASAN_OPTIONS=exitcode=86",
+                                          "UBSAN_OPTIONS=exitcode=86"};
+  // A program still running then is killed, so a hang fails the test instead of the suite.
+  std::chrono::seconds deadline{10};
   mode_t umask = 022;
   rlim_t fileSizeLimit = RLIM_INFINITY;
   // Runs as "nobody" when the tests run as root, so permission bits are enforced.
@@ -51,12 +56,12 @@ struct Finished {
   bool exited = false;
   int status = -1;
   int signal = 0;
+  long maxResidentKiB = 0;
   std::string out;
   std::string err;
 };
 
 constexpr uid_t kNobody = 65534;
-constexpr auto kDeadline = std::chrono::seconds(10);
 
 inline Finished run(const Launch& launch) {
   std::vector<std::string> argvText;
@@ -122,7 +127,7 @@ inline Finished run(const Launch& launch) {
     return result;
   }
 
-  const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+  const auto deadline = std::chrono::steady_clock::now() + launch.deadline;
   std::string* sinks[2] = {&result.out, &result.err};
   int fds[2] = {outPipe[0], errPipe[0]};
   while (fds[0] >= 0 || fds[1] >= 0) {
@@ -152,7 +157,8 @@ inline Finished run(const Launch& launch) {
     if (fd >= 0) ::close(fd);
   }
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  struct rusage usage {};
+  while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   if (WIFEXITED(status)) {
     result.exited = true;
@@ -160,6 +166,7 @@ inline Finished run(const Launch& launch) {
   } else if (WIFSIGNALED(status)) {
     result.signal = WTERMSIG(status);
   }
+  result.maxResidentKiB = usage.ru_maxrss;
   return result;
 }
 
