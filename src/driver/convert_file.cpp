@@ -102,7 +102,8 @@ bool convertFile(const std::filesystem::path& input, std::FILE* console) {
     if (!file.isOpen()) return false;
     // The file stores every line end as CR LF, names from the input included.
     TextOutput text(
-        outputLimitFor(inputSize), [&file](std::string_view piece) { file.write(piece); }, console, LineEnd::CrLf);
+        outputLimitFor(inputSize), [&file](std::string_view piece) { file.write(piece); }, console,
+        LineEnd::CrLf);
     writeSource(text, *root);
     return file.commit();
   } catch (const std::exception&) {

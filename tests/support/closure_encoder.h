@@ -48,8 +48,8 @@ class ByteWriter {
     part().nameObject(p.sourceName).nameObject(p.name);
     part();
     for (std::size_t count : {p.literals.size(), p.parameterList.size(), p.outerValues.size(),
-                              p.localVarInfoList.size(), p.lineInfos.size(),
-                              p.defaultParams.size(), p.instructions.size(), p.functions.size()}) {
+                              p.localVarInfoList.size(), p.lineInfos.size(), p.defaultParams.size(),
+                              p.instructions.size(), p.functions.size()}) {
       u32(static_cast<std::uint32_t>(count));
     }
     part();
