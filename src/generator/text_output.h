@@ -59,6 +59,8 @@ class TextOutput {
 
   // Formats with a compiled format string (FMT_COMPILE). The widest possible result is
   // known before formatting, so room is made once and the text is written straight into it.
+  // That bound assumes no field pads wider than its argument's widest form (20 characters
+  // for an integer); the widest padding in use is three columns.
   template <typename Format, typename... Args>
   void put(const Format& format, const Args&... args) {
     constexpr auto pattern = static_cast<fmt::string_view>(Format{});
