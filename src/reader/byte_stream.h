@@ -17,8 +17,8 @@ namespace cnut {
 // end puts the stream into a failed state that stays: every later read fails too.
 class ByteStream {
  public:
-  // Reads `bytes`, which must outlive the stream. What is read is stored with memory from
-  // `resource`.
+  // Reads `bytes`, which must outlive the stream. The tables of the prototypes read take
+  // their memory from `resource`.
   explicit ByteStream(std::string_view bytes,
                       std::pmr::memory_resource* resource = std::pmr::get_default_resource())
       : window_(bytes), total_(bytes.size()), resource_(resource) {}
