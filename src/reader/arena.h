@@ -6,7 +6,7 @@
 
 namespace cnut {
 
-// Memory for one prototype tree and its input: handed out by bumping a pointer through
+// Memory for the tables of one prototype tree: handed out by bumping a pointer through
 // large chunks that the system may back with huge pages, and returned all at once.
 // A large script builds millions of small tables; on a virtual machine the page faults
 // of touching that memory one small page at a time cost more than reading the file.

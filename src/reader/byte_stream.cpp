@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 namespace cnut {
+
 std::optional<std::string_view> ByteStream::takeAfterRefill(std::size_t n) {
   if (failed_ || fd_ < 0 || n > remaining()) {
     failed_ = true;

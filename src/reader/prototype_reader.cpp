@@ -44,11 +44,8 @@ auto readTable(ByteStream& in, std::uint32_t count, std::size_t minEntrySize, Re
 template <typename Entry, typename Decode>
 std::optional<Table<Entry>> readFixedTable(ByteStream& in, std::uint32_t count,
                                            std::size_t entrySize, Decode&& decode) {
-  if (count > in.remaining() / entrySize) {
-    in.fail();
-    return std::nullopt;
-  }
-  auto bytes = in.take(count * entrySize);
+  // Taken whole, so a count longer than the rest of the input fails before any storage.
+  auto bytes = in.take(std::size_t{count} * entrySize);
   if (!bytes) return std::nullopt;
   Table<Entry> entries(in.resource());
   entries.reserve(count);
