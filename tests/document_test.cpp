@@ -647,5 +647,36 @@ TEST(LineEnds, CrLfDocumentEqualsTheLfDocumentWidened) {
   EXPECT_EQ(crlf.take(), withCrLf(lfText));
 }
 
+// Names are scanned a word at a time for line feeds: one must be widened wherever it stands,
+// and no other byte may be taken for one.
+TEST(LineEnds, LineFeedsInNamesAreWidenedAtEveryPosition) {
+  for (std::size_t length = 1; length <= 20; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      for (int b = 0; b < 256; ++b) {
+        std::string name(length, 'x');
+        name[at] = static_cast<char>(b);
+        TextOutput out(kNoLimit, nullptr, nullptr, LineEnd::CrLf);
+        out.appendRaw(name);
+        ASSERT_EQ(out.take(), withCrLf(name))
+            << "length " << length << ", byte " << b << " at " << at;
+      }
+    }
+  }
+}
+
+// Text of any size comes out whole, also where a single piece outgrows the room so far.
+TEST(TextOutputStreaming, PiecesLargerThanTheBufferArriveWhole) {
+  TextOutput out(kNoLimit, nullptr, nullptr);
+  std::string expected;
+  for (std::size_t size : {std::size_t{1}, std::size_t{300}, std::size_t{5} << 20, std::size_t{7},
+                           std::size_t{3} << 20}) {
+    const std::string piece(size, static_cast<char>('a' + size % 26));
+    out.append(piece);
+    out.line(FMT_COMPILE("[{}]"), size);
+    expected += piece + fmt::format("[{}]\n", size);
+  }
+  EXPECT_EQ(out.take(), expected);
+}
+
 }  // namespace
 }  // namespace cnut

@@ -101,6 +101,48 @@ TEST(EscapeStringLiteralAllBytes, EveryByteMatchesItsRule) {
   }
 }
 
+// Strings are scanned a word at a time: a byte with an escape must be found wherever it
+// stands, whatever stands beside it, in strings of every length around the word sizes.
+TEST(EscapeStringLiteralAllBytes, EveryByteAtEveryPositionOfShortAndLongStrings) {
+  auto escapedByte = [](char c) -> std::string {
+    switch (c) {
+      case '\\': return "\\\\";
+      case '"': return "\\\"";
+      case '\b': return "\\b";
+      case '\f': return "\\f";
+      case '\n': return "\\n";
+      case '\r': return "\\r";
+      case '\t': return "\\t";
+      default: return std::string(1, c);
+    }
+  };
+  for (char filler : {'a', '\x7F', '\xFF', '\x0E'}) {
+    for (std::size_t length = 1; length <= 20; ++length) {
+      for (std::size_t at = 0; at < length; ++at) {
+        for (int b = 0; b < 256; ++b) {
+          std::string input(length, filler);
+          input[at] = static_cast<char>(b);
+          std::string expected;
+          for (char c : input) expected += escapedByte(c);
+          ASSERT_EQ(escapeStringLiteral(input), expected)
+              << "length " << length << ", byte " << b << " at " << at;
+        }
+      }
+    }
+  }
+}
+
+TEST(EscapeStringLiteralAllBytes, LongStringsOfEscapesOnly) {
+  std::string quotes;
+  std::string tabs;
+  for (int k = 0; k < 13; ++k) {
+    quotes += "\\\"";
+    tabs += "\\t";
+  }
+  EXPECT_EQ(escapeStringLiteral(std::string(13, '"')), quotes);
+  EXPECT_EQ(escapeStringLiteral(std::string(13, '\t')), tabs);
+}
+
 TEST(LiteralText, QuotesTheEscapedEntry) {
   FunctionPrototype function;
   function.literals = {"", "a\\n", "line\nfeed", "q\"uote's", "\x95\x5C"};

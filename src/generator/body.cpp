@@ -1,5 +1,6 @@
+#include <algorithm>
 #include <array>
-#include <vector>
+#include <memory>
 
 #include "generator/document.h"
 #include "generator/jump_targets.h"
@@ -56,6 +57,28 @@ Outcome translateUnknown(const Translation& t) {
   return Outcome::Completed;
 }
 
+// Which instructions are jump targets. Most functions are short, so their marks stay on
+// the stack instead of costing an allocation each.
+class LabelMarks {
+ public:
+  explicit LabelMarks(std::uint32_t count) {
+    if (count > kOnStack) {
+      heap_ = std::make_unique<bool[]>(count);
+      marks_ = heap_.get();
+    } else {
+      std::fill_n(onStack_, count, false);
+    }
+  }
+  void set(std::uint32_t index) { marks_[index] = true; }
+  bool operator[](std::uint32_t index) const { return marks_[index]; }
+
+ private:
+  static constexpr std::uint32_t kOnStack = 256;
+  bool onStack_[kOnStack];
+  std::unique_ptr<bool[]> heap_;
+  bool* marks_ = onStack_;
+};
+
 }  // namespace
 
 void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t level) {
@@ -63,10 +86,10 @@ void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t
   const std::uint32_t count = static_cast<std::uint32_t>(instructions.size());
 
   // Targets are known from the instructions alone, so label lines can go out in one pass.
-  std::vector<bool> labelled(count);
+  LabelMarks labelled(count);
   for (std::uint32_t i = 0; i < count; ++i) {
     visitJumpTargets(instructions[i], i, [&](std::uint32_t target) {
-      if (target < count) labelled[target] = true;
+      if (target < count) labelled.set(target);
     });
   }
 

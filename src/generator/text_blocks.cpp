@@ -1,6 +1,9 @@
 #include "generator/text_blocks.h"
 
+#include <array>
 #include <cstring>
+
+#include "generator/byte_words.h"
 
 namespace cnut {
 namespace {
@@ -10,18 +13,38 @@ TextOutput stringOutput() {
   return TextOutput(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
 }
 
-// The escape of a byte, or nullptr when the byte stands for itself.
-const char* escapeOf(char c) {
-  switch (c) {
-    case '\\': return "\\\\";
-    case '"': return "\\\"";
-    case '\b': return "\\b";
-    case '\f': return "\\f";
-    case '\n': return "\\n";
-    case '\r': return "\\r";
-    case '\t': return "\\t";
-    default: return nullptr;
+// The letter after the backslash that stands for a byte, or 0 when the byte stands for
+// itself.
+constexpr std::array<char, 256> kEscapeLetters = [] {
+  std::array<char, 256> letters{};
+  letters['\\'] = '\\';
+  letters['"'] = '"';
+  letters['\b'] = 'b';
+  letters['\f'] = 'f';
+  letters['\n'] = 'n';
+  letters['\r'] = 'r';
+  letters['\t'] = 't';
+  return letters;
+}();
+
+char* writeEscapedByte(char* out, char c) {
+  const char letter = kEscapeLetters[static_cast<unsigned char>(c)];
+  if (letter == 0) {
+    *out = c;
+    return out + 1;
   }
+  out[0] = '\\';
+  out[1] = letter;
+  return out + 2;
+}
+
+// Writes the escaped text at `out`, which has room for twice its length, and returns the end.
+char* writeEscaped(char* out, std::string_view text) {
+  // Every byte with an escape is one of these, or below a carriage return.
+  auto clean = [](auto word) {
+    return !hasByteBelow(word, '\r' + 1) && !hasByte(word, '"') && !hasByte(word, '\\');
+  };
+  return copyWords(out, text, clean, writeEscapedByte);
 }
 
 }  // namespace
@@ -33,15 +56,8 @@ std::string indentText(std::uint32_t level) {
 }
 
 void appendEscaped(TextOutput& out, std::string_view text) {
-  std::size_t start = 0;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    if (const char* escape = escapeOf(text[k])) {
-      out.append(text.substr(start, k - start));
-      out.append(std::string_view(escape, 2));
-      start = k + 1;
-    }
-  }
-  out.append(text.substr(start));
+  char* const start = out.room(2 * text.size());
+  out.grow(static_cast<std::size_t>(writeEscaped(start, text) - start));
 }
 
 std::string escapeStringLiteral(std::string_view text) {
@@ -56,9 +72,13 @@ std::string badIndexText(std::string_view table, std::uint32_t index) {
 
 void appendLiteral(TextOutput& out, const FunctionPrototype& function, std::uint32_t index) {
   if (index >= function.literals.size()) return out.append(badIndexText("literal", index));
-  out.append("\"");
-  appendEscaped(out, function.literals[index]);
-  out.append("\"");
+  const std::string_view text = function.literals[index];
+  char* const start = out.room(2 * text.size() + 2);
+  char* end = start;
+  *end++ = '"';
+  end = writeEscaped(end, text);
+  *end++ = '"';
+  out.grow(static_cast<std::size_t>(end - start));
 }
 
 std::string literalText(const FunctionPrototype& function, std::uint32_t index) {

@@ -1,44 +1,60 @@
 #include "generator/text_output.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
+
+#include "generator/byte_words.h"
 
 namespace cnut {
+namespace {
+
+char* widenLineFeed(char* out, char c) {
+  if (c == '\n') *out++ = '\r';
+  *out++ = c;
+  return out;
+}
+
+}  // namespace
 
 TextOutput::TextOutput(std::size_t limit, Sink sink, std::FILE* console, LineEnd lineEnd)
     : limit_(limit), sink_(std::move(sink)), console_(console), lineEnd_(lineEnd) {
-  if (sink_) text_.reserve(kChunkSize + kChunkSize / 4);
+  reserve(sink_ ? kChunkSize + kChunkSize / 4 : kInitialSize);
 }
 
-void TextOutput::indent(std::uint32_t level) {
-  const std::size_t width = std::size_t{level} * 2;
-  const std::size_t size = text_.size();
-  text_.try_reserve(size + width);
-  std::memset(text_.data() + size, ' ', width);
-  text_.try_resize(size + width);
+void TextOutput::indentWide(std::size_t width) {
+  std::memset(room(width), ' ', width);
+  grow(width);
 }
 
 void TextOutput::appendWithCrLf(std::string_view piece) {
-  while (!piece.empty()) {
-    const void* found = std::memchr(piece.data(), '\n', piece.size());
-    const std::size_t length =
-        found ? static_cast<std::size_t>(static_cast<const char*>(found) - piece.data())
-              : piece.size();
-    append(piece.substr(0, length));
-    if (!found) break;
-    endLine();
-    piece.remove_prefix(length + 1);
-  }
+  char* const start = room(2 * piece.size());
+  auto clean = [](auto word) { return !hasByte(word, '\n'); };
+  grow(static_cast<std::size_t>(copyWords(start, piece, clean, widenLineFeed) - start));
+}
+
+void TextOutput::reserve(std::size_t size) {
+  const std::size_t used = pending();
+  const std::size_t capacity = static_cast<std::size_t>(end_ - buffer_.get());
+  if (size > std::numeric_limits<std::size_t>::max() / 2 - used) throw std::bad_alloc();
+  const std::size_t wanted = std::max(used + size, 2 * capacity);
+  // Left uninitialised: every character is written before it is handed on.
+  auto larger = std::unique_ptr<char[]>(new char[wanted]);
+  if (used > 0) std::memcpy(larger.get(), buffer_.get(), used);
+  buffer_ = std::move(larger);
+  cursor_ = buffer_.get() + used;
+  end_ = buffer_.get() + wanted;
 }
 
 void TextOutput::flush() {
-  flushed_ += text_.size();
-  sink_(std::string_view(text_.data(), text_.size()));
-  text_.clear();
+  flushed_ += pending();
+  sink_(std::string_view(buffer_.get(), pending()));
+  cursor_ = buffer_.get();
 }
 
 void TextOutput::finish() {
   if (size() > limit_) throw OutputLimitExceeded();
-  if (sink_ && text_.size() > 0) flush();
+  if (sink_ && pending() > 0) flush();
 }
 
 }  // namespace cnut

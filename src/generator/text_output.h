@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +16,8 @@
 
 #include <fmt/compile.h>
 #include <fmt/format.h>
+
+#include "generator/compiled_pattern.h"
 
 namespace cnut {
 
@@ -39,9 +43,16 @@ class TextOutput {
                       Sink sink = nullptr, std::FILE* console = stdout,
                       LineEnd lineEnd = LineEnd::Lf);
 
-  std::size_t size() const { return flushed_ + text_.size(); }
+  TextOutput(const TextOutput&) = delete;
+  TextOutput& operator=(const TextOutput&) = delete;
 
-  void append(std::string_view piece) { text_.append(piece.data(), piece.data() + piece.size()); }
+  std::size_t size() const { return flushed_ + pending(); }
+
+  void append(std::string_view piece) {
+    char* const start = room(piece.size());
+    if (!piece.empty()) std::memcpy(start, piece.data(), piece.size());
+    grow(piece.size());
+  }
 
   // Text taken from the input, whose raw line feeds must get the document's line end too.
   void appendRaw(std::string_view piece) {
@@ -50,12 +61,18 @@ class TextOutput {
   }
 
   void endLine() {
-    if (lineEnd_ == LineEnd::CrLf) text_.push_back('\r');
-    text_.push_back('\n');
+    char* const start = room(2);
+    grow(static_cast<std::size_t>(writeLineEnd(start) - start));
   }
 
   // Two spaces per nesting level.
-  void indent(std::uint32_t level);
+  void indent(std::uint32_t level) {
+    const std::size_t width = std::size_t{level} * 2;
+    if (width > kBlankSize) return indentWide(width);
+    // Copying all the blanks costs less than a copy of a size known only now.
+    std::memcpy(room(kBlankSize), kBlanks, kBlankSize);
+    grow(width);
+  }
 
   // Formats with a compiled format string (FMT_COMPILE). The widest possible result is
   // known before formatting, so room is made once and the text is written straight into it.
@@ -63,51 +80,61 @@ class TextOutput {
   // for an integer); the widest padding in use is three columns.
   template <typename Format, typename... Args>
   void put(const Format& format, const Args&... args) {
-    constexpr auto pattern = static_cast<fmt::string_view>(Format{});
-    constexpr std::size_t fields = bracesIn(pattern);
-    const std::size_t widest = std::max({std::size_t{0}, widthBound(args)...});
-    text_.try_reserve(text_.size() + pattern.size() + fields * widest);
-    char* const start = text_.data() + text_.size();
-    char* const end = fmt::format_to(start, format, args...);
-    text_.try_resize(text_.size() + static_cast<std::size_t>(end - start));
+    char* const start = room(boundOf<Format>(args...));
+    grow(static_cast<std::size_t>(pattern::write(start, format, args...) - start));
   }
 
   // A formatted piece followed by the line end.
   template <typename Format, typename... Args>
   void line(const Format& format, const Args&... args) {
-    put(format, args...);
-    endLine();
+    char* const start = room(boundOf<Format>(args...) + 2);
+    char* const end = writeLineEnd(pattern::write(start, format, args...));
+    grow(static_cast<std::size_t>(end - start));
   }
   void textLine(std::string_view piece) {
-    append(piece);
-    endLine();
+    char* const start = room(piece.size() + 2);
+    if (!piece.empty()) std::memcpy(start, piece.data(), piece.size());
+    grow(static_cast<std::size_t>(writeLineEnd(start + piece.size()) - start));
   }
 
+  // For text written a character at a time: room for `size` more characters, written
+  // straight into the buffer; `grow` then takes in what was written.
+  char* room(std::size_t size) {
+    if (static_cast<std::size_t>(end_ - cursor_) < size) reserve(size);
+    return cursor_;
+  }
+  void grow(std::size_t size) { cursor_ += size; }
+
   // Position in the pending text, and a way back to it for text that must be dropped.
-  std::size_t mark() const { return text_.size(); }
-  void truncate(std::size_t mark) { text_.resize(mark); }
+  std::size_t mark() const { return pending(); }
+  void truncate(std::size_t mark) { cursor_ = buffer_.get() + mark; }
 
   // Called where the text may be cut: enforces the size limit and hands a full buffer on.
   void checkpoint() {
     if (size() > limit_) throw OutputLimitExceeded();
-    if (sink_ && text_.size() >= kChunkSize) flush();
+    if (sink_ && pending() >= kChunkSize) flush();
   }
 
   // Hands any remaining text to the sink.
   void finish();
 
-  std::string take() { return fmt::to_string(text_); }
+  std::string take() { return std::string(buffer_.get(), pending()); }
 
   std::FILE* console() const { return console_; }
 
  private:
   static constexpr std::size_t kChunkSize = std::size_t{1} << 20;
+  static constexpr std::size_t kInitialSize = 256;
 
-  // Every replacement field starts with a brace; escaped braces only make the count larger.
-  static constexpr std::size_t bracesIn(fmt::string_view pattern) {
-    std::size_t count = 0;
-    for (char c : pattern) count += c == '{' ? 1 : 0;
-    return count;
+  static constexpr std::size_t kBlankSize = 32;
+  static constexpr char kBlanks[kBlankSize + 1] = "                                ";
+
+  // An upper bound of what a format writes with these arguments.
+  template <typename Format, typename... Args>
+  static std::size_t boundOf(const Args&... args) {
+    constexpr auto text = static_cast<fmt::string_view>(Format{});
+    constexpr std::size_t fields = pattern::bracesIn(text);
+    return text.size() + fields * std::max({std::size_t{0}, widthBound(args)...});
   }
   // The most characters one argument can print as.
   template <typename T>
@@ -121,10 +148,24 @@ class TextOutput {
     }
   }
 
+  char* writeLineEnd(char* out) const {
+    if (lineEnd_ == LineEnd::CrLf) *out++ = '\r';
+    *out++ = '\n';
+    return out;
+  }
+
+  void indentWide(std::size_t width);
   void flush();
   void appendWithCrLf(std::string_view piece);
 
-  fmt::memory_buffer text_;
+  std::size_t pending() const { return static_cast<std::size_t>(cursor_ - buffer_.get()); }
+  // Makes room for `size` more characters after the pending text.
+  void reserve(std::size_t size);
+
+  // The pending text is [buffer_, cursor_); room runs on to end_.
+  std::unique_ptr<char[]> buffer_;
+  char* cursor_ = nullptr;
+  char* end_ = nullptr;
   std::size_t flushed_ = 0;
   std::size_t limit_;
   Sink sink_;

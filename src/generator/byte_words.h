@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace cnut {
+
+// Input strings are scanned several bytes at a time: most hold nothing that needs a change,
+// so whole words can be copied as they are.
+
+template <typename Word>
+Word loadWord(const char* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+template <typename Word>
+inline constexpr Word kByteOnes = static_cast<Word>(~Word{0}) / 255;
+
+// Whether some byte of the word is below `limit` (at most 128).
+template <typename Word>
+constexpr bool hasByteBelow(Word word, unsigned char limit) {
+  return static_cast<Word>((word - kByteOnes<Word> * limit) & ~word & (kByteOnes<Word> * 128)) != 0;
+}
+
+template <typename Word>
+constexpr bool hasByte(Word word, unsigned char byte) {
+  return hasByteBelow<Word>(static_cast<Word>(word ^ (kByteOnes<Word> * byte)), 1);
+}
+
+// Copies `text` to `out` and returns the end. A word that `clean` accepts (it is called for
+// 8- and 4-byte words) is copied as it is; the bytes of any other go through `writeByte`,
+// which writes one byte's text and returns the end. `out` needs room for the longest text
+// `writeByte` can make of every byte.
+template <typename Clean, typename WriteByte>
+char* copyWords(char* out, std::string_view text, Clean&& clean, WriteByte&& writeByte) {
+  const char* in = text.data();
+  const char* const end = in + text.size();
+  for (; end - in >= 8; in += 8) {
+    if (clean(loadWord<std::uint64_t>(in))) {
+      std::memcpy(out, in, 8);
+      out += 8;
+    } else {
+      for (int k = 0; k < 8; ++k) out = writeByte(out, in[k]);
+    }
+  }
+  const auto rest = static_cast<std::size_t>(end - in);
+  if (rest >= 4) {
+    // Two words that overlap cover the rest.
+    const auto head = loadWord<std::uint32_t>(in);
+    const auto tail = loadWord<std::uint32_t>(end - 4);
+    if (clean(head) && clean(tail)) {
+      std::memcpy(out, &head, 4);
+      std::memcpy(out + rest - 4, &tail, 4);
+      return out + rest;
+    }
+  }
+  for (; in != end; ++in) out = writeByte(out, *in);
+  return out;
+}
+
+}  // namespace cnut
