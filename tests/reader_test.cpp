@@ -1134,6 +1134,18 @@ TEST_F(FileStreamTest, TinyWindowsReadTheSameTree) {
   }
 }
 
+// Every kind of entry, cut by a refill at each of its bytes in turn.
+TEST_F(FileStreamTest, EveryWindowSizeReadsEveryFieldTheSame) {
+  const FunctionPrototype expected = richPrototype();
+  const std::string bytes = encodeClosureFile(expected);
+  for (std::size_t window = 1; window <= 96; ++window) {
+    SCOPED_TRACE(window);
+    const auto read = readFromFile(bytes, bytes.size(), window);
+    ASSERT_TRUE(read);
+    expectSamePrototype(expected, *read);
+  }
+}
+
 TEST_F(FileStreamTest, FileShorterThanAnnouncedFails) {
   const std::string bytes = encodeClosureFile(largeScript());
   EXPECT_FALSE(readFromFile(bytes.substr(0, bytes.size() - 5), bytes.size()));

@@ -19,6 +19,8 @@ class Arena final : public std::pmr::memory_resource {
 
  private:
   void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+  // Kept out of line so that the common bump stays a few instructions.
+  void* allocateFromNewChunk(std::size_t bytes, std::size_t alignment);
   void do_deallocate(void*, std::size_t, std::size_t) override {}
   bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
     return this == &other;

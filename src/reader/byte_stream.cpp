@@ -10,7 +10,7 @@ namespace cnut {
 
 std::optional<std::string_view> ByteStream::takeAfterRefill(std::size_t n) {
   if (failed_ || fd_ < 0 || n > remaining()) {
-    failed_ = true;
+    fail();
     return std::nullopt;
   }
   const std::size_t kept = window_.size() - pos_;
@@ -40,7 +40,7 @@ std::optional<std::string_view> ByteStream::takeAfterRefill(std::size_t n) {
   window_ = std::string_view(buffer_.get(), filled);
   if (filled < n) {
     total_ = windowStart_ + filled;
-    failed_ = true;
+    fail();
     return std::nullopt;
   }
   if (filled < target) total_ = windowStart_ + filled;
@@ -82,6 +82,8 @@ std::optional<ObjectValue> readObject(ByteStream& in) {
 }
 
 std::optional<ByteString> readStringObject(ByteStream& in) {
+  std::string_view buffered;
+  if (takeBufferedString(in, buffered)) return ByteString(buffered);
   auto object = readObject(in);
   if (!object) return std::nullopt;
   if (auto* text = std::get_if<std::string_view>(&*object)) {
@@ -91,6 +93,8 @@ std::optional<ByteString> readStringObject(ByteStream& in) {
 }
 
 std::optional<ByteString> readStringOrNullObject(ByteStream& in) {
+  std::string_view buffered;
+  if (takeBufferedString(in, buffered)) return ByteString(buffered);
   auto object = readObject(in);
   if (!object) return std::nullopt;
   if (auto* text = std::get_if<std::string_view>(&*object)) {

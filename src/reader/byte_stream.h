@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <memory_resource>
 #include <optional>
@@ -48,7 +49,20 @@ class ByteStream {
   }
 
   // Marks the stream failed; used when an announced size cannot fit in what is left.
-  void fail() { failed_ = true; }
+  void fail() {
+    failed_ = true;
+    // An empty window keeps buffered() from handing out bytes after a failure.
+    window_ = std::string_view();
+    pos_ = 0;
+  }
+
+  // The bytes that can be taken now without a refill; empty once the stream has failed.
+  // Lets a reader decode several fields in place and then skip() past them.
+  std::string_view buffered() const {
+    return std::string_view(window_.data() + pos_, window_.size() - pos_);
+  }
+  // Moves past n bytes of buffered().
+  void skip(std::size_t n) { pos_ += n; }
 
  private:
   std::optional<std::string_view> takeAfterRefill(std::size_t n);
@@ -81,7 +95,21 @@ inline std::optional<std::uint32_t> readInt32(ByteStream& in) {
 
 inline bool expectTag(ByteStream& in, std::string_view tag) {
   auto bytes = in.take(4);
-  return bytes && *bytes == tag;
+  // A fixed-length compare, which compilers turn into one load instead of a library call.
+  return bytes && tag.size() == 4 && std::memcmp(bytes->data(), tag.data(), 4) == 0;
+}
+
+// Takes a string object whole from the buffered bytes. Takes nothing and returns false when
+// the next object is not a string or not buffered whole; reading it the ordinary way then
+// deals with those cases.
+inline bool takeBufferedString(ByteStream& in, std::string_view& text) {
+  const std::string_view window = in.buffered();
+  if (window.size() < 8 || decodeLittleEndian32(window.data()) != kStringTag) return false;
+  const std::uint32_t length = decodeLittleEndian32(window.data() + 4);
+  if (length > window.size() - 8) return false;
+  text = std::string_view(window.data() + 8, length);
+  in.skip(8 + std::size_t{length});
+  return true;
 }
 
 std::optional<std::uint8_t> readByte(ByteStream& in);

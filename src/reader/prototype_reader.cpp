@@ -1,8 +1,10 @@
 #include "reader/prototype_reader.h"
 
+#include <cstddef>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace cnut {
 namespace {
@@ -22,39 +24,6 @@ constexpr std::size_t kDefaultParamSize = 4;
 constexpr std::size_t kInstructionSize = 8;
 constexpr std::size_t kMinPrototypeSize = 89;
 
-template <typename Reader>
-auto readTable(ByteStream& in, std::uint32_t count, std::size_t minEntrySize, Reader&& readEntry)
-    -> std::optional<Table<typename decltype(readEntry(in))::value_type>> {
-  using Entry = typename decltype(readEntry(in))::value_type;
-  if (count > in.remaining() / minEntrySize) {
-    in.fail();
-    return std::nullopt;
-  }
-  Table<Entry> entries(in.resource());
-  entries.reserve(count);
-  for (std::uint32_t k = 0; k < count; ++k) {
-    auto entry = readEntry(in);
-    if (!entry) return std::nullopt;
-    entries.push_back(std::move(*entry));
-  }
-  return entries;
-}
-
-// Tables of fixed-size records come in one piece and are decoded without a step per read.
-template <typename Entry, typename Decode>
-std::optional<Table<Entry>> readFixedTable(ByteStream& in, std::uint32_t count,
-                                           std::size_t entrySize, Decode&& decode) {
-  // Taken whole, so a count longer than the rest of the input fails before any storage.
-  auto bytes = in.take(std::size_t{count} * entrySize);
-  if (!bytes) return std::nullopt;
-  Table<Entry> entries(in.resource());
-  entries.reserve(count);
-  for (const char* p = bytes->data(); p != bytes->data() + bytes->size(); p += entrySize) {
-    entries.push_back(decode(p));
-  }
-  return entries;
-}
-
 LineInfo decodeLineInfo(const char* p) {
   return LineInfo{decodeLittleEndian32(p), decodeLittleEndian32(p + 4)};
 }
@@ -63,6 +32,214 @@ Instruction decodeInstruction(const char* p) {
   return Instruction{decodeLittleEndian32(p), static_cast<std::uint8_t>(p[4]),
                      static_cast<std::uint8_t>(p[5]), static_cast<std::uint8_t>(p[6]),
                      static_cast<std::uint8_t>(p[7])};
+}
+
+bool isPartTag(const char* p) {
+  return std::memcmp(p, kPartTag.data(), 4) == 0;
+}
+
+bool expectPartTag(ByteStream& in) {
+  const std::string_view window = in.buffered();
+  if (window.size() >= 4 && isPartTag(window.data())) {
+    in.skip(4);
+    return true;
+  }
+  return expectTag(in, kPartTag);
+}
+
+bool countFits(ByteStream& in, std::uint32_t count, std::size_t minEntrySize) {
+  if (std::uint64_t{count} * minEntrySize <= in.remaining()) return true;
+  in.fail();
+  return false;
+}
+
+// The entry readers below decode an entry in place when it is buffered whole and well formed;
+// anything else goes to the ordinary reader from the same position, so failures and refills
+// behave exactly as there.
+
+bool readName(ByteStream& in, ByteString& name) {
+  std::string_view text;
+  if (takeBufferedString(in, text)) {
+    name = ByteString(text.data(), text.size());
+    return true;
+  }
+  const std::string_view window = in.buffered();
+  if (window.size() >= 4 && decodeLittleEndian32(window.data()) == kNullTag) {
+    in.skip(4);
+    return true;
+  }
+  auto read = readStringOrNullObject(in);
+  if (!read) return false;
+  name = std::move(*read);
+  return true;
+}
+
+bool readStringTable(ByteStream& in, std::uint32_t count, Table<ByteString>& entries) {
+  if (!countFits(in, count, kMinStringObjectSize)) return false;
+  entries.reserve(count);
+  for (std::uint32_t k = 0; k < count; ++k) {
+    std::string_view text;
+    if (takeBufferedString(in, text)) {
+      entries.emplace_back(text.data(), text.size());
+      continue;
+    }
+    auto entry = readStringObject(in);
+    if (!entry) return false;
+    entries.push_back(std::move(*entry));
+  }
+  return true;
+}
+
+bool readOuterValueTable(ByteStream& in, std::uint32_t count, Table<OuterValueInfo>& entries) {
+  if (!countFits(in, count, kMinOuterValueSize)) return false;
+  entries.reserve(count);
+  for (std::uint32_t k = 0; k < count; ++k) {
+    const std::string_view w = in.buffered();
+    if (w.size() >= 20 && decodeLittleEndian32(w.data() + 4) == kIntegerTag &&
+        decodeLittleEndian32(w.data() + 12) == kStringTag) {
+      const std::uint32_t type = decodeLittleEndian32(w.data());
+      const std::uint32_t length = decodeLittleEndian32(w.data() + 16);
+      if ((type == 0 || type == 1) && length != 0 && length <= w.size() - 20) {
+        entries.push_back(OuterValueInfo{type, decodeLittleEndian32(w.data() + 8),
+                                         ByteString(w.data() + 20, length)});
+        in.skip(20 + std::size_t{length});
+        continue;
+      }
+    }
+    auto entry = readOuterValueInfo(in);
+    if (!entry) return false;
+    entries.push_back(std::move(*entry));
+  }
+  return true;
+}
+
+bool readLocalVarTable(ByteStream& in, std::uint32_t count, Table<LocalVarInfo>& entries) {
+  if (!countFits(in, count, kMinLocalVarSize)) return false;
+  entries.reserve(count);
+  for (std::uint32_t k = 0; k < count; ++k) {
+    const std::string_view w = in.buffered();
+    if (w.size() >= 20 && decodeLittleEndian32(w.data()) == kStringTag) {
+      const std::uint32_t length = decodeLittleEndian32(w.data() + 4);
+      if (length <= w.size() - 20) {
+        const char* fields = w.data() + 8 + length;
+        entries.push_back(
+            LocalVarInfo{ByteString(w.data() + 8, length), decodeLittleEndian32(fields),
+                         decodeLittleEndian32(fields + 4), decodeLittleEndian32(fields + 8)});
+        in.skip(20 + std::size_t{length});
+        continue;
+      }
+    }
+    auto entry = readLocalVarInfo(in);
+    if (!entry) return false;
+    entries.push_back(std::move(*entry));
+  }
+  return true;
+}
+
+// Records whose memory layout is their stream layout are copied whole where the machine is
+// little-endian like the stream.
+template <typename Entry, typename Decode>
+void decodeRecords(const char* bytes, std::uint32_t count, Table<Entry>& entries, Decode&& decode) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  static_assert(std::is_trivially_copyable_v<Entry>);
+  (void)decode;
+  entries.resize(count);
+  if (count != 0) std::memcpy(entries.data(), bytes, std::size_t{count} * sizeof(Entry));
+#else
+  entries.reserve(count);
+  for (std::uint32_t k = 0; k < count; ++k) entries.push_back(decode(bytes + k * sizeof(Entry)));
+#endif
+}
+
+static_assert(sizeof(LineInfo) == kLineInfoSize && offsetof(LineInfo, opIndex) == 4);
+static_assert(sizeof(Instruction) == kInstructionSize && offsetof(Instruction, op) == 4 &&
+              offsetof(Instruction, arg0) == 5 && offsetof(Instruction, arg2) == 6 &&
+              offsetof(Instruction, arg3) == 7);
+
+FunctionPrototype emptyPrototype(std::pmr::memory_resource* r) {
+  return FunctionPrototype{ByteString(),
+                           ByteString(),
+                           Table<ByteString>(r),
+                           Table<ByteString>(r),
+                           Table<OuterValueInfo>(r),
+                           Table<LocalVarInfo>(r),
+                           Table<LineInfo>(r),
+                           Table<std::uint32_t>(r),
+                           Table<Instruction>(r),
+                           Table<FunctionPrototype>(r),
+                           0,
+                           false,
+                           0};
+}
+
+// Fills `p`, whose tables already use the stream's resource, in place: nothing is moved
+// once read.
+bool readPrototypeInto(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
+  if (depth > kMaxNestingDepth) return false;
+  if (!expectPartTag(in)) return false;
+  if (!readName(in, p.sourceName) || !readName(in, p.name)) return false;
+
+  // Part tag, the eight counts, part tag.
+  auto head = in.take(40);
+  if (!head) return false;
+  const char* h = head->data();
+  if (!isPartTag(h) || !isPartTag(h + 36)) return false;
+  std::uint32_t counts[8];
+  for (int k = 0; k < 8; ++k) counts[k] = decodeLittleEndian32(h + 4 + 4 * k);
+  const auto [literalCount, parameterCount, outerCount, localCount, lineCount, defaultCount,
+              instructionCount, functionCount] = counts;
+
+  if (!readStringTable(in, literalCount, p.literals) || !expectPartTag(in)) return false;
+  if (!readStringTable(in, parameterCount, p.parameterList) || !expectPartTag(in)) {
+    return false;
+  }
+  if (!readOuterValueTable(in, outerCount, p.outerValues) || !expectPartTag(in)) {
+    return false;
+  }
+  if (!readLocalVarTable(in, localCount, p.localVarInfoList) || !expectPartTag(in)) {
+    return false;
+  }
+
+  // Line records, part tag, default parameters, part tag, instructions, part tag: all of fixed
+  // size, so taken in one piece; a count longer than the rest of the input fails here, before
+  // any storage is reserved.
+  const std::uint64_t lineBytes = std::uint64_t{lineCount} * kLineInfoSize;
+  const std::uint64_t defaultBytes = std::uint64_t{defaultCount} * kDefaultParamSize;
+  const std::uint64_t instructionBytes = std::uint64_t{instructionCount} * kInstructionSize;
+  const std::uint64_t fixedBytes = lineBytes + defaultBytes + instructionBytes + 12;
+  if (fixedBytes > in.remaining()) {
+    in.fail();
+    return false;
+  }
+  auto fixed = in.take(static_cast<std::size_t>(fixedBytes));
+  if (!fixed) return false;
+  const char* f = fixed->data();
+  decodeRecords(f, lineCount, p.lineInfos, decodeLineInfo);
+  f += lineBytes;
+  if (!isPartTag(f)) return false;
+  f += 4;
+  decodeRecords(f, defaultCount, p.defaultParams, decodeLittleEndian32);
+  f += defaultBytes;
+  if (!isPartTag(f)) return false;
+  f += 4;
+  decodeRecords(f, instructionCount, p.instructions, decodeInstruction);
+  f += instructionBytes;
+  if (!isPartTag(f)) return false;
+
+  if (!countFits(in, functionCount, kMinPrototypeSize)) return false;
+  p.functions.reserve(functionCount);
+  for (std::uint32_t k = 0; k < functionCount; ++k) {
+    p.functions.push_back(emptyPrototype(in.resource()));
+    if (!readPrototypeInto(in, p.functions.back(), depth + 1)) return false;
+  }
+
+  // stackSize, generator, varParamCount.
+  auto tail = in.take(9);
+  if (!tail) return false;
+  p.stackSize = decodeLittleEndian32(tail->data());
+  p.generator = tail->data()[4] != 0;
+  p.varParamCount = decodeLittleEndian32(tail->data() + 5);
+  return true;
 }
 
 }  // namespace
@@ -100,57 +277,9 @@ std::optional<Instruction> readInstruction(ByteStream& in) {
 }
 
 std::optional<FunctionPrototype> readFunctionPrototype(ByteStream& in, std::size_t depth) {
-  if (depth > kMaxNestingDepth) return std::nullopt;
-  if (!expectTag(in, kPartTag)) return std::nullopt;
-  auto sourceName = readStringOrNullObject(in);
-  if (!sourceName) return std::nullopt;
-  auto name = readStringOrNullObject(in);
-  if (!name) return std::nullopt;
-
-  if (!expectTag(in, kPartTag)) return std::nullopt;
-  std::uint32_t counts[8];
-  for (auto& count : counts) {
-    auto value = readInt32(in);
-    if (!value) return std::nullopt;
-    count = *value;
-  }
-  const auto [literalCount, parameterCount, outerCount, localCount, lineCount, defaultCount,
-              instructionCount, functionCount] = counts;
-
-  if (!expectTag(in, kPartTag)) return std::nullopt;
-  auto literals = readTable(in, literalCount, kMinStringObjectSize, readStringObject);
-  if (!literals || !expectTag(in, kPartTag)) return std::nullopt;
-  auto parameters = readTable(in, parameterCount, kMinStringObjectSize, readStringObject);
-  if (!parameters || !expectTag(in, kPartTag)) return std::nullopt;
-  auto outers = readTable(in, outerCount, kMinOuterValueSize, readOuterValueInfo);
-  if (!outers || !expectTag(in, kPartTag)) return std::nullopt;
-  auto locals = readTable(in, localCount, kMinLocalVarSize, readLocalVarInfo);
-  if (!locals || !expectTag(in, kPartTag)) return std::nullopt;
-  auto lines = readFixedTable<LineInfo>(in, lineCount, kLineInfoSize, decodeLineInfo);
-  if (!lines || !expectTag(in, kPartTag)) return std::nullopt;
-  auto defaults =
-      readFixedTable<std::uint32_t>(in, defaultCount, kDefaultParamSize, decodeLittleEndian32);
-  if (!defaults || !expectTag(in, kPartTag)) return std::nullopt;
-  auto instructions =
-      readFixedTable<Instruction>(in, instructionCount, kInstructionSize, decodeInstruction);
-  if (!instructions || !expectTag(in, kPartTag)) return std::nullopt;
-  auto functions = readTable(in, functionCount, kMinPrototypeSize, [depth](ByteStream& s) {
-    return readFunctionPrototype(s, depth + 1);
-  });
-  if (!functions) return std::nullopt;
-
-  auto stackSize = readInt32(in);
-  if (!stackSize) return std::nullopt;
-  auto generator = readBool(in);
-  if (!generator) return std::nullopt;
-  auto varParamCount = readInt32(in);
-  if (!varParamCount) return std::nullopt;
-
-  return FunctionPrototype{std::move(*sourceName), std::move(*name),     std::move(*literals),
-                           std::move(*parameters), std::move(*outers),   std::move(*locals),
-                           std::move(*lines),      std::move(*defaults), std::move(*instructions),
-                           std::move(*functions),  *stackSize,           *generator,
-                           *varParamCount};
+  std::optional<FunctionPrototype> result = emptyPrototype(in.resource());
+  if (!readPrototypeInto(in, *result, depth)) result.reset();
+  return result;
 }
 
 std::optional<FunctionPrototype> readClosureFile(ByteStream& in) {
