@@ -66,7 +66,7 @@ FunctionPrototype sampleScript(const std::string& tag) {
   FunctionPrototype root;
   root.sourceName = tag + ".nut";
   root.name = "main";
-  root.literals = {tag, "greeting"};
+  root.literals = {ByteString(tag), "greeting"};
   root.parameterList = {"this"};
   root.localVarInfoList = {{"this", 0, 0, 8}, {"f", 4, 5, 8}};
   root.lineInfos = {{1, 0}, {2, 3}};

@@ -195,7 +195,7 @@ TEST(HeaderText, NamesAreInsertedAsStored) {
 
 TEST(HeaderText, BytesOfAnyValuePassUnchanged) {
   FunctionPrototype function;
-  function.parameterList = {std::string("\x00\x95\x5C\xFF\t", 5)};
+  function.parameterList = {ByteString("\x00\x95\x5C\xFF\t", 5)};
   EXPECT_EQ(headerText(function, 0),
             std::string("// parameterList:\n//   \x00\x95\x5C\xFF\t\n", 29) +
                 "// localVarInfoList:\n// generator: false\n// variable param count: 0\n");

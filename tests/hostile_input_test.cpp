@@ -163,7 +163,8 @@ TEST_F(HostileInputTest, ClosuresNamingOneFunctionAtEveryLevelFailWithoutWriting
 TEST_F(HostileInputTest, LargeHeaderRepeatedByManyClosuresFailsWithoutWriting) {
   // Each closure prints the whole header and parameter list again: quadratic in the input.
   FunctionPrototype nested;
-  for (int k = 0; k < 3000; ++k) nested.parameterList.push_back("p" + std::to_string(k));
+  for (int k = 0; k < 3000; ++k)
+    nested.parameterList.push_back(ByteString("p" + std::to_string(k)));
   FunctionPrototype root;
   for (int k = 0; k < 3000; ++k) root.instructions.push_back(op(48, 0, 0));
   root.functions = {nested};
@@ -300,21 +301,22 @@ TEST_F(HostileInputTest, StringLengthsNearTwoToTheThirtyTwoFail) {
       {"name", [](FunctionPrototype& p, const std::string& s) { p.name = s; }},
       {"literal",
        [](FunctionPrototype& p, const std::string& s) {
-         p.literals = {"x", s};
+         p.literals = {"x", ByteString(s)};
        }},
-      {"parameter", [](FunctionPrototype& p, const std::string& s) { p.parameterList = {s}; }},
+      {"parameter",
+       [](FunctionPrototype& p, const std::string& s) { p.parameterList = {ByteString(s)}; }},
       {"outer",
        [](FunctionPrototype& p, const std::string& s) {
-         p.outerValues = {{0, 1, s}};
+         p.outerValues = {{0, 1, ByteString(s)}};
        }},
       {"local",
        [](FunctionPrototype& p, const std::string& s) {
-         p.localVarInfoList = {{s, 1, 0, 2}};
+         p.localVarInfoList = {{ByteString(s), 1, 0, 2}};
        }},
       {"nested_literal",
        [](FunctionPrototype& p, const std::string& s) {
          FunctionPrototype nested;
-         nested.literals = {s};
+         nested.literals = {ByteString(s)};
          p.functions = {nested};
        }},
   };

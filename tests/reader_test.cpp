@@ -11,6 +11,8 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <memory_resource>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -18,6 +20,7 @@
 #include <variant>
 #include <vector>
 
+#include "reader/arena.h"
 #include "reader/byte_stream.h"
 #include "reader/prototype_reader.h"
 #include "support/closure_encoder.h"
@@ -331,8 +334,8 @@ TEST(KindCheckingReaders, AcceptOnlyTheirKindsAndConsumeTheObjectEitherWay) {
   struct Case {
     const char* what;
     std::string object;
-    std::optional<std::string> asString;
-    std::optional<std::string> asStringOrNull;
+    std::optional<ByteString> asString;
+    std::optional<ByteString> asStringOrNull;
     std::optional<std::uint32_t> asInteger;
   };
   const Case cases[] = {
@@ -585,7 +588,7 @@ FunctionPrototype richPrototype() {
   FunctionPrototype p;
   p.sourceName = "dir/main.nut";
   p.name = "main";
-  p.literals = {"print", "", std::string("a\0b\xFF", 4)};
+  p.literals = {"print", "", ByteString("a\0b\xFF", 4)};
   p.parameterList = {"this", "x", "vargv"};
   p.outerValues = {{0, 3, "counter"}, {1, 0xFFFFFFFF, "o"}};
   p.localVarInfoList = {{"this", 0, 0, 7}, {"", 0xFFFFFFFF, 1, 0x80000000}};
@@ -1088,11 +1091,12 @@ class FileStreamTest : public ::testing::Test {
   // Reads `bytes` from a file, announcing `announced` as its size.
   std::optional<FunctionPrototype> readFromFile(
       const std::string& bytes, std::uint64_t announced,
-      std::size_t window = ByteStream::kDefaultWindowSize) {
+      std::size_t window = ByteStream::kDefaultWindowSize,
+      std::pmr::memory_resource* resource = std::pmr::get_default_resource()) {
     std::ofstream(path_, std::ios::binary) << bytes;
     const int fd = ::open(path_.c_str(), O_RDONLY);
     EXPECT_GE(fd, 0);
-    ByteStream stream(fd, announced, std::pmr::get_default_resource(), window);
+    ByteStream stream(fd, announced, resource, window);
     auto root = readClosureFile(stream);
     ::close(fd);
     return root;
@@ -1104,9 +1108,10 @@ class FileStreamTest : public ::testing::Test {
 FunctionPrototype largeScript() {
   FunctionPrototype root;
   root.sourceName = "large.nut";
-  root.literals = {std::string(700000, 'x'), "tail"};  // longer than any single window
+  root.literals = {ByteString(700000, 'x'), "tail"};  // longer than any single window
   for (std::uint32_t k = 0; k < 150000; ++k) root.instructions.push_back(op(2, k % 250, k));
-  for (std::uint32_t k = 0; k < 5000; ++k) root.literals.push_back("literal" + std::to_string(k));
+  for (std::uint32_t k = 0; k < 5000; ++k)
+    root.literals.push_back(ByteString("literal" + std::to_string(k)));
   FunctionPrototype nested;
   nested.name = "nested";
   nested.instructions = {op(23, 255)};
@@ -1144,6 +1149,51 @@ TEST_F(FileStreamTest, EveryWindowSizeReadsEveryFieldTheSame) {
     ASSERT_TRUE(read);
     expectSamePrototype(expected, *read);
   }
+}
+
+// The driver lets go of a tree together with its arena, without running destructors, so
+// every table and string must come from the resource the stream was given, whichever way
+// the bytes arrive. Strings here are longer than a string keeps inside itself.
+TEST_F(FileStreamTest, TreeTakesAllItsMemoryFromTheStreamsResource) {
+  const ByteString longText(40, 'n');
+  FunctionPrototype expected = richPrototype();
+  for (FunctionPrototype* p : {&expected, &expected.functions[1]}) {
+    p->sourceName = longText;
+    p->name = longText;
+    p->literals.push_back(longText);
+    p->parameterList.push_back(longText);
+    p->outerValues.push_back({1, 2, longText});
+    p->localVarInfoList.push_back({longText, 1, 2, 3});
+  }
+  const std::string bytes = encodeClosureFile(expected);
+
+  auto readWithNoOtherMemory = [&](auto&& read) {
+    std::pmr::memory_resource* const previous =
+        std::pmr::set_default_resource(std::pmr::null_memory_resource());
+    std::optional<FunctionPrototype> root;
+    try {
+      root = read();
+    } catch (const std::bad_alloc&) {
+      ADD_FAILURE() << "memory taken from outside the stream's resource";
+    }
+    std::pmr::set_default_resource(previous);
+    return root;
+  };
+  for (std::size_t window : {std::size_t{7}, ByteStream::kDefaultWindowSize}) {
+    SCOPED_TRACE(window);
+    Arena arena;
+    const auto root =
+        readWithNoOtherMemory([&] { return readFromFile(bytes, bytes.size(), window, &arena); });
+    ASSERT_TRUE(root);
+    expectSamePrototype(expected, *root);
+  }
+  Arena arena;
+  const auto root = readWithNoOtherMemory([&] {
+    ByteStream in(bytes, &arena);
+    return readClosureFile(in);
+  });
+  ASSERT_TRUE(root);
+  expectSamePrototype(expected, *root);
 }
 
 TEST_F(FileStreamTest, FileShorterThanAnnouncedFails) {

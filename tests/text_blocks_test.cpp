@@ -157,7 +157,7 @@ TEST(LiteralText, NeverHoldsARawLineBreakOrTab) {
   FunctionPrototype function;
   std::string everyByte;
   for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
-  function.literals = {everyByte};
+  function.literals = {ByteString(everyByte)};
   const std::string text = literalText(function, 0);
   EXPECT_EQ(text.find_first_of("\n\r\t"), std::string::npos);
   EXPECT_EQ(text.front(), '"');

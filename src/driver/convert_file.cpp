@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <limits>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -84,9 +85,11 @@ bool convertFile(const std::filesystem::path& input, std::FILE* console) {
   }
 
   try {
-    // The tree lives in one arena, released when this returns.
+    // The tree lives in one arena, released when this returns. Everything the tree holds
+    // comes from there, so it is let go of with the arena: its destructors would only walk
+    // the whole tree once more to give nothing back.
     Arena arena;
-    std::optional<FunctionPrototype> root;
+    const FunctionPrototype* root = nullptr;
     std::uint64_t inputSize = 0;
     {
       const InputFile in(input);
@@ -94,8 +97,10 @@ bool convertFile(const std::filesystem::path& input, std::FILE* console) {
       if (!size) return false;
       inputSize = *size;
       ByteStream stream(in.fd(), inputSize, &arena);
-      root = readClosureFile(stream);
-      if (!root) return false;
+      std::optional<FunctionPrototype> read = readClosureFile(stream);
+      if (!read) return false;
+      root = new (arena.allocate(sizeof(FunctionPrototype), alignof(FunctionPrototype)))
+          FunctionPrototype(std::move(*read));
     }
 
     OutputFile file(output);

@@ -83,24 +83,24 @@ std::optional<ObjectValue> readObject(ByteStream& in) {
 
 std::optional<ByteString> readStringObject(ByteStream& in) {
   std::string_view buffered;
-  if (takeBufferedString(in, buffered)) return ByteString(buffered);
+  if (takeBufferedString(in, buffered)) return ByteString(buffered, in.resource());
   auto object = readObject(in);
   if (!object) return std::nullopt;
   if (auto* text = std::get_if<std::string_view>(&*object)) {
-    return ByteString(*text);
+    return ByteString(*text, in.resource());
   }
   return std::nullopt;
 }
 
 std::optional<ByteString> readStringOrNullObject(ByteStream& in) {
   std::string_view buffered;
-  if (takeBufferedString(in, buffered)) return ByteString(buffered);
+  if (takeBufferedString(in, buffered)) return ByteString(buffered, in.resource());
   auto object = readObject(in);
   if (!object) return std::nullopt;
   if (auto* text = std::get_if<std::string_view>(&*object)) {
-    return ByteString(*text);
+    return ByteString(*text, in.resource());
   }
-  if (std::holds_alternative<NullObject>(*object)) return ByteString();
+  if (std::holds_alternative<NullObject>(*object)) return ByteString(in.resource());
   return std::nullopt;
 }
 

@@ -7,10 +7,9 @@
 
 namespace cnut {
 
-// Tables of a prototype take their memory from the resource the reader was given, so a
-// whole tree lives in a few large blocks. Strings keep the ordinary allocator: most are
-// short enough to live inside their table entry.
-using ByteString = std::string;
+// Tables and strings of a prototype take their memory from the resource the reader was
+// given, so a whole tree lives in a few large blocks and can be let go of at once.
+using ByteString = std::pmr::string;
 template <typename T>
 using Table = std::pmr::vector<T>;
 

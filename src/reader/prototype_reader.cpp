@@ -60,7 +60,7 @@ bool countFits(ByteStream& in, std::uint32_t count, std::size_t minEntrySize) {
 bool readName(ByteStream& in, ByteString& name) {
   std::string_view text;
   if (takeBufferedString(in, text)) {
-    name = ByteString(text.data(), text.size());
+    name.assign(text.data(), text.size());
     return true;
   }
   const std::string_view window = in.buffered();
@@ -101,7 +101,7 @@ bool readOuterValueTable(ByteStream& in, std::uint32_t count, Table<OuterValueIn
       const std::uint32_t length = decodeLittleEndian32(w.data() + 16);
       if ((type == 0 || type == 1) && length != 0 && length <= w.size() - 20) {
         entries.push_back(OuterValueInfo{type, decodeLittleEndian32(w.data() + 8),
-                                         ByteString(w.data() + 20, length)});
+                                         ByteString(w.data() + 20, length, in.resource())});
         in.skip(20 + std::size_t{length});
         continue;
       }
@@ -122,9 +122,9 @@ bool readLocalVarTable(ByteStream& in, std::uint32_t count, Table<LocalVarInfo>&
       const std::uint32_t length = decodeLittleEndian32(w.data() + 4);
       if (length <= w.size() - 20) {
         const char* fields = w.data() + 8 + length;
-        entries.push_back(
-            LocalVarInfo{ByteString(w.data() + 8, length), decodeLittleEndian32(fields),
-                         decodeLittleEndian32(fields + 4), decodeLittleEndian32(fields + 8)});
+        entries.push_back(LocalVarInfo{
+            ByteString(w.data() + 8, length, in.resource()), decodeLittleEndian32(fields),
+            decodeLittleEndian32(fields + 4), decodeLittleEndian32(fields + 8)});
         in.skip(20 + std::size_t{length});
         continue;
       }
@@ -157,8 +157,8 @@ static_assert(sizeof(Instruction) == kInstructionSize && offsetof(Instruction, o
               offsetof(Instruction, arg3) == 7);
 
 FunctionPrototype emptyPrototype(std::pmr::memory_resource* r) {
-  return FunctionPrototype{ByteString(),
-                           ByteString(),
+  return FunctionPrototype{ByteString(r),
+                           ByteString(r),
                            Table<ByteString>(r),
                            Table<ByteString>(r),
                            Table<OuterValueInfo>(r),
