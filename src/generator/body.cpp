@@ -1,6 +1,5 @@
-#include <algorithm>
 #include <array>
-#include <memory>
+#include <vector>
 
 #include "generator/document.h"
 #include "generator/jump_targets.h"
@@ -47,7 +46,9 @@ static_assert(
     }(),
     "every opcode from 0 to 60 needs a translation");
 
-Outcome translateUnknown(const Translation& t) {
+// writeBody and translateClosure recurse once per nesting level, so what they would inline
+// from the rare paths is kept out of line to keep their frames small.
+[[gnu::noinline]] Outcome translateUnknown(const Translation& t) {
   const Instruction& ins = t.instruction;
   if (std::FILE* console = t.out.console()) {
     fmt::print(console, FMT_COMPILE("Error: squirrel reverse compile(op = {}).\n"), ins.op);
@@ -57,28 +58,6 @@ Outcome translateUnknown(const Translation& t) {
   return Outcome::Completed;
 }
 
-// Which instructions are jump targets. Most functions are short, so their marks stay on
-// the stack instead of costing an allocation each.
-class LabelMarks {
- public:
-  explicit LabelMarks(std::uint32_t count) {
-    if (count > kOnStack) {
-      heap_ = std::make_unique<bool[]>(count);
-      marks_ = heap_.get();
-    } else {
-      std::fill_n(onStack_, count, false);
-    }
-  }
-  void set(std::uint32_t index) { marks_[index] = true; }
-  bool operator[](std::uint32_t index) const { return marks_[index]; }
-
- private:
-  static constexpr std::uint32_t kOnStack = 256;
-  bool onStack_[kOnStack];
-  std::unique_ptr<bool[]> heap_;
-  bool* marks_ = onStack_;
-};
-
 }  // namespace
 
 void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t level) {
@@ -86,10 +65,10 @@ void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t
   const std::uint32_t count = static_cast<std::uint32_t>(instructions.size());
 
   // Targets are known from the instructions alone, so label lines can go out in one pass.
-  LabelMarks labelled(count);
+  std::vector<bool> labelled(count);
   for (std::uint32_t i = 0; i < count; ++i) {
     visitJumpTargets(instructions[i], i, [&](std::uint32_t target) {
-      if (target < count) labelled.set(target);
+      if (target < count) labelled[target] = true;
     });
   }
 

@@ -6,7 +6,9 @@ namespace cnut {
 namespace {
 
 // Parameter names joined with ", "; the last ones show the slots of their default values.
-void appendParameterList(TextOutput& out, const FunctionPrototype& function) {
+// This and the other helpers stay out of line: translateClosure recurses once per nesting
+// level, so its frame must stay small.
+[[gnu::noinline]] void appendParameterList(TextOutput& out, const FunctionPrototype& function) {
   const auto& names = function.parameterList;
   const std::size_t n = names.size();
   const std::size_t d = function.defaultParams.size();
@@ -24,21 +26,30 @@ void appendParameterList(TextOutput& out, const FunctionPrototype& function) {
   }
 }
 
+[[gnu::noinline]] void putBadFunction(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, badIndexText("function", ins.arg1));
+}
+
+[[gnu::noinline]] void putFunctionOpening(const Translation& t, const FunctionPrototype& nested) {
+  t.textLine("// function info");
+  writeHeader(t.out, nested, t.level);
+  t.indent();
+  t.put(FMT_COMPILE("stack[{}] = function ("), t.instruction.arg0);
+  appendParameterList(t.out, nested);
+  t.textLine(") {");
+}
+
 }  // namespace
 
 Outcome translateClosure(const Translation& t) {
   const Instruction& ins = t.instruction;
   if (ins.arg1 >= t.function.functions.size()) {
-    t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, badIndexText("function", ins.arg1));
+    putBadFunction(t);
     return Outcome::Completed;
   }
   const FunctionPrototype& nested = t.function.functions[ins.arg1];
-  t.textLine("// function info");
-  writeHeader(t.out, nested, t.level);
-  t.indent();
-  t.put(FMT_COMPILE("stack[{}] = function ("), ins.arg0);
-  appendParameterList(t.out, nested);
-  t.textLine(") {");
+  putFunctionOpening(t, nested);
   writeBody(t.out, nested, t.level + 1);
   t.indent();
   t.textLine("}");
