@@ -74,65 +74,55 @@ bool readName(ByteStream& in, ByteString& name) {
   return true;
 }
 
-bool readStringTable(ByteStream& in, std::uint32_t count, Table<ByteString>& entries) {
-  if (!countFits(in, count, kMinStringObjectSize)) return false;
+// Reads a table of `count` entries. `takeBuffered` adds the next entry straight from the
+// buffered bytes when they hold it whole and well formed, and returns false otherwise;
+// the entry is then read by `readEntry`.
+template <typename Entry, typename TakeBuffered, typename ReadEntry>
+bool readTable(ByteStream& in, std::uint32_t count, std::size_t minEntrySize, Table<Entry>& entries,
+               TakeBuffered&& takeBuffered, ReadEntry&& readEntry) {
+  if (!countFits(in, count, minEntrySize)) return false;
   entries.reserve(count);
   for (std::uint32_t k = 0; k < count; ++k) {
-    std::string_view text;
-    if (takeBufferedString(in, text)) {
-      entries.emplace_back(text.data(), text.size());
-      continue;
-    }
-    auto entry = readStringObject(in);
+    if (takeBuffered(in, entries)) continue;
+    auto entry = readEntry(in);
     if (!entry) return false;
     entries.push_back(std::move(*entry));
   }
   return true;
 }
 
-bool readOuterValueTable(ByteStream& in, std::uint32_t count, Table<OuterValueInfo>& entries) {
-  if (!countFits(in, count, kMinOuterValueSize)) return false;
-  entries.reserve(count);
-  for (std::uint32_t k = 0; k < count; ++k) {
-    const std::string_view w = in.buffered();
-    if (w.size() >= 20 && decodeLittleEndian32(w.data() + 4) == kIntegerTag &&
-        decodeLittleEndian32(w.data() + 12) == kStringTag) {
-      const std::uint32_t type = decodeLittleEndian32(w.data());
-      const std::uint32_t length = decodeLittleEndian32(w.data() + 16);
-      if ((type == 0 || type == 1) && length != 0 && length <= w.size() - 20) {
-        entries.push_back(OuterValueInfo{type, decodeLittleEndian32(w.data() + 8),
-                                         ByteString(w.data() + 20, length, in.resource())});
-        in.skip(20 + std::size_t{length});
-        continue;
-      }
-    }
-    auto entry = readOuterValueInfo(in);
-    if (!entry) return false;
-    entries.push_back(std::move(*entry));
-  }
+bool takeBufferedStringEntry(ByteStream& in, Table<ByteString>& entries) {
+  std::string_view text;
+  if (!takeBufferedString(in, text)) return false;
+  entries.emplace_back(text.data(), text.size());
   return true;
 }
 
-bool readLocalVarTable(ByteStream& in, std::uint32_t count, Table<LocalVarInfo>& entries) {
-  if (!countFits(in, count, kMinLocalVarSize)) return false;
-  entries.reserve(count);
-  for (std::uint32_t k = 0; k < count; ++k) {
-    const std::string_view w = in.buffered();
-    if (w.size() >= 20 && decodeLittleEndian32(w.data()) == kStringTag) {
-      const std::uint32_t length = decodeLittleEndian32(w.data() + 4);
-      if (length <= w.size() - 20) {
-        const char* fields = w.data() + 8 + length;
-        entries.push_back(LocalVarInfo{
-            ByteString(w.data() + 8, length, in.resource()), decodeLittleEndian32(fields),
-            decodeLittleEndian32(fields + 4), decodeLittleEndian32(fields + 8)});
-        in.skip(20 + std::size_t{length});
-        continue;
-      }
-    }
-    auto entry = readLocalVarInfo(in);
-    if (!entry) return false;
-    entries.push_back(std::move(*entry));
+bool takeBufferedOuterValue(ByteStream& in, Table<OuterValueInfo>& entries) {
+  const std::string_view w = in.buffered();
+  if (w.size() < 20 || decodeLittleEndian32(w.data() + 4) != kIntegerTag ||
+      decodeLittleEndian32(w.data() + 12) != kStringTag) {
+    return false;
   }
+  const std::uint32_t type = decodeLittleEndian32(w.data());
+  const std::uint32_t length = decodeLittleEndian32(w.data() + 16);
+  if ((type != 0 && type != 1) || length == 0 || length > w.size() - 20) return false;
+  entries.push_back(OuterValueInfo{type, decodeLittleEndian32(w.data() + 8),
+                                   ByteString(w.data() + 20, length, in.resource())});
+  in.skip(20 + std::size_t{length});
+  return true;
+}
+
+bool takeBufferedLocalVar(ByteStream& in, Table<LocalVarInfo>& entries) {
+  const std::string_view w = in.buffered();
+  if (w.size() < 20 || decodeLittleEndian32(w.data()) != kStringTag) return false;
+  const std::uint32_t length = decodeLittleEndian32(w.data() + 4);
+  if (length > w.size() - 20) return false;
+  const char* fields = w.data() + 8 + length;
+  entries.push_back(LocalVarInfo{ByteString(w.data() + 8, length, in.resource()),
+                                 decodeLittleEndian32(fields), decodeLittleEndian32(fields + 4),
+                                 decodeLittleEndian32(fields + 8)});
+  in.skip(20 + std::size_t{length});
   return true;
 }
 
@@ -189,14 +179,24 @@ bool readPrototypeInto(ByteStream& in, FunctionPrototype& p, std::size_t depth) 
   const auto [literalCount, parameterCount, outerCount, localCount, lineCount, defaultCount,
               instructionCount, functionCount] = counts;
 
-  if (!readStringTable(in, literalCount, p.literals) || !expectPartTag(in)) return false;
-  if (!readStringTable(in, parameterCount, p.parameterList) || !expectPartTag(in)) {
+  if (!readTable(in, literalCount, kMinStringObjectSize, p.literals, takeBufferedStringEntry,
+                 readStringObject) ||
+      !expectPartTag(in)) {
     return false;
   }
-  if (!readOuterValueTable(in, outerCount, p.outerValues) || !expectPartTag(in)) {
+  if (!readTable(in, parameterCount, kMinStringObjectSize, p.parameterList, takeBufferedStringEntry,
+                 readStringObject) ||
+      !expectPartTag(in)) {
     return false;
   }
-  if (!readLocalVarTable(in, localCount, p.localVarInfoList) || !expectPartTag(in)) {
+  if (!readTable(in, outerCount, kMinOuterValueSize, p.outerValues, takeBufferedOuterValue,
+                 readOuterValueInfo) ||
+      !expectPartTag(in)) {
+    return false;
+  }
+  if (!readTable(in, localCount, kMinLocalVarSize, p.localVarInfoList, takeBufferedLocalVar,
+                 readLocalVarInfo) ||
+      !expectPartTag(in)) {
     return false;
   }
 
