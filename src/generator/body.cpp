@@ -66,7 +66,9 @@ void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t
 
   // Targets are known from the instructions alone, so label lines can go out in one pass.
   std::vector<bool> labelled(count);
+  const std::array<bool, 256>& jumping = jumpingOpcodes();
   for (std::uint32_t i = 0; i < count; ++i) {
+    if (!jumping[instructions[i].op]) continue;
     visitJumpTargets(instructions[i], i, [&](std::uint32_t target) {
       if (target < count) labelled[target] = true;
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "generator/text_blocks.h"
@@ -37,6 +39,21 @@ void visitJumpTargets(const Instruction& ins, std::uint32_t index, Visit&& visit
       break;
     default: break;
   }
+}
+
+// The opcodes that can ask for a label at all, so that a scan for targets passes over the
+// others with one look-up. Arguments of 0 make every conditional jump count.
+inline const std::array<bool, 256>& jumpingOpcodes() {
+  static const std::array<bool, 256> jumping = [] {
+    std::array<bool, 256> table{};
+    for (std::size_t op = 0; op < table.size(); ++op) {
+      Instruction probe;
+      probe.op = static_cast<std::uint8_t>(op);
+      visitJumpTargets(probe, 0, [&](std::uint32_t) { table[op] = true; });
+    }
+    return table;
+  }();
+  return jumping;
 }
 
 }  // namespace cnut

@@ -20,6 +20,19 @@ char* widenLineFeed(char* out, char c) {
 TextOutput::TextOutput(std::size_t limit, Sink sink, std::FILE* console, LineEnd lineEnd)
     : limit_(limit), sink_(std::move(sink)), console_(console), lineEnd_(lineEnd) {
   reserve(sink_ ? kChunkSize + kChunkSize / 4 : kInitialSize);
+  updateDueAt();
+}
+
+void TextOutput::checkpointDue() {
+  if (size() > limit_) throw OutputLimitExceeded();
+  if (sink_ && pending() >= kChunkSize) flush();
+}
+
+void TextOutput::updateDueAt() {
+  constexpr std::size_t kNever = std::numeric_limits<std::size_t>::max();
+  const std::size_t left = limit_ >= flushed_ ? limit_ - flushed_ : 0;
+  const std::size_t pastLimit = left == kNever ? kNever : left + 1;
+  dueAt_ = std::min(pastLimit, sink_ ? kChunkSize : kNever);
 }
 
 void TextOutput::indentWide(std::size_t width) {
@@ -50,6 +63,7 @@ void TextOutput::flush() {
   flushed_ += pending();
   sink_(std::string_view(buffer_.get(), pending()));
   cursor_ = buffer_.get();
+  updateDueAt();
 }
 
 void TextOutput::finish() {

@@ -111,8 +111,8 @@ class TextOutput {
 
   // Called where the text may be cut: enforces the size limit and hands a full buffer on.
   void checkpoint() {
-    if (size() > limit_) throw OutputLimitExceeded();
-    if (sink_ && pending() >= kChunkSize) flush();
+    // Below the mark neither can be due: one comparison per instruction.
+    if (pending() >= dueAt_) checkpointDue();
   }
 
   // Hands any remaining text to the sink.
@@ -156,6 +156,8 @@ class TextOutput {
 
   void indentWide(std::size_t width);
   void flush();
+  void checkpointDue();
+  void updateDueAt();
   void appendWithCrLf(std::string_view piece);
 
   std::size_t pending() const { return static_cast<std::size_t>(cursor_ - buffer_.get()); }
@@ -168,6 +170,8 @@ class TextOutput {
   char* end_ = nullptr;
   std::size_t flushed_ = 0;
   std::size_t limit_;
+  // The pending size at which the limit is passed or a full buffer is handed on.
+  std::size_t dueAt_ = 0;
   Sink sink_;
   std::FILE* console_;
   LineEnd lineEnd_;
