@@ -65,7 +65,8 @@ void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t
   const std::uint32_t count = static_cast<std::uint32_t>(instructions.size());
 
   // Targets are known from the instructions alone, so label lines can go out in one pass.
-  std::vector<bool> labelled(count);
+  // Bytes rather than bits: each is tested once per instruction.
+  std::vector<char> labelled(count);
   const std::array<bool, 256>& jumping = jumpingOpcodes();
   for (std::uint32_t i = 0; i < count; ++i) {
     if (!jumping[instructions[i].op]) continue;
