@@ -53,19 +53,10 @@ bool countFits(ByteStream& in, std::uint32_t count, std::size_t minEntrySize) {
   return false;
 }
 
-// The entry readers below decode an entry in place when it is buffered whole and well formed;
-// anything else goes to the ordinary reader from the same position, so failures and refills
-// behave exactly as there.
-
 bool readName(ByteStream& in, ByteString& name) {
   std::string_view text;
   if (takeBufferedString(in, text)) {
     name.assign(text.data(), text.size());
-    return true;
-  }
-  const std::string_view window = in.buffered();
-  if (window.size() >= 4 && decodeLittleEndian32(window.data()) == kNullTag) {
-    in.skip(4);
     return true;
   }
   auto read = readStringOrNullObject(in);
@@ -75,8 +66,9 @@ bool readName(ByteStream& in, ByteString& name) {
 }
 
 // Reads a table of `count` entries. `takeBuffered` adds the next entry straight from the
-// buffered bytes when they hold it whole and well formed, and returns false otherwise;
-// the entry is then read by `readEntry`.
+// buffered bytes when they hold it whole and well formed, and returns false otherwise; the
+// entry is then read by `readEntry` from the same position, so failures and refills behave
+// exactly as there.
 template <typename Entry, typename TakeBuffered, typename ReadEntry>
 bool readTable(ByteStream& in, std::uint32_t count, std::size_t minEntrySize, Table<Entry>& entries,
                TakeBuffered&& takeBuffered, ReadEntry&& readEntry) {
@@ -202,7 +194,7 @@ bool readPrototypeInto(ByteStream& in, FunctionPrototype& p, std::size_t depth) 
 
   // Line records, part tag, default parameters, part tag, instructions, part tag: all of fixed
   // size, so taken in one piece; a count longer than the rest of the input fails here, before
-  // any storage is reserved.
+  // any storage is reserved (and before the size is narrowed for the take).
   const std::uint64_t lineBytes = std::uint64_t{lineCount} * kLineInfoSize;
   const std::uint64_t defaultBytes = std::uint64_t{defaultCount} * kDefaultParamSize;
   const std::uint64_t instructionBytes = std::uint64_t{instructionCount} * kInstructionSize;
