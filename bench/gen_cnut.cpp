@@ -4,7 +4,12 @@
 // real scripts in the corpus. The same seed always gives the same bytes.
 //
 //   gen_cnut INSTRUCTIONS OUTPUT.cnut [SEED]
+//   gen_cnut --batch FILES DIRECTORY [SEED]
+//
+// The second form writes FILES scripts of the sizes a folder of real scripts has, from a
+// few instructions to many thousands; see batchSizes.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -565,25 +570,95 @@ std::string Generator::serialize(const Function& f) {
 
 }  // namespace
 
+namespace {
+
+bool writeFile(const std::string& path, const std::string& bytes) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  bool ok = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  if (out && std::fclose(out) != 0) ok = false;
+  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return ok;
+}
+
+// Standard normal quantile by bisection: slow, but exact enough and needs only erfc.
+double normalQuantile(double p) {
+  double lo = -10, hi = 10;
+  for (int k = 0; k < 100; ++k) {
+    const double mid = (lo + hi) / 2;
+    (0.5 * std::erfc(-mid / std::sqrt(2.0)) < p ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2;
+}
+
+// Real script folders hold mostly small scripts and a few large ones: instruction counts
+// log-normal with median 250 and sigma 1.5, cut to [4, 16000] (about 300 bytes to 350 KB).
+// Taking the quantiles at (k + 0.5) / files instead of drawing keeps the spread the same
+// for every seed; the seed only decides which file gets which size.
+std::vector<std::uint32_t> batchSizes(std::uint32_t files, Rng& rng) {
+  std::vector<std::uint32_t> sizes(files);
+  for (std::uint32_t k = 0; k < files; ++k) {
+    const double z = normalQuantile((k + 0.5) / files);
+    sizes[k] =
+        static_cast<std::uint32_t>(std::clamp(std::llround(250 * std::exp(1.5 * z)), 4LL, 16000LL));
+  }
+  for (std::uint32_t k = files; k > 1; --k) std::swap(sizes[k - 1], sizes[rng.below(k)]);
+  return sizes;
+}
+
+int batch(std::uint32_t files, const std::string& directory, std::uint64_t seed) {
+  Rng rng(seed);
+  const std::vector<std::uint32_t> sizes = batchSizes(files, rng);
+  std::vector<std::size_t> bytes;
+  std::uint64_t instructions = 0, total = 0;
+  for (std::uint32_t k = 0; k < files; ++k) {
+    Generator generator(rng.next());
+    const std::string script = generator.script(sizes[k]);
+    char name[32];
+    std::snprintf(name, sizeof name, "/script%04u.cnut", k);
+    if (!writeFile(directory + name, script)) return 1;
+    if (generator.totals().instructions != sizes[k]) return 1;
+    instructions += sizes[k];
+    total += script.size();
+    bytes.push_back(script.size());
+  }
+  std::sort(bytes.begin(), bytes.end());
+  std::fprintf(stderr,
+               "%s: %u scripts, %llu instructions, %llu bytes (smallest %zu, median %zu, "
+               "largest %zu)\n",
+               directory.c_str(), files, static_cast<unsigned long long>(instructions),
+               static_cast<unsigned long long>(total), bytes.front(), bytes[files / 2],
+               bytes.back());
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4) {
+  const bool many = argc >= 2 && std::strcmp(argv[1], "--batch") == 0;
+  if (argc < 3 + many || argc > 4 + many) {
     std::fprintf(stderr, "usage: %s INSTRUCTIONS OUTPUT.cnut [SEED]\n", argv[0]);
+    std::fprintf(stderr, "       %s --batch FILES DIRECTORY [SEED]\n", argv[0]);
     return 2;
   }
-  const std::uint64_t instructions = std::strtoull(argv[1], nullptr, 10);
+  argv += many;
+  argc -= many;
+  const std::uint64_t count = std::strtoull(argv[1], nullptr, 10);
   const std::uint64_t seed = argc == 4 ? std::strtoull(argv[3], nullptr, 10) : 20240601;
+  if (many) {
+    if (count < 1 || count > 9999) {
+      std::fprintf(stderr, "FILES must be between 1 and 9999\n");
+      return 2;
+    }
+    return batch(static_cast<std::uint32_t>(count), argv[2], seed);
+  }
+  const std::uint64_t instructions = count;
   if (instructions < 16 || instructions > 0xFFFFFFFFull) {
     std::fprintf(stderr, "INSTRUCTIONS must be between 16 and 4294967295\n");
     return 2;
   }
   Generator generator(seed);
   const std::string bytes = generator.script(instructions);
-  std::FILE* out = std::fopen(argv[2], "wb");
-  if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() ||
-      std::fclose(out) != 0) {
-    std::fprintf(stderr, "cannot write %s\n", argv[2]);
-    return 1;
-  }
+  if (!writeFile(argv[2], bytes)) return 1;
   const Totals& t = generator.totals();
   std::fprintf(stderr, "%s: %llu instructions in %llu functions, nesting depth %u, %zu bytes\n",
                argv[2], static_cast<unsigned long long>(t.instructions),
