@@ -678,7 +678,8 @@ TEST(ReadFunctionPrototype, GeneratorIsTrueForAnyNonZeroByte) {
 }
 
 TEST(ReadFunctionPrototype, InstructionBytesInAPrototype) {
-  auto p = readPrototypeBytes(populatedRaw().bytes());
+  const std::string bytes = populatedRaw().bytes();
+  auto p = readPrototypeBytes(bytes);
   ASSERT_TRUE(p);
   ASSERT_EQ(p->instructions.size(), 1u);
   EXPECT_EQ(p->instructions[0].arg1, 5u);
