@@ -56,7 +56,7 @@ using testing::withCrLf;
 // split, a float, jumps with their labels and a nested function one level deeper.
 FunctionPrototype sampleScript(const std::string& tag) {
   FunctionPrototype inner;
-  inner.sourceName = tag + ".nut";
+  inner.sourceName = testing::stored(tag + ".nut");
   inner.name = "inner";
   inner.parameterList = {"this", "x"};
   inner.localVarInfoList = {{"this", 0, 0, 3}, {"x", 1, 0, 3}};
@@ -64,9 +64,9 @@ FunctionPrototype sampleScript(const std::string& tag) {
   inner.stackSize = 3;
 
   FunctionPrototype root;
-  root.sourceName = tag + ".nut";
+  root.sourceName = testing::stored(tag + ".nut");
   root.name = "main";
-  root.literals = {ByteString(tag), "greeting"};
+  root.literals = {testing::stored(tag), "greeting"};
   root.parameterList = {"this"};
   root.localVarInfoList = {{"this", 0, 0, 8}, {"f", 4, 5, 8}};
   root.lineInfos = {{1, 0}, {2, 3}};
@@ -606,7 +606,7 @@ TEST_F(CommandLineTest, WriteFailureKeepsTheOldOutput) {
 TEST_F(CommandLineTest, UnwritableConsoleFailsTheConversionCleanly) {
   // Enough unknown opcodes that their lines must reach the console during the conversion.
   FunctionPrototype script = unknownOpcodeScript();
-  script.instructions.assign(3000, op(99));
+  script.instructions = std::vector<Instruction>(3000, op(99));
   putScript("loud.cnut", script);
   put("loud.nut", "old");
   const auto before = snapshot();

@@ -191,11 +191,11 @@ TEST_P(GoldenOutput, ProgramReproducesTheReviewedTextByteForByte) {
   EXPECT_TRUE(run->text == golden) << firstDifference(golden, run->text);
 }
 
-// A class-heavy script, a generator and coroutine script, the longest script, and the one
-// with closures nested five levels deep.
+// A class-heavy script, a generator and coroutine script, the longest script, the one with
+// closures nested five levels deep, and the one whose literal tables hold integers.
 INSTANTIATE_TEST_SUITE_P(Reviewed, GoldenOutput,
                          ::testing::Values("metamethods_full", "generators_threads",
-                                           "inventory_system", "closures_outers"),
+                                           "inventory_system", "closures_outers", "integer_limits"),
                          testName);
 
 }  // namespace

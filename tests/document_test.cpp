@@ -125,15 +125,15 @@ TEST(HeaderText, ShowsNothingButItsFields) {
 
 TEST(HeaderText, EmptyNamesLeaveOutTheirLines) {
   FunctionPrototype function = headerExample();
-  function.sourceName.clear();
-  function.name.clear();
+  function.sourceName = {};
+  function.name = {};
   const std::string text = headerText(function, 0);
   EXPECT_EQ(text.rfind("// parameterList:\n", 0), 0u) << text;
   EXPECT_EQ(text, std::string(kHeaderExample).substr(57));
 
   function.name = "main";
   EXPECT_EQ(headerText(function, 0), std::string(kHeaderExample).substr(31));
-  function.name.clear();
+  function.name = {};
   function.sourceName = "test.nut";
   EXPECT_EQ(headerText(function, 0),
             "// original filename: test.nut\n" + std::string(kHeaderExample).substr(57));
@@ -195,7 +195,7 @@ TEST(HeaderText, NamesAreInsertedAsStored) {
 
 TEST(HeaderText, BytesOfAnyValuePassUnchanged) {
   FunctionPrototype function;
-  function.parameterList = {ByteString("\x00\x95\x5C\xFF\t", 5)};
+  function.parameterList = {std::string_view("\x00\x95\x5C\xFF\t", 5)};
   EXPECT_EQ(headerText(function, 0),
             std::string("// parameterList:\n//   \x00\x95\x5C\xFF\t\n", 29) +
                 "// localVarInfoList:\n// generator: false\n// variable param count: 0\n");

@@ -164,7 +164,7 @@ TEST_F(HostileInputTest, LargeHeaderRepeatedByManyClosuresFailsWithoutWriting) {
   // Each closure prints the whole header and parameter list again: quadratic in the input.
   FunctionPrototype nested;
   for (int k = 0; k < 3000; ++k)
-    nested.parameterList.push_back(ByteString("p" + std::to_string(k)));
+    nested.parameterList.push_back(testing::stored("p" + std::to_string(k)));
   FunctionPrototype root;
   for (int k = 0; k < 3000; ++k) root.instructions.push_back(op(48, 0, 0));
   root.functions = {nested};
@@ -301,22 +301,22 @@ TEST_F(HostileInputTest, StringLengthsNearTwoToTheThirtyTwoFail) {
       {"name", [](FunctionPrototype& p, const std::string& s) { p.name = s; }},
       {"literal",
        [](FunctionPrototype& p, const std::string& s) {
-         p.literals = {"x", ByteString(s)};
+         p.literals = {"x", std::string_view(s)};
        }},
       {"parameter",
-       [](FunctionPrototype& p, const std::string& s) { p.parameterList = {ByteString(s)}; }},
+       [](FunctionPrototype& p, const std::string& s) { p.parameterList = {std::string_view(s)}; }},
       {"outer",
        [](FunctionPrototype& p, const std::string& s) {
-         p.outerValues = {{0, 1, ByteString(s)}};
+         p.outerValues = {{0, 1, std::string_view(s)}};
        }},
       {"local",
        [](FunctionPrototype& p, const std::string& s) {
-         p.localVarInfoList = {{ByteString(s), 1, 0, 2}};
+         p.localVarInfoList = {{std::string_view(s), 1, 0, 2}};
        }},
       {"nested_literal",
        [](FunctionPrototype& p, const std::string& s) {
          FunctionPrototype nested;
-         nested.literals = {ByteString(s)};
+         nested.literals = {std::string_view(s)};
          p.functions = {nested};
        }},
   };

@@ -564,7 +564,9 @@ TEST(CallOpcodes, TailCallAndCallReadAlike) {
 FunctionPrototype nestedWith(std::vector<std::string> parameters,
                              std::vector<std::uint32_t> defaults) {
   FunctionPrototype nested;
-  nested.parameterList.assign(parameters.begin(), parameters.end());
+  for (std::string& parameter : parameters) {
+    nested.parameterList.push_back(testing::stored(std::move(parameter)));
+  }
   nested.defaultParams.assign(defaults.begin(), defaults.end());
   return nested;
 }
@@ -861,10 +863,10 @@ TEST(ObjectOpcodes, Table) {
 
 TEST(IterationOpcodes, WorkedExampleAtLevelOne) {
   FunctionPrototype f;
-  f.instructions.assign(10, abandonedFiller());
-  f.instructions.insert(f.instructions.end(),
-                        {op(51, 3, 5, 4), op(52), op(55, 7, 4), op(56, 2), op(0, 0, 14),
-                         op(0, 0, 15), op(0, 0, 16), op(0, 0, 17)});
+  std::vector<Instruction> code(10, abandonedFiller());
+  code.insert(code.end(), {op(51, 3, 5, 4), op(52), op(55, 7, 4), op(56, 2), op(0, 0, 14),
+                           op(0, 0, 15), op(0, 0, 16), op(0, 0, 17)});
+  f.instructions = code;
   EXPECT_EQ(bodyText(f, 1),
             "  if (stack[4], stack[5], stack[6] = next(stack[3], stack[6])) {\n"
             "    goto label12;\n"
@@ -939,6 +941,34 @@ TEST(IterationOpcodes, ForeachBodyTargetIsAlwaysTwoFurther) {
             "  goto label5;\n} else {\n  goto label4;\n}\n"
             "label4:\n"
             "closeOuters(2);\n");
+}
+
+}  // namespace
+}  // namespace cnut
+
+namespace cnut {
+namespace {
+
+// Integer literals (the compiler keeps -2147483648 in the literal table) print as unsigned
+// decimals without quotes wherever a literal is printed.
+TEST(IntegerLiterals, PrintUnquotedWhereverALiteralIsPrinted) {
+  FunctionPrototype context;
+  context.literals = {"name", 0x80000000u, 0u, 0xFFFFFFFFu};
+  expectCases(context,
+              {
+                  {"load", op(1, 3, 1), 0, "stack[3] = 2147483648;\n"},
+                  {"load zero", op(1, 3, 2), 0, "stack[3] = 0;\n"},
+                  {"load all bits", op(1, 3, 3), 0, "stack[3] = 4294967295;\n"},
+                  {"load string beside them", op(1, 3, 0), 0, "stack[3] = \"name\";\n"},
+                  {"double load", op(4, 2, 1, 3, 0), 1,
+                   "  stack[2] = 2147483648;\n  stack[3] = \"name\";\n"},
+                  {"getk", op(9, 3, 1, 6), 0, "stack[3] = stack[6][2147483648];\n"},
+                  {"prepcallk", op(8, 3, 1, 1, 4), 0,
+                   "stack[4] = stack[1];\nstack[3] = stack[4][2147483648];\n"},
+                  {"eq literal", op(15, 4, 1, 5, 1), 0, "stack[4] = (stack[5] == 2147483648);\n"},
+                  {"ne literal", op(16, 4, 3, 5, 1), 0, "stack[4] = (stack[5] != 4294967295);\n"},
+                  {"append literal", op(34, 3, 1, 1), 0, "stack[3].append(2147483648);\n"},
+              });
 }
 
 }  // namespace

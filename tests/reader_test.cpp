@@ -11,7 +11,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
-#include <memory_resource>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -20,7 +19,6 @@
 #include <variant>
 #include <vector>
 
-#include "reader/arena.h"
 #include "reader/byte_stream.h"
 #include "reader/prototype_reader.h"
 #include "support/closure_encoder.h"
@@ -334,8 +332,8 @@ TEST(KindCheckingReaders, AcceptOnlyTheirKindsAndConsumeTheObjectEitherWay) {
   struct Case {
     const char* what;
     std::string object;
-    std::optional<ByteString> asString;
-    std::optional<ByteString> asStringOrNull;
+    std::optional<std::string_view> asString;
+    std::optional<std::string_view> asStringOrNull;
     std::optional<std::uint32_t> asInteger;
   };
   const Case cases[] = {
@@ -578,7 +576,7 @@ void expectSamePrototype(const FunctionPrototype& expected, const FunctionProtot
 
 FunctionPrototype namedLeaf(std::string name, std::uint32_t stackSize) {
   FunctionPrototype p;
-  p.name = std::move(name);
+  p.name = testing::stored(std::move(name));
   p.stackSize = stackSize;
   return p;
 }
@@ -588,7 +586,7 @@ FunctionPrototype richPrototype() {
   FunctionPrototype p;
   p.sourceName = "dir/main.nut";
   p.name = "main";
-  p.literals = {"print", "", ByteString("a\0b\xFF", 4)};
+  p.literals = {"print", "", std::string_view("a\0b\xFF", 4)};
   p.parameterList = {"this", "x", "vargv"};
   p.outerValues = {{0, 3, "counter"}, {1, 0xFFFFFFFF, "o"}};
   p.localVarInfoList = {{"this", 0, 0, 7}, {"", 0xFFFFFFFF, 1, 0x80000000}};
@@ -629,13 +627,15 @@ TEST(ReadFunctionPrototype, EmptyPrototypeIs89BytesAndReadsEmpty) {
 
 TEST(ReadFunctionPrototype, ReadsEveryFieldOfEveryLevel) {
   const FunctionPrototype expected = richPrototype();
-  auto actual = readPrototypeBytes(encodePrototype(expected));
+  const std::string bytes = encodePrototype(expected);
+  auto actual = readPrototypeBytes(bytes);
   ASSERT_TRUE(actual);
   expectSamePrototype(expected, *actual);
 }
 
 TEST(ReadFunctionPrototype, NestedPrototypesAreReadInOrderAndCompletely) {
-  auto p = readPrototypeBytes(encodePrototype(richPrototype()));
+  const std::string bytes = encodePrototype(richPrototype());
+  auto p = readPrototypeBytes(bytes);
   ASSERT_TRUE(p);
   ASSERT_EQ(p->functions.size(), 3u);
   EXPECT_EQ(p->functions[0].name, "first");
@@ -678,7 +678,8 @@ TEST(ReadFunctionPrototype, GeneratorIsTrueForAnyNonZeroByte) {
 }
 
 TEST(ReadFunctionPrototype, InstructionBytesInAPrototype) {
-  auto p = readPrototypeBytes(populatedRaw().bytes());
+  const std::string bytes = populatedRaw().bytes();
+  auto p = readPrototypeBytes(bytes);
   ASSERT_TRUE(p);
   ASSERT_EQ(p->instructions.size(), 1u);
   EXPECT_EQ(p->instructions[0].arg1, 5u);
@@ -751,7 +752,8 @@ TEST(ReadClosureFile, SmallestFileIs111Bytes) {
 
 TEST(ReadClosureFile, ReadsTheRootWithItsWholeTree) {
   const FunctionPrototype expected = richPrototype();
-  auto actual = readFile(encodeClosureFile(expected));
+  const std::string bytes = encodeClosureFile(expected);
+  auto actual = readFile(bytes);
   ASSERT_TRUE(actual);
   expectSamePrototype(expected, *actual);
 }
@@ -759,7 +761,8 @@ TEST(ReadClosureFile, ReadsTheRootWithItsWholeTree) {
 TEST(ReadClosureFile, BytesAfterTheTailAreIgnored) {
   for (const std::string& extra : {std::string("\0", 1), std::string("LIAT"), std::string(100, 'x'),
                                    encodeClosureFile(FunctionPrototype{})}) {
-    auto p = readFile(encodeClosureFile(richPrototype()) + extra);
+    const std::string bytes = encodeClosureFile(richPrototype()) + extra;
+    auto p = readFile(bytes);
     ASSERT_TRUE(p);
     expectSamePrototype(richPrototype(), *p);
   }
@@ -853,7 +856,6 @@ std::vector<MalformedFile> malformedFiles() {
   changeNested("NestedNameInteger", [](RawPrototype& p) { p.name = intObj(1); });
 
   // Literals and parameters
-  change("LiteralInteger", [](RawPrototype& p) { p.tables[kLiterals] = intObj(3); });
   change("LiteralNull", [](RawPrototype& p) { p.tables[kLiterals] = nullObj(); });
   change("LiteralFloat", [](RawPrototype& p) { p.tables[kLiterals] = floatObj(); });
   change("LiteralHugeLength",
@@ -907,7 +909,7 @@ std::vector<MalformedFile> malformedFiles() {
   });
   change("GrandchildFails", [](RawPrototype& p) {
     RawPrototype grandchild = emptyRaw();
-    grandchild.tables[kLiterals] = intObj(1);
+    grandchild.tables[kLiterals] = nullObj();
     grandchild.counts[kLiterals] = 1;
     RawPrototype child = emptyRaw();
     child.set(kFunctions, 1, grandchild.bytes());
@@ -932,7 +934,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedClosureFile, ::testing::ValuesIn(malfor
 // The base that every malformed case changes must itself be accepted, or the cases above
 // would pass for the wrong reason.
 TEST(MalformedClosureFileBase, IsAccepted) {
-  auto p = readFile(fileOf(populatedRaw().bytes()));
+  const std::string bytes = fileOf(populatedRaw().bytes());
+  auto p = readFile(bytes);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->name, "main");
   EXPECT_EQ(p->sourceName, "main.nut");
@@ -1051,6 +1054,30 @@ std::string fileBytes(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The compiler keeps -2147483648 in the literal table as an integer object.
+TEST(ReadFunctionPrototype, LiteralTableMixesStringsAndIntegers) {
+  RawPrototype raw = emptyRaw();
+  raw.set(kLiterals, 4, strObj("min") + intObj(0x80000000) + intObj(0) + intObj(0xFFFFFFFF));
+  const std::string bytes = raw.bytes();
+  auto p = readPrototypeBytes(bytes);
+  ASSERT_TRUE(p);
+  const std::vector<Literal> expected = {std::string_view("min"), 0x80000000u, 0u, 0xFFFFFFFFu};
+  EXPECT_EQ(p->literals, expected);
+}
+
+// Only literals may be integers; every other name stays a string.
+TEST(ReadFunctionPrototype, IntegerObjectsFailEverywhereButLiterals) {
+  RawPrototype parameter = emptyRaw();
+  parameter.set(kParameters, 1, intObj(0x80000000));
+  RawPrototype outer = emptyRaw();
+  outer.set(kOuterValues, 1, u32(0) + intObj(1) + intObj(0x80000000));
+  RawPrototype local = emptyRaw();
+  local.set(kLocalVars, 1, intObj(0x80000000) + u32(1) + u32(0) + u32(3));
+  for (const RawPrototype* raw : {&parameter, &outer, &local}) {
+    EXPECT_FALSE(readPrototypeBytes(raw->bytes()));
+  }
+}
+
 // Reading and encoding again must give back the compiler's bytes exactly: this holds the
 // reader and the test encoder to the same layout, field by field.
 TEST(ReaderCorpus, EveryFileReadsAndEncodesBackToItsBytes) {
@@ -1070,142 +1097,6 @@ TEST(ReaderCorpus, EveryFileReadsAndEncodesBackToItsBytes) {
     EXPECT_EQ(encoded.size(), original.size());
     EXPECT_TRUE(encoded == original) << "first difference at offset " << (at - original.begin());
   }
-}
-
-}  // namespace
-}  // namespace cnut
-
-// Reading straight from a file goes through a window that is refilled; the result must not
-// depend on where the refills fall.
-namespace cnut {
-namespace {
-
-class FileStreamTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    path_ = std::filesystem::temp_directory_path() /
-            ("cnut2nut-reader-" + std::to_string(::getpid()) + ".cnut");
-  }
-  void TearDown() override { std::filesystem::remove(path_); }
-
-  // Reads `bytes` from a file, announcing `announced` as its size.
-  std::optional<FunctionPrototype> readFromFile(
-      const std::string& bytes, std::uint64_t announced,
-      std::size_t window = ByteStream::kDefaultWindowSize,
-      std::pmr::memory_resource* resource = std::pmr::get_default_resource()) {
-    std::ofstream(path_, std::ios::binary) << bytes;
-    const int fd = ::open(path_.c_str(), O_RDONLY);
-    EXPECT_GE(fd, 0);
-    ByteStream stream(fd, announced, resource, window);
-    auto root = readClosureFile(stream);
-    ::close(fd);
-    return root;
-  }
-
-  std::filesystem::path path_;
-};
-
-FunctionPrototype largeScript() {
-  FunctionPrototype root;
-  root.sourceName = "large.nut";
-  root.literals = {ByteString(700000, 'x'), "tail"};  // longer than any single window
-  for (std::uint32_t k = 0; k < 150000; ++k) root.instructions.push_back(op(2, k % 250, k));
-  for (std::uint32_t k = 0; k < 5000; ++k)
-    root.literals.push_back(ByteString("literal" + std::to_string(k)));
-  FunctionPrototype nested;
-  nested.name = "nested";
-  nested.instructions = {op(23, 255)};
-  root.functions = {nested, nested};
-  return root;
-}
-
-TEST_F(FileStreamTest, ReadsTheSameTreeAsFromMemory) {
-  const std::string bytes = encodeClosureFile(largeScript());
-  ASSERT_GT(bytes.size(), std::size_t{1} << 20);
-  const auto root = readFromFile(bytes, bytes.size());
-  ASSERT_TRUE(root);
-  EXPECT_EQ(testing::encodeClosureFile(*root), bytes);
-}
-
-TEST_F(FileStreamTest, TinyWindowsReadTheSameTree) {
-  FunctionPrototype root = largeScript();
-  root.literals.resize(50);
-  root.instructions.resize(300);
-  const std::string bytes = encodeClosureFile(root);
-  for (std::size_t window : {1, 3, 7, 64, 4096}) {
-    const auto read = readFromFile(bytes, bytes.size(), window);
-    ASSERT_TRUE(read) << "window " << window;
-    EXPECT_EQ(encodeClosureFile(*read), bytes) << "window " << window;
-  }
-}
-
-// Every kind of entry, cut by a refill at each of its bytes in turn.
-TEST_F(FileStreamTest, EveryWindowSizeReadsEveryFieldTheSame) {
-  const FunctionPrototype expected = richPrototype();
-  const std::string bytes = encodeClosureFile(expected);
-  for (std::size_t window = 1; window <= 96; ++window) {
-    SCOPED_TRACE(window);
-    const auto read = readFromFile(bytes, bytes.size(), window);
-    ASSERT_TRUE(read);
-    expectSamePrototype(expected, *read);
-  }
-}
-
-// The driver lets go of a tree together with its arena, without running destructors, so
-// every table and string must come from the resource the stream was given, whichever way
-// the bytes arrive. Strings here are longer than a string keeps inside itself.
-TEST_F(FileStreamTest, TreeTakesAllItsMemoryFromTheStreamsResource) {
-  const ByteString longText(40, 'n');
-  FunctionPrototype expected = richPrototype();
-  for (FunctionPrototype* p : {&expected, &expected.functions[1]}) {
-    p->sourceName = longText;
-    p->name = longText;
-    p->literals.push_back(longText);
-    p->parameterList.push_back(longText);
-    p->outerValues.push_back({1, 2, longText});
-    p->localVarInfoList.push_back({longText, 1, 2, 3});
-  }
-  const std::string bytes = encodeClosureFile(expected);
-
-  auto readWithNoOtherMemory = [&](auto&& read) {
-    std::pmr::memory_resource* const previous =
-        std::pmr::set_default_resource(std::pmr::null_memory_resource());
-    std::optional<FunctionPrototype> root;
-    try {
-      root = read();
-    } catch (const std::bad_alloc&) {
-      ADD_FAILURE() << "memory taken from outside the stream's resource";
-    }
-    std::pmr::set_default_resource(previous);
-    return root;
-  };
-  for (std::size_t window : {std::size_t{7}, ByteStream::kDefaultWindowSize}) {
-    SCOPED_TRACE(window);
-    Arena arena;
-    const auto root =
-        readWithNoOtherMemory([&] { return readFromFile(bytes, bytes.size(), window, &arena); });
-    ASSERT_TRUE(root);
-    expectSamePrototype(expected, *root);
-  }
-  Arena arena;
-  const auto root = readWithNoOtherMemory([&] {
-    ByteStream in(bytes, &arena);
-    return readClosureFile(in);
-  });
-  ASSERT_TRUE(root);
-  expectSamePrototype(expected, *root);
-}
-
-TEST_F(FileStreamTest, FileShorterThanAnnouncedFails) {
-  const std::string bytes = encodeClosureFile(largeScript());
-  EXPECT_FALSE(readFromFile(bytes.substr(0, bytes.size() - 5), bytes.size()));
-  EXPECT_FALSE(readFromFile(bytes.substr(0, 1000), bytes.size()));
-}
-
-TEST_F(FileStreamTest, BytesPastTheAnnouncedSizeAreNotRead) {
-  const std::string bytes = encodeClosureFile(largeScript());
-  EXPECT_FALSE(readFromFile(bytes, bytes.size() - 1));
-  EXPECT_TRUE(readFromFile(bytes + "extra", bytes.size()));
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST(LiteralText, NeverHoldsARawLineBreakOrTab) {
   FunctionPrototype function;
   std::string everyByte;
   for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
-  function.literals = {ByteString(everyByte)};
+  function.literals = {std::string_view(everyByte)};
   const std::string text = literalText(function, 0);
   EXPECT_EQ(text.find_first_of("\n\r\t"), std::string::npos);
   EXPECT_EQ(text.front(), '"');
@@ -311,6 +311,21 @@ TEST(NumberRendering, GlobalLocaleHasNoInfluence) {
             "stack[1] = 1234567.500000;\n"
             "// unknown op:  99   0 1234567   0   0\n"
             "// line 1000000\n");
+}
+
+}  // namespace
+}  // namespace cnut
+
+namespace cnut {
+namespace {
+
+TEST(LiteralText, IntegerLiteralIsItsUnsignedDecimalWithoutQuotes) {
+  FunctionPrototype function;
+  function.literals = {0x80000000u, 0u, 0xFFFFFFFFu, std::string_view("7")};
+  EXPECT_EQ(literalText(function, 0), "2147483648");
+  EXPECT_EQ(literalText(function, 1), "0");
+  EXPECT_EQ(literalText(function, 2), "4294967295");
+  EXPECT_EQ(literalText(function, 3), "\"7\"");
 }
 
 }  // namespace

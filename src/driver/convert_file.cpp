@@ -12,7 +12,6 @@
 
 #include "driver/output_file.h"
 #include "generator/document.h"
-#include "reader/arena.h"
 #include "reader/prototype_reader.h"
 
 namespace cnut {
@@ -35,7 +34,22 @@ class InputFile {
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
 
-  int fd() const { return fd_; }
+  // Reads to the end of the file, however long it turns out to be; `expected` is the size
+  // the file had when asked.
+  bool readAll(std::string& bytes, std::uint64_t expected) const {
+    bytes.resize(static_cast<std::size_t>(expected) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+      if (filled == bytes.size()) bytes.resize(2 * bytes.size());
+      const ssize_t got = ::read(fd_, bytes.data() + filled, bytes.size() - filled);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return false;
+      if (got == 0) break;
+      filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return true;
+  }
 
   // The size of the open file when it is a non-empty regular file; anything else (a
   // directory, FIFO or device that took the place of the checked path) gives nothing.
@@ -85,23 +99,15 @@ bool convertFile(const std::filesystem::path& input, std::FILE* console) {
   }
 
   try {
-    // The tree lives in one arena, released when this returns. Everything the tree holds
-    // comes from there, so it is let go of with the arena: its destructors would only walk
-    // the whole tree once more to give nothing back.
-    Arena arena;
-    const FunctionPrototype* root = nullptr;
-    std::uint64_t inputSize = 0;
+    std::string bytes;
     {
       const InputFile in(input);
       const std::optional<std::uint64_t> size = in.regularSize();
-      if (!size) return false;
-      inputSize = *size;
-      ByteStream stream(in.fd(), inputSize, &arena);
-      std::optional<FunctionPrototype> read = readClosureFile(stream);
-      if (!read) return false;
-      root = new (arena.allocate(sizeof(FunctionPrototype), alignof(FunctionPrototype)))
-          FunctionPrototype(std::move(*read));
+      if (!size || !in.readAll(bytes, *size)) return false;
     }
+    const std::optional<FunctionPrototype> root = readClosureFile(bytes);
+    if (!root) return false;
+    const std::uint64_t inputSize = bytes.size();
 
     OutputFile file(output);
     if (!file.isOpen()) return false;

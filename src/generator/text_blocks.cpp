@@ -72,7 +72,12 @@ std::string badIndexText(std::string_view table, std::uint32_t index) {
 
 void appendLiteral(TextOutput& out, const FunctionPrototype& function, std::uint32_t index) {
   if (index >= function.literals.size()) return out.append(badIndexText("literal", index));
-  const std::string_view text = function.literals[index];
+  const Literal& literal = function.literals[index];
+  // An integer prints like every other integer of the text: unsigned, without quotes.
+  if (const auto* value = std::get_if<std::uint32_t>(&literal)) {
+    return out.put(FMT_COMPILE("{}"), *value);
+  }
+  const std::string_view text = std::get<std::string_view>(literal);
   char* const start = out.room(2 * text.size() + 2);
   char* end = start;
   *end++ = '"';

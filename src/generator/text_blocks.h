@@ -18,7 +18,8 @@ std::string indentText(std::uint32_t level);
 std::string escapeStringLiteral(std::string_view text);
 void appendEscaped(TextOutput& out, std::string_view text);
 
-// The quoted, escaped form of literal `index`, or a marker naming the bad index.
+// The quoted, escaped form of string literal `index`, the decimal of an integer one, or a
+// marker naming the bad index.
 std::string literalText(const FunctionPrototype& function, std::uint32_t index);
 void appendLiteral(TextOutput& out, const FunctionPrototype& function, std::uint32_t index);
 

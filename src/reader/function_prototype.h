@@ -1,26 +1,32 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <memory_resource>
+#include <cstring>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace cnut {
 
-// Tables and strings of a prototype take their memory from the resource the reader was
-// given, so a whole tree lives in a few large blocks and can be let go of at once.
-using ByteString = std::pmr::string;
-template <typename T>
-using Table = std::pmr::vector<T>;
+// Names and literals refer to the bytes of the input they were read from, which must
+// outlive the records.
+
+// A literal: a string, or the one integer the compiler cannot load inline (-2147483648).
+using Literal = std::variant<std::string_view, std::uint32_t>;
 
 struct OuterValueInfo {
   std::uint32_t type = 0;
   std::uint32_t source = 0;
-  ByteString name;
+  std::string_view name;
 };
 
 struct LocalVarInfo {
-  ByteString name;
+  std::string_view name;
   std::uint32_t stackPos = 0;
   std::uint32_t startOp = 0;
   std::uint32_t endOp = 0;
@@ -41,18 +47,177 @@ struct Instruction {
 };
 static_assert(sizeof(Instruction) == 8);
 
+inline std::uint32_t decodeLittleEndian32(const char* bytes) {
+  auto b = [bytes](int k) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k]));
+  };
+  return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
+}
+
+inline void encodeLittleEndian32(char* bytes, std::uint32_t value) {
+  for (int k = 0; k < 4; ++k) bytes[k] = static_cast<char>((value >> (8 * k)) & 0xFF);
+}
+
+// Stream layout of the fixed-size records.
+template <typename T>
+struct RecordLayout;
+
+template <>
+struct RecordLayout<std::uint32_t> {
+  static constexpr std::size_t kSize = 4;
+  static std::uint32_t decode(const char* p) { return decodeLittleEndian32(p); }
+  static void encode(char* p, std::uint32_t value) { encodeLittleEndian32(p, value); }
+};
+
+template <>
+struct RecordLayout<LineInfo> {
+  static constexpr std::size_t kSize = 8;
+  static LineInfo decode(const char* p) {
+    return LineInfo{decodeLittleEndian32(p), decodeLittleEndian32(p + 4)};
+  }
+  static void encode(char* p, const LineInfo& info) {
+    encodeLittleEndian32(p, info.line);
+    encodeLittleEndian32(p + 4, info.opIndex);
+  }
+};
+
+template <>
+struct RecordLayout<Instruction> {
+  static constexpr std::size_t kSize = 8;
+  static Instruction decode(const char* p) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // The memory layout is the stream layout: one load.
+    Instruction ins;
+    std::memcpy(&ins, p, sizeof ins);
+    return ins;
+#else
+    return Instruction{decodeLittleEndian32(p), static_cast<std::uint8_t>(p[4]),
+                       static_cast<std::uint8_t>(p[5]), static_cast<std::uint8_t>(p[6]),
+                       static_cast<std::uint8_t>(p[7])};
+#endif
+  }
+  static void encode(char* p, const Instruction& ins) {
+    encodeLittleEndian32(p, ins.arg1);
+    p[4] = static_cast<char>(ins.op);
+    p[5] = static_cast<char>(ins.arg0);
+    p[6] = static_cast<char>(ins.arg2);
+    p[7] = static_cast<char>(ins.arg3);
+  }
+};
+
+// A table of fixed-size records in their stream layout: a view of the input's bytes when
+// read, or bytes of its own when built from records in code. Entries are decoded on access.
+template <typename T>
+class PackedTable {
+  using Layout = RecordLayout<T>;
+
+ public:
+  class iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = T;
+
+    iterator() = default;
+    explicit iterator(const char* at) : at_(at) {}
+    T operator*() const { return Layout::decode(at_); }
+    iterator& operator++() {
+      at_ += Layout::kSize;
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator before = *this;
+      ++*this;
+      return before;
+    }
+    iterator& operator--() {
+      at_ -= Layout::kSize;
+      return *this;
+    }
+    iterator& operator+=(difference_type n) {
+      at_ += n * static_cast<difference_type>(Layout::kSize);
+      return *this;
+    }
+    iterator operator+(difference_type n) const { return iterator(*this) += n; }
+    difference_type operator-(const iterator& other) const {
+      return (at_ - other.at_) / static_cast<difference_type>(Layout::kSize);
+    }
+    T operator[](difference_type n) const { return *(*this + n); }
+    bool operator==(const iterator& other) const { return at_ == other.at_; }
+    bool operator!=(const iterator& other) const { return at_ != other.at_; }
+
+   private:
+    const char* at_ = nullptr;
+  };
+
+  PackedTable() = default;
+  PackedTable(std::initializer_list<T> records) { assign(records.begin(), records.end()); }
+  PackedTable(const std::vector<T>& records) { assign(records.begin(), records.end()); }
+
+  // `count` records stored at `bytes`, which must outlive the table.
+  static PackedTable view(const char* bytes, std::uint32_t count) {
+    PackedTable table;
+    table.bytes_ = bytes;
+    table.count_ = count;
+    return table;
+  }
+
+  template <typename It>
+  void assign(It first, It last) {
+    owned_ = std::make_shared<std::string>();
+    count_ = 0;
+    for (; first != last; ++first) append(*first);
+    bytes_ = owned_->data();
+  }
+
+  void push_back(const T& record) {
+    // Bytes shared with a copy, or viewed, are copied before they change.
+    if (!owned_ || owned_.use_count() != 1) owned_ = std::make_shared<std::string>(bytes());
+    append(record);
+    bytes_ = owned_->data();
+  }
+
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  T operator[](std::size_t k) const { return Layout::decode(bytes_ + k * Layout::kSize); }
+  iterator begin() const { return iterator(bytes_); }
+  iterator end() const { return iterator(bytes_ + std::size_t{count_} * Layout::kSize); }
+  // The records in their stream layout.
+  std::string_view bytes() const {
+    return std::string_view(bytes_, std::size_t{count_} * Layout::kSize);
+  }
+
+  friend bool operator==(const PackedTable& a, const PackedTable& b) {
+    return a.bytes() == b.bytes();
+  }
+
+ private:
+  void append(const T& record) {
+    char encoded[Layout::kSize];
+    Layout::encode(encoded, record);
+    owned_->append(encoded, Layout::kSize);
+    ++count_;
+  }
+
+  const char* bytes_ = nullptr;
+  std::uint32_t count_ = 0;
+  std::shared_ptr<std::string> owned_;
+};
+
 // One compiled function; owns its nested functions by value.
 struct FunctionPrototype {
-  ByteString sourceName;
-  ByteString name;
-  Table<ByteString> literals;
-  Table<ByteString> parameterList;
-  Table<OuterValueInfo> outerValues;
-  Table<LocalVarInfo> localVarInfoList;
-  Table<LineInfo> lineInfos;
-  Table<std::uint32_t> defaultParams;
-  Table<Instruction> instructions;
-  Table<FunctionPrototype> functions;
+  std::string_view sourceName;
+  std::string_view name;
+  std::vector<Literal> literals;
+  std::vector<std::string_view> parameterList;
+  std::vector<OuterValueInfo> outerValues;
+  std::vector<LocalVarInfo> localVarInfoList;
+  PackedTable<LineInfo> lineInfos;
+  PackedTable<std::uint32_t> defaultParams;
+  PackedTable<Instruction> instructions;
+  std::vector<FunctionPrototype> functions;
   std::uint32_t stackSize = 0;
   bool generator = false;
   std::uint32_t varParamCount = 0;

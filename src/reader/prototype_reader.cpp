@@ -1,10 +1,9 @@
 #include "reader/prototype_reader.h"
 
 #include <cstddef>
-#include <cstring>
 #include <string_view>
-#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace cnut {
 namespace {
@@ -19,33 +18,7 @@ constexpr std::size_t kHeaderSize = 18;
 constexpr std::size_t kMinStringObjectSize = 8;
 constexpr std::size_t kMinOuterValueSize = 4 + 8 + 9;
 constexpr std::size_t kMinLocalVarSize = 8 + 12;
-constexpr std::size_t kLineInfoSize = 8;
-constexpr std::size_t kDefaultParamSize = 4;
-constexpr std::size_t kInstructionSize = 8;
 constexpr std::size_t kMinPrototypeSize = 89;
-
-LineInfo decodeLineInfo(const char* p) {
-  return LineInfo{decodeLittleEndian32(p), decodeLittleEndian32(p + 4)};
-}
-
-Instruction decodeInstruction(const char* p) {
-  return Instruction{decodeLittleEndian32(p), static_cast<std::uint8_t>(p[4]),
-                     static_cast<std::uint8_t>(p[5]), static_cast<std::uint8_t>(p[6]),
-                     static_cast<std::uint8_t>(p[7])};
-}
-
-bool isPartTag(const char* p) {
-  return std::memcmp(p, kPartTag.data(), 4) == 0;
-}
-
-bool expectPartTag(ByteStream& in) {
-  const std::string_view window = in.buffered();
-  if (window.size() >= 4 && isPartTag(window.data())) {
-    in.skip(4);
-    return true;
-  }
-  return expectTag(in, kPartTag);
-}
 
 bool countFits(ByteStream& in, std::uint32_t count, std::size_t minEntrySize) {
   if (std::uint64_t{count} * minEntrySize <= in.remaining()) return true;
@@ -53,29 +26,12 @@ bool countFits(ByteStream& in, std::uint32_t count, std::size_t minEntrySize) {
   return false;
 }
 
-bool readName(ByteStream& in, ByteString& name) {
-  std::string_view text;
-  if (takeBufferedString(in, text)) {
-    name.assign(text.data(), text.size());
-    return true;
-  }
-  auto read = readStringOrNullObject(in);
-  if (!read) return false;
-  name = std::move(*read);
-  return true;
-}
-
-// Reads a table of `count` entries. `takeBuffered` adds the next entry straight from the
-// buffered bytes when they hold it whole and well formed, and returns false otherwise; the
-// entry is then read by `readEntry` from the same position, so failures and refills behave
-// exactly as there.
-template <typename Entry, typename TakeBuffered, typename ReadEntry>
-bool readTable(ByteStream& in, std::uint32_t count, std::size_t minEntrySize, Table<Entry>& entries,
-               TakeBuffered&& takeBuffered, ReadEntry&& readEntry) {
+template <typename Entry, typename ReadEntry>
+bool readTable(ByteStream& in, std::uint32_t count, std::size_t minEntrySize,
+               std::vector<Entry>& entries, ReadEntry&& readEntry) {
   if (!countFits(in, count, minEntrySize)) return false;
   entries.reserve(count);
   for (std::uint32_t k = 0; k < count; ++k) {
-    if (takeBuffered(in, entries)) continue;
     auto entry = readEntry(in);
     if (!entry) return false;
     entries.push_back(std::move(*entry));
@@ -83,154 +39,61 @@ bool readTable(ByteStream& in, std::uint32_t count, std::size_t minEntrySize, Ta
   return true;
 }
 
-bool takeBufferedStringEntry(ByteStream& in, Table<ByteString>& entries) {
-  std::string_view text;
-  if (!takeBufferedString(in, text)) return false;
-  entries.emplace_back(text.data(), text.size());
+// Fixed-size records stay where they are in the input.
+template <typename Entry>
+bool readPackedTable(ByteStream& in, std::uint32_t count, PackedTable<Entry>& entries) {
+  auto bytes = in.take(std::size_t{count} * RecordLayout<Entry>::kSize);
+  if (!bytes) return false;
+  entries = PackedTable<Entry>::view(bytes->data(), count);
   return true;
 }
 
-bool takeBufferedOuterValue(ByteStream& in, Table<OuterValueInfo>& entries) {
-  const std::string_view w = in.buffered();
-  if (w.size() < 20 || decodeLittleEndian32(w.data() + 4) != kIntegerTag ||
-      decodeLittleEndian32(w.data() + 12) != kStringTag) {
-    return false;
-  }
-  const std::uint32_t type = decodeLittleEndian32(w.data());
-  const std::uint32_t length = decodeLittleEndian32(w.data() + 16);
-  if ((type != 0 && type != 1) || length == 0 || length > w.size() - 20) return false;
-  entries.push_back(OuterValueInfo{type, decodeLittleEndian32(w.data() + 8),
-                                   ByteString(w.data() + 20, length, in.resource())});
-  in.skip(20 + std::size_t{length});
-  return true;
-}
-
-bool takeBufferedLocalVar(ByteStream& in, Table<LocalVarInfo>& entries) {
-  const std::string_view w = in.buffered();
-  if (w.size() < 20 || decodeLittleEndian32(w.data()) != kStringTag) return false;
-  const std::uint32_t length = decodeLittleEndian32(w.data() + 4);
-  if (length > w.size() - 20) return false;
-  const char* fields = w.data() + 8 + length;
-  entries.push_back(LocalVarInfo{ByteString(w.data() + 8, length, in.resource()),
-                                 decodeLittleEndian32(fields), decodeLittleEndian32(fields + 4),
-                                 decodeLittleEndian32(fields + 8)});
-  in.skip(20 + std::size_t{length});
-  return true;
-}
-
-// Records whose memory layout is their stream layout are copied whole where the machine is
-// little-endian like the stream.
-template <typename Entry, typename Decode>
-void decodeRecords(const char* bytes, std::uint32_t count, Table<Entry>& entries, Decode&& decode) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  static_assert(std::is_trivially_copyable_v<Entry>);
-  (void)decode;
-  entries.resize(count);
-  if (count != 0) std::memcpy(entries.data(), bytes, std::size_t{count} * sizeof(Entry));
-#else
-  entries.reserve(count);
-  for (std::uint32_t k = 0; k < count; ++k) entries.push_back(decode(bytes + k * sizeof(Entry)));
-#endif
-}
-
-static_assert(sizeof(LineInfo) == kLineInfoSize && offsetof(LineInfo, opIndex) == 4);
-static_assert(sizeof(Instruction) == kInstructionSize && offsetof(Instruction, op) == 4 &&
-              offsetof(Instruction, arg0) == 5 && offsetof(Instruction, arg2) == 6 &&
-              offsetof(Instruction, arg3) == 7);
-
-FunctionPrototype emptyPrototype(std::pmr::memory_resource* r) {
-  return FunctionPrototype{ByteString(r),
-                           ByteString(r),
-                           Table<ByteString>(r),
-                           Table<ByteString>(r),
-                           Table<OuterValueInfo>(r),
-                           Table<LocalVarInfo>(r),
-                           Table<LineInfo>(r),
-                           Table<std::uint32_t>(r),
-                           Table<Instruction>(r),
-                           Table<FunctionPrototype>(r),
-                           0,
-                           false,
-                           0};
-}
-
-// Fills `p`, whose tables already use the stream's resource, in place: nothing is moved
-// once read.
+// Fills `p` in place: nested prototypes are read straight into their parent's table.
 bool readPrototypeInto(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
-  if (depth > kMaxNestingDepth) return false;
-  if (!expectPartTag(in)) return false;
-  if (!readName(in, p.sourceName) || !readName(in, p.name)) return false;
+  if (depth > kMaxNestingDepth || !expectTag(in, kPartTag)) return false;
+  auto sourceName = readStringOrNullObject(in);
+  if (!sourceName) return false;
+  auto name = readStringOrNullObject(in);
+  if (!name || !expectTag(in, kPartTag)) return false;
+  p.sourceName = *sourceName;
+  p.name = *name;
 
-  // Part tag, the eight counts, part tag.
-  auto head = in.take(40);
-  if (!head) return false;
-  const char* h = head->data();
-  if (!isPartTag(h) || !isPartTag(h + 36)) return false;
   std::uint32_t counts[8];
-  for (int k = 0; k < 8; ++k) counts[k] = decodeLittleEndian32(h + 4 + 4 * k);
+  for (std::uint32_t& count : counts) {
+    auto value = readInt32(in);
+    if (!value) return false;
+    count = *value;
+  }
   const auto [literalCount, parameterCount, outerCount, localCount, lineCount, defaultCount,
               instructionCount, functionCount] = counts;
 
-  if (!readTable(in, literalCount, kMinStringObjectSize, p.literals, takeBufferedStringEntry,
-                 readStringObject) ||
-      !expectPartTag(in)) {
-    return false;
-  }
-  if (!readTable(in, parameterCount, kMinStringObjectSize, p.parameterList, takeBufferedStringEntry,
-                 readStringObject) ||
-      !expectPartTag(in)) {
-    return false;
-  }
-  if (!readTable(in, outerCount, kMinOuterValueSize, p.outerValues, takeBufferedOuterValue,
-                 readOuterValueInfo) ||
-      !expectPartTag(in)) {
-    return false;
-  }
-  if (!readTable(in, localCount, kMinLocalVarSize, p.localVarInfoList, takeBufferedLocalVar,
-                 readLocalVarInfo) ||
-      !expectPartTag(in)) {
+  if (!expectTag(in, kPartTag) ||
+      !readTable(in, literalCount, kMinStringObjectSize, p.literals, readLiteralObject) ||
+      !expectTag(in, kPartTag) ||
+      !readTable(in, parameterCount, kMinStringObjectSize, p.parameterList, readStringObject) ||
+      !expectTag(in, kPartTag) ||
+      !readTable(in, outerCount, kMinOuterValueSize, p.outerValues, readOuterValueInfo) ||
+      !expectTag(in, kPartTag) ||
+      !readTable(in, localCount, kMinLocalVarSize, p.localVarInfoList, readLocalVarInfo) ||
+      !expectTag(in, kPartTag) || !readPackedTable(in, lineCount, p.lineInfos) ||
+      !expectTag(in, kPartTag) || !readPackedTable(in, defaultCount, p.defaultParams) ||
+      !expectTag(in, kPartTag) || !readPackedTable(in, instructionCount, p.instructions) ||
+      !expectTag(in, kPartTag) || !countFits(in, functionCount, kMinPrototypeSize)) {
     return false;
   }
 
-  // Line records, part tag, default parameters, part tag, instructions, part tag: all of fixed
-  // size, so taken in one piece; a count longer than the rest of the input fails here, before
-  // any storage is reserved (and before the size is narrowed for the take).
-  const std::uint64_t lineBytes = std::uint64_t{lineCount} * kLineInfoSize;
-  const std::uint64_t defaultBytes = std::uint64_t{defaultCount} * kDefaultParamSize;
-  const std::uint64_t instructionBytes = std::uint64_t{instructionCount} * kInstructionSize;
-  const std::uint64_t fixedBytes = lineBytes + defaultBytes + instructionBytes + 12;
-  if (fixedBytes > in.remaining()) {
-    in.fail();
-    return false;
-  }
-  auto fixed = in.take(static_cast<std::size_t>(fixedBytes));
-  if (!fixed) return false;
-  const char* f = fixed->data();
-  decodeRecords(f, lineCount, p.lineInfos, decodeLineInfo);
-  f += lineBytes;
-  if (!isPartTag(f)) return false;
-  f += 4;
-  decodeRecords(f, defaultCount, p.defaultParams, decodeLittleEndian32);
-  f += defaultBytes;
-  if (!isPartTag(f)) return false;
-  f += 4;
-  decodeRecords(f, instructionCount, p.instructions, decodeInstruction);
-  f += instructionBytes;
-  if (!isPartTag(f)) return false;
-
-  if (!countFits(in, functionCount, kMinPrototypeSize)) return false;
-  p.functions.reserve(functionCount);
-  for (std::uint32_t k = 0; k < functionCount; ++k) {
-    p.functions.push_back(emptyPrototype(in.resource()));
-    if (!readPrototypeInto(in, p.functions.back(), depth + 1)) return false;
+  p.functions.resize(functionCount);
+  for (FunctionPrototype& nested : p.functions) {
+    if (!readPrototypeInto(in, nested, depth + 1)) return false;
   }
 
-  // stackSize, generator, varParamCount.
-  auto tail = in.take(9);
-  if (!tail) return false;
-  p.stackSize = decodeLittleEndian32(tail->data());
-  p.generator = tail->data()[4] != 0;
-  p.varParamCount = decodeLittleEndian32(tail->data() + 5);
+  auto stackSize = readInt32(in);
+  auto generator = readBool(in);
+  auto varParamCount = readInt32(in);
+  if (!varParamCount) return false;  // the stream's failure is sticky: this covers all three
+  p.stackSize = *stackSize;
+  p.generator = *generator;
+  p.varParamCount = *varParamCount;
   return true;
 }
 
@@ -243,7 +106,7 @@ std::optional<OuterValueInfo> readOuterValueInfo(ByteStream& in) {
   if (!source) return std::nullopt;
   auto name = readStringObject(in);
   if (!name || (*type != 0 && *type != 1) || name->empty()) return std::nullopt;
-  return OuterValueInfo{*type, *source, std::move(*name)};
+  return OuterValueInfo{*type, *source, *name};
 }
 
 std::optional<LocalVarInfo> readLocalVarInfo(ByteStream& in) {
@@ -253,23 +116,23 @@ std::optional<LocalVarInfo> readLocalVarInfo(ByteStream& in) {
   auto startOp = readInt32(in);
   auto endOp = readInt32(in);
   if (!endOp) return std::nullopt;  // the stream's failure is sticky: this covers all three
-  return LocalVarInfo{std::move(*name), *stackPos, *startOp, *endOp};
+  return LocalVarInfo{*name, *stackPos, *startOp, *endOp};
 }
 
 std::optional<LineInfo> readLineInfo(ByteStream& in) {
-  auto bytes = in.take(kLineInfoSize);
+  auto bytes = in.take(RecordLayout<LineInfo>::kSize);
   if (!bytes) return std::nullopt;
-  return decodeLineInfo(bytes->data());
+  return RecordLayout<LineInfo>::decode(bytes->data());
 }
 
 std::optional<Instruction> readInstruction(ByteStream& in) {
-  auto bytes = in.take(kInstructionSize);
+  auto bytes = in.take(RecordLayout<Instruction>::kSize);
   if (!bytes) return std::nullopt;
-  return decodeInstruction(bytes->data());
+  return RecordLayout<Instruction>::decode(bytes->data());
 }
 
 std::optional<FunctionPrototype> readFunctionPrototype(ByteStream& in, std::size_t depth) {
-  std::optional<FunctionPrototype> result = emptyPrototype(in.resource());
+  std::optional<FunctionPrototype> result(std::in_place);
   if (!readPrototypeInto(in, *result, depth)) result.reset();
   return result;
 }
@@ -287,6 +150,11 @@ std::optional<FunctionPrototype> readClosureFile(ByteStream& in) {
   auto root = readFunctionPrototype(in);
   if (!root || !expectTag(in, kTailTag)) return std::nullopt;
   return root;
+}
+
+std::optional<FunctionPrototype> readClosureFile(std::string_view bytes) {
+  ByteStream in(bytes);
+  return readClosureFile(in);
 }
 
 }  // namespace cnut

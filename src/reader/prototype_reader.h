@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "reader/byte_stream.h"
 #include "reader/function_prototype.h"
@@ -23,5 +24,7 @@ std::optional<FunctionPrototype> readFunctionPrototype(ByteStream& in, std::size
 
 // Reads a whole compiled script: header, root prototype and tail.
 std::optional<FunctionPrototype> readClosureFile(ByteStream& in);
+// The same over the bytes of a whole file; the tree refers to `bytes`.
+std::optional<FunctionPrototype> readClosureFile(std::string_view bytes);
 
 }  // namespace cnut

@@ -4,9 +4,11 @@
 // depend on opaque binary files.
 
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "reader/function_prototype.h"
 #include "reader/object_value.h"
@@ -34,6 +36,10 @@ class ByteWriter {
   ByteWriter& stringObject(std::string_view text) {
     return u32(kStringTag).u32(static_cast<std::uint32_t>(text.size())).raw(text);
   }
+  ByteWriter& literalObject(const Literal& literal) {
+    if (const auto* value = std::get_if<std::uint32_t>(&literal)) return integerObject(*value);
+    return stringObject(std::get<std::string_view>(literal));
+  }
   // Empty names are stored as null objects, as the compiler does for unnamed functions.
   ByteWriter& nameObject(std::string_view text) {
     return text.empty() ? nullObject() : stringObject(text);
@@ -53,7 +59,7 @@ class ByteWriter {
       u32(static_cast<std::uint32_t>(count));
     }
     part();
-    for (const auto& literal : p.literals) stringObject(literal);
+    for (const auto& literal : p.literals) literalObject(literal);
     part();
     for (const auto& parameter : p.parameterList) stringObject(parameter);
     part();
@@ -89,6 +95,13 @@ inline std::string encodePrototype(const FunctionPrototype& p) {
 // A whole compiled script file around `root`.
 inline std::string encodeClosureFile(const FunctionPrototype& root) {
   return ByteWriter().header().prototype(root).tail().take();
+}
+
+// Records refer to bytes they do not own; text made in a test is kept here for the rest of
+// the run so that prototypes built from it can be copied and returned freely.
+inline std::string_view stored(std::string text) {
+  static std::deque<std::string> texts;
+  return texts.emplace_back(std::move(text));
 }
 
 inline Instruction op(std::uint8_t code, std::uint8_t arg0 = 0, std::uint32_t arg1 = 0,
