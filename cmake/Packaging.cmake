@@ -4,24 +4,30 @@ include(GNUInstallDirs)
 
 install(TARGETS cnut2nut RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# Debian ships manual pages compressed; -n keeps name and time stamp out so the
-# package is reproducible.
-set(CNUT2NUT_MANPAGE "${PROJECT_SOURCE_DIR}/doc/cnut2nut.1")
+# Debian ships manual pages and changelogs compressed; -n keeps name and time stamp out so
+# the package is reproducible.
 find_program(CNUT2NUT_GZIP gzip)
-if(CNUT2NUT_GZIP)
-  set(manpage_gz "${PROJECT_BINARY_DIR}/doc/cnut2nut.1.gz")
-  add_custom_command(
-    OUTPUT "${manpage_gz}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/doc"
-    COMMAND "${CNUT2NUT_GZIP}" -9nc "${CNUT2NUT_MANPAGE}" > "${manpage_gz}"
-    DEPENDS "${CNUT2NUT_MANPAGE}"
-    COMMENT "Compressing the manual page"
-    VERBATIM)
-  add_custom_target(cnut2nut_manpage ALL DEPENDS "${manpage_gz}")
-  install(FILES "${manpage_gz}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-else()
-  install(FILES "${CNUT2NUT_MANPAGE}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
+function(cnut2nut_install_gzipped source name destination)
+  if(CNUT2NUT_GZIP)
+    set(gz "${PROJECT_BINARY_DIR}/doc/${name}.gz")
+    add_custom_command(
+      OUTPUT "${gz}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/doc"
+      COMMAND "${CNUT2NUT_GZIP}" -9nc "${source}" > "${gz}"
+      DEPENDS "${source}"
+      COMMENT "Compressing ${name}"
+      VERBATIM)
+    add_custom_target(cnut2nut_gzip_${name} ALL DEPENDS "${gz}")
+    install(FILES "${gz}" DESTINATION "${destination}")
+  else()
+    install(FILES "${source}" DESTINATION "${destination}" RENAME "${name}")
+  endif()
+endfunction()
+
+cnut2nut_install_gzipped("${PROJECT_SOURCE_DIR}/doc/cnut2nut.1" cnut2nut.1
+                         ${CMAKE_INSTALL_MANDIR}/man1)
+cnut2nut_install_gzipped("${PROJECT_SOURCE_DIR}/cmake/debian/changelog" changelog
+                         ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME cnut2nut)
@@ -46,6 +52,23 @@ find_program(CNUT2NUT_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(NOT CNUT2NUT_DPKG_SHLIBDEPS)
   message(WARNING "dpkg-shlibdeps (dpkg-dev) not found: a .deb built now would lack its Depends")
 endif()
+
+# The machine-readable copyright file takes notice and terms from LICENSE, so the two cannot
+# drift apart: the notice line becomes the Copyright field, the rest the licence paragraph.
+set(license_file "${PROJECT_SOURCE_DIR}/LICENSE")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${license_file}")
+file(READ "${license_file}" license_text)
+if(NOT license_text MATCHES "Copyright \\(c\\) ([^\n]+)\n\n(.+)$")
+  message(FATAL_ERROR "LICENSE: no \"Copyright (c) ...\" line followed by the terms")
+endif()
+set(CNUT2NUT_COPYRIGHT "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "\n+$" "" license_body "${CMAKE_MATCH_2}")
+# Continuation lines start with a space, and an empty line is written as " .".
+string(REPLACE "\n\n" "\n.\n" license_body "${license_body}")
+string(REPLACE "\n" "\n " license_body " ${license_body}")
+set(CNUT2NUT_LICENSE_BODY "${license_body}")
+configure_file(cmake/debian/copyright.in "${PROJECT_BINARY_DIR}/doc/copyright" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/doc/copyright" DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 include(CPack)
 

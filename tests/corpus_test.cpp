@@ -12,12 +12,15 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "generator/document.h"
 #include "reader/prototype_reader.h"
+#include "support/corpus_files.h"
 #include "support/program_run.h"
 
 namespace cnut {
@@ -34,12 +37,33 @@ using testing::withCrLf;
 const fs::path kCorpusDir = CNUT2NUT_CORPUS_DIR;
 const fs::path kGoldenDir = CNUT2NUT_GOLDEN_DIR;
 
-// The compiled scripts of the corpus by name (file name without ".cnut"), sorted.
+// The reviewed outputs kept in the golden folder: a class-heavy script, a generator and
+// coroutine script, the longest script, the one with closures nested five levels deep, and
+// the one whose literal tables hold integers.
+const std::vector<std::string> kGoldenNames = {"metamethods_full", "generators_threads",
+                                               "inventory_system", "closures_outers",
+                                               "integer_limits"};
+
+// The compiled scripts of the corpus by name (file name without ".cnut"), sorted; empty when
+// the corpus is missing, which CorpusCoverage reports.
 std::vector<std::string> corpusNames() {
   std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(kCorpusDir, error)) {
-    if (entry.path().extension() == ".cnut") names.push_back(entry.path().stem().string());
+  for (const auto& path : testing::listCorpus(kCorpusDir).scripts) {
+    names.push_back(path.stem().string());
+  }
+  return names;
+}
+
+// The first column of the corpus README's table: the scripts the corpus is meant to hold.
+std::vector<std::string> readmeNames() {
+  std::istringstream readme(readBytes(kCorpusDir / "README.md"));
+  std::vector<std::string> names;
+  std::string line;
+  while (std::getline(readme, line)) {
+    // Rows read "| name | what it exercises |"; the rule line "|---|---|" has no space.
+    if (line.rfind("| ", 0) != 0) continue;
+    std::string name = line.substr(2, line.find(' ', 2) - 2);
+    if (name != "script") names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -70,7 +94,8 @@ std::string firstDifference(std::string_view expected, std::string_view actual) 
 }
 
 struct Conversion {
-  int status = -1;  // exit status, or -1 when the program did not exit normally
+  std::string setupProblem;  // why the conversion could not even be tried; empty when it ran
+  int status = -1;           // exit status, or -1 when the program did not exit normally
   std::string out;
   std::string err;
   std::string text;                     // the ".nut" file the program wrote
@@ -78,18 +103,26 @@ struct Conversion {
 };
 
 // Converts a copy of corpus script `name` in a fresh directory with the real program.
-std::optional<Conversion> convertCopy(const std::string& name) {
+Conversion convertCopy(const std::string& name) {
+  Conversion result;
   TempDir temp("cnut2nut-corpus");
-  if (temp.path().empty()) return std::nullopt;
+  if (temp.path().empty()) {
+    result.setupProblem = "cannot make a temporary folder";
+    return result;
+  }
+  const fs::path source = kCorpusDir / (name + ".cnut");
   const fs::path input = temp.path() / (name + ".cnut");
   std::error_code error;
-  fs::copy_file(kCorpusDir / (name + ".cnut"), input, error);
-  if (error) return std::nullopt;
+  fs::copy_file(source, input, error);
+  if (error) {
+    result.setupProblem =
+        "cannot copy the compiled script " + source.string() + " (" + error.message() + ")";
+    return result;
+  }
 
   Launch launch;
   launch.args = {input.string()};
   const Finished finished = run(launch);
-  Conversion result;
   if (finished.exited) result.status = finished.status;
   result.out = finished.out;
   result.err = finished.err;
@@ -119,10 +152,12 @@ std::string testName(const ::testing::TestParamInfo<std::string>& info) {
 // The whole corpus
 
 // The corpus is what makes the conversion test below mean something: it must be there and
-// exercise every known opcode.
+// exercise every known opcode. A missing corpus leaves CorpusConversion without cases, so this
+// is where it fails.
 TEST(CorpusCoverage, IsPresentAndUsesEveryKnownOpcode) {
+  const testing::CorpusListing corpus = testing::listCorpus(kCorpusDir);
+  ASSERT_TRUE(corpus.problem.empty()) << corpus.problem;
   const std::vector<std::string> names = corpusNames();
-  ASSERT_FALSE(names.empty()) << "no compiled scripts in " << kCorpusDir;
   std::bitset<256> seen;
   for (const auto& name : names) {
     const std::string bytes = readBytes(kCorpusDir / (name + ".cnut"));
@@ -135,7 +170,22 @@ TEST(CorpusCoverage, IsPresentAndUsesEveryKnownOpcode) {
   for (int code = 61; code < 256; ++code) EXPECT_FALSE(seen[code]) << "opcode " << code;
 }
 
+// A partial copy of the corpus would still pass the tests above on what is left.
+TEST(CorpusCoverage, HoldsEveryScriptItsReadmeListsWithItsSource) {
+  const std::vector<std::string> listed = readmeNames();
+  ASSERT_FALSE(listed.empty()) << "no script table in " << (kCorpusDir / "README.md")
+                               << " (or no such file)";
+  EXPECT_EQ(corpusNames(), listed)
+      << "compiled scripts in " << kCorpusDir << " against the table of its README.md";
+  for (const auto& name : listed) {
+    EXPECT_TRUE(fs::is_regular_file(kCorpusDir / (name + ".nut")))
+        << "no source " << (kCorpusDir / (name + ".nut"));
+  }
+}
+
 class CorpusConversion : public ::testing::TestWithParam<std::string> {};
+// With no corpus there are no cases; CorpusCoverage fails instead, naming the folder.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CorpusConversion);
 
 TEST_P(CorpusConversion, ConvertsCleanlyToTheGeneratedDocument) {
   const std::string& name = GetParam();
@@ -145,15 +195,15 @@ TEST_P(CorpusConversion, ConvertsCleanlyToTheGeneratedDocument) {
   ASSERT_TRUE(root) << name << ".cnut does not read";
   const std::string expected = withCrLf(sourceText(*root));
 
-  const std::optional<Conversion> run = convertCopy(name);
-  ASSERT_TRUE(run) << "could not set up or start the program";
-  EXPECT_EQ(run->status, 0);
-  EXPECT_EQ(run->out, "");
-  EXPECT_EQ(run->err, "");
-  EXPECT_EQ(run->leftBehind, (std::vector<std::string>{name + ".cnut", name + ".nut"}));
-  ASSERT_FALSE(run->text.empty());
+  const Conversion run = convertCopy(name);
+  ASSERT_EQ(run.setupProblem, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.leftBehind, (std::vector<std::string>{name + ".cnut", name + ".nut"}));
+  ASSERT_FALSE(run.text.empty());
 
-  const std::string& text = run->text;
+  const std::string& text = run.text;
   EXPECT_EQ(text.find("// unknown op:"), std::string::npos);
   // Every line, the last one included, ends with CR LF; a CR only ever comes before an LF.
   EXPECT_TRUE(text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
@@ -178,25 +228,37 @@ class GoldenOutput : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenOutput, ProgramReproducesTheReviewedTextByteForByte) {
   const std::string& name = GetParam();
-  const std::string golden = readBytes(kGoldenDir / (name + ".nut"));
-  ASSERT_FALSE(golden.empty()) << "missing golden file " << (kGoldenDir / (name + ".nut"));
+  const fs::path goldenPath = kGoldenDir / (name + ".nut");
+  ASSERT_TRUE(fs::is_regular_file(goldenPath)) << "missing golden file " << goldenPath;
+  const std::string golden = readBytes(goldenPath);
   // A checkout that turned the line ends into LF would make every comparison fail.
   ASSERT_NE(golden.find("\r\n"), std::string::npos) << "golden file lost its CR LF line ends";
 
-  const std::optional<Conversion> run = convertCopy(name);
-  ASSERT_TRUE(run) << "could not set up or start the program";
-  EXPECT_EQ(run->status, 0);
-  EXPECT_EQ(run->out, "");
-  EXPECT_EQ(run->err, "");
-  EXPECT_TRUE(run->text == golden) << firstDifference(golden, run->text);
+  const Conversion run = convertCopy(name);
+  ASSERT_EQ(run.setupProblem, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(run.text == golden) << firstDifference(golden, run.text);
 }
 
-// A class-heavy script, a generator and coroutine script, the longest script, the one with
-// closures nested five levels deep, and the one whose literal tables hold integers.
-INSTANTIATE_TEST_SUITE_P(Reviewed, GoldenOutput,
-                         ::testing::Values("metamethods_full", "generators_threads",
-                                           "inventory_system", "closures_outers", "integer_limits"),
-                         testName);
+INSTANTIATE_TEST_SUITE_P(Reviewed, GoldenOutput, ::testing::ValuesIn(kGoldenNames), testName);
+
+// A golden file that is stored but not listed above would never be compared.
+TEST(GoldenFiles, EveryStoredFileIsChecked) {
+  std::vector<std::string> stored;
+  std::error_code error;
+  for (fs::directory_iterator it(kGoldenDir, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->path().extension() == ".nut") stored.push_back(it->path().stem().string());
+  }
+  ASSERT_FALSE(error) << "cannot read the golden folder " << kGoldenDir << " (" << error.message()
+                      << ")";
+  std::sort(stored.begin(), stored.end());
+  std::vector<std::string> listed = kGoldenNames;
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(stored, listed) << "golden files in " << kGoldenDir;
+}
 
 }  // namespace
 }  // namespace cnut

@@ -22,6 +22,7 @@
 #include "reader/byte_stream.h"
 #include "reader/prototype_reader.h"
 #include "support/closure_encoder.h"
+#include "support/corpus_files.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define CNUT_TEST_SANITIZED 1
@@ -1081,13 +1082,9 @@ TEST(ReadFunctionPrototype, IntegerObjectsFailEverywhereButLiterals) {
 // Reading and encoding again must give back the compiler's bytes exactly: this holds the
 // reader and the test encoder to the same layout, field by field.
 TEST(ReaderCorpus, EveryFileReadsAndEncodesBackToItsBytes) {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(CNUT2NUT_CORPUS_DIR)) {
-    if (entry.path().extension() == ".cnut") files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  ASSERT_FALSE(files.empty()) << "no .cnut files in " << CNUT2NUT_CORPUS_DIR;
-  for (const auto& path : files) {
+  const testing::CorpusListing corpus = testing::listCorpus(CNUT2NUT_CORPUS_DIR);
+  ASSERT_TRUE(corpus.problem.empty()) << corpus.problem;
+  for (const auto& path : corpus.scripts) {
     SCOPED_TRACE(path.filename().string());
     const std::string original = fileBytes(path);
     auto root = readFile(original);
