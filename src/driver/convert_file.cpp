@@ -66,8 +66,9 @@ bool FileConverter::convert(const std::filesystem::path& input) {
     ByteStream stream(bytes, &arena);
     std::optional<FunctionPrototype> read = readClosureFile(stream);
     if (!read) return false;
-    const FunctionPrototype* root = new (arena.allocate(
-        sizeof(FunctionPrototype), alignof(FunctionPrototype))) FunctionPrototype(std::move(*read));
+    const FunctionPrototype* root =
+        new (arena.allocate(sizeof(FunctionPrototype), alignof(FunctionPrototype)))
+            FunctionPrototype(std::move(*read));
 
     OutputFile file(output);
     if (!file.isOpen()) return false;

@@ -55,8 +55,8 @@ std::optional<InputFile::Regular> InputFile::regular() const {
 bool InputFile::readAll(ReadBuffer& buffer, std::uint64_t sizeHint) const {
   buffer.size_ = 0;
   // One byte more than announced, so that a file that grew shows in the first read.
-  std::size_t ask = static_cast<std::size_t>(
-                        std::min<std::uint64_t>(sizeHint, std::numeric_limits<std::size_t>::max() / 4)) +
+  std::size_t ask = static_cast<std::size_t>(std::min<std::uint64_t>(
+                        sizeHint, std::numeric_limits<std::size_t>::max() / 4)) +
                     1;
   for (;;) {
     char* const start = buffer.room(ask);
@@ -72,8 +72,7 @@ bool InputFile::readAll(ReadBuffer& buffer, std::uint64_t sizeHint) const {
   }
 }
 
-OutputFile::OutputFile(std::filesystem::path target)
-    : target_(std::move(target)), handle_(-1) {
+OutputFile::OutputFile(std::filesystem::path target) : target_(std::move(target)), handle_(-1) {
   static const long processId = static_cast<long>(::getpid());
   static unsigned long sequence = 0;
   std::filesystem::path dir = target_.parent_path();
