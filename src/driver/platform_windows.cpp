@@ -92,8 +92,8 @@ bool InputFile::readAll(ReadBuffer& buffer, std::uint64_t sizeHint) const {
   for (;;) {
     char* const start = buffer.room(ask);
     DWORD got = 0;
-    if (!::ReadFile(handleOf(handle_), start, static_cast<DWORD>(std::min(ask, kMaxTransfer)),
-                    &got, nullptr)) {
+    if (!::ReadFile(handleOf(handle_), start, static_cast<DWORD>(std::min(ask, kMaxTransfer)), &got,
+                    nullptr)) {
       return false;
     }
     if (got == 0) return true;
@@ -176,8 +176,8 @@ std::string consoleText(const std::filesystem::path::string_type& name) {
                                          nullptr, 0, nullptr, nullptr);
   std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
   if (size > 0) {
-    ::WideCharToMultiByte(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), text.data(),
-                          size, nullptr, nullptr);
+    ::WideCharToMultiByte(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), text.data(), size,
+                          nullptr, nullptr);
   }
   return text;
 }
