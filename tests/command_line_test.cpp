@@ -621,6 +621,30 @@ TEST_F(CommandLineTest, InputChangingDuringConversionNeverCrashesOrLeavesFiles) 
   }
 }
 
+// Temporary names are the process's own: names that an earlier process with the same number
+// left behind are stepped over and kept, and an output never committed leaves nothing.
+TEST_F(CommandLineTest, TemporaryOutputStepsOverLeftoversAndVanishesWithoutCommit) {
+  for (int k = 0; k < 10; ++k) {
+    put(fmt::format(".t.nut.{}-{}", ::getpid(), k), "left behind");
+  }
+  const auto before = snapshot();
+  {
+    OutputFile dropped(dir_ / "t.nut");
+    ASSERT_TRUE(dropped.isOpen());
+    EXPECT_TRUE(dropped.write("never committed"));
+  }
+  EXPECT_EQ(snapshot(), before);
+
+  OutputFile file(dir_ / "t.nut");
+  ASSERT_TRUE(file.isOpen());
+  EXPECT_TRUE(file.write("new "));
+  EXPECT_TRUE(file.write("text"));
+  EXPECT_TRUE(file.commit());
+  auto expected = before;
+  expected["t.nut"] = "new text";
+  EXPECT_EQ(snapshot(), expected);
+}
+
 // ---------------------------------------------------------------------------------------
 // Outputs that cannot be written: nothing half-written, no temporary files left
 

@@ -164,6 +164,8 @@ bool OutputFile::commit() {
 }
 
 void prepareProcess() {
+  // A drive without its medium fails the open instead of waiting for someone to click.
+  ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   // The text already carries its CR LF; a text-mode stream would add a second CR.
   _setmode(_fileno(stdout), _O_BINARY);
 }
