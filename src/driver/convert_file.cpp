@@ -44,15 +44,15 @@ std::filesystem::path outputPathFor(const std::filesystem::path& input) {
 
 bool FileConverter::convert(const std::filesystem::path& input) {
   const std::filesystem::path output = outputPathFor(input);
+  // A ".nut" input, or a link that leads to the output's file, would be replaced by its own
+  // text. The output entry itself is not followed: a link there is replaced, not written
+  // through.
+  if (output == input) return false;
   try {
     {
       const InputFile in(input);
       const std::optional<InputFile::Regular> file = in.regular();
       if (!file) return false;
-      // A ".nut" input, or a link that leads to the output's file, would be replaced by its
-      // own text. The output entry itself is not followed: a link there is replaced, not
-      // written through.
-      if (output == input) return false;
       const std::optional<FileIdentity> existing = entryIdentity(output);
       if (existing && *existing == file->identity) return false;
       if (!in.readAll(input_, file->size)) return false;
