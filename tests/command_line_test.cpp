@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -25,12 +26,14 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
+#include "driver/platform.h"
 #include "generator/document.h"
 #include "support/closure_encoder.h"
 #include "support/program_run.h"
@@ -527,6 +530,119 @@ TEST_F(CommandLineTest, SpecialFilesAndFailedStatusQueriesAreRefusedWithoutWaiti
     EXPECT_TRUE(ranWith(runHere({input, "good.cnut"}), 1, ""));
     EXPECT_EQ(snapshot(), before);
   }
+}
+
+// ---------------------------------------------------------------------------------------
+// Inputs that change while they are converted
+
+// The size the file reported is only a hint: reading goes on to the end of the file as it is
+// then, whether it shrank or grew in between. One buffer serves every read.
+TEST_F(CommandLineTest, InputIsReadToItsEndWhateverSizeItReportedBefore) {
+  const std::string full = encodeClosureFile(sampleScript("changing"));
+  std::string large;
+  while (large.size() < (std::size_t{1} << 20)) large += full;
+  struct Change {
+    const char* name;
+    std::string before;
+    std::string after;
+  };
+  const Change changes[] = {
+      {"unchanged", full, full},
+      {"shrank", full, full.substr(0, full.size() / 2)},
+      {"shrank to nothing", full, ""},
+      {"grew by one byte", full, full + "x"},
+      {"grew far past its size", full.substr(0, 10), large},
+      {"small again after large", large, full},
+  };
+  ReadBuffer buffer;
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    put("c.cnut", change.before);
+    const InputFile in(dir_ / "c.cnut");
+    const std::optional<InputFile::Regular> file = in.regular();
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->size, change.before.size());
+    put("c.cnut", change.after);
+    ASSERT_TRUE(in.readAll(buffer, file->size));
+    EXPECT_TRUE(buffer.bytes() == change.after) << buffer.bytes().size() << " bytes read";
+  }
+}
+
+// Another thread keeps cutting the input short and restoring it while the program converts
+// it again and again: every run either converts or refuses it, and never dies of a signal or
+// leaves a temporary file. Bytes read while they are rewritten may be torn, so an output
+// that appears is only known to be a whole document.
+TEST_F(CommandLineTest, InputChangingDuringConversionNeverCrashesOrLeavesFiles) {
+  FunctionPrototype script = sampleScript("racing");
+  for (std::uint32_t k = 0; k < 20000; ++k) script.instructions.push_back(op(2, k % 5, k));
+  script.instructions.push_back(op(23, 255));
+  const std::string full = encodeClosureFile(script);
+  const std::string text = withCrLf(sourceText(script));
+  const std::string firstLine = text.substr(0, text.find('\n') + 1);
+  put("r.cnut", full);
+
+  struct Changer {
+    std::atomic<bool> stop{false};
+    std::thread thread;
+    ~Changer() {
+      stop = true;
+      if (thread.joinable()) thread.join();
+    }
+  } changer;
+  const int fd = ::open(path("r.cnut").c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  changer.thread = std::thread([&full, fd, &stop = changer.stop] {
+    for (std::size_t k = 0; !stop.load(); ++k) {
+      const std::size_t cut = (k * 7919) % full.size();
+      if (::ftruncate(fd, static_cast<off_t>(cut)) != 0) break;
+      const ssize_t written =
+          ::pwrite(fd, full.data() + cut, full.size() - cut, static_cast<off_t>(cut));
+      if (written != static_cast<ssize_t>(full.size() - cut)) break;
+    }
+    ::close(fd);
+  });
+
+  const std::vector<std::string> args(20, "r.cnut");
+  for (int round = 0; round < 25; ++round) {
+    const Finished result = runHere(args);
+    ASSERT_TRUE(result.exited && !result.timedOut) << "signal " << result.signal;
+    ASSERT_TRUE(result.status == 0 || result.status == 1) << result.status;
+    ASSERT_EQ(result.out, "");
+    ASSERT_EQ(result.err, "");
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      const std::string name = entry.path().filename().string();
+      ASSERT_TRUE(name == "r.cnut" || name == "r.nut") << "stray entry " << name;
+    }
+    if (fs::exists(dir_ / "r.nut")) {
+      const std::string stored = readFile(dir_ / "r.nut");
+      ASSERT_EQ(stored.substr(0, firstLine.size()), firstLine);
+      ASSERT_EQ(stored.substr(stored.size() - 2), "\r\n");
+    }
+  }
+}
+
+// Temporary names are the process's own: names that an earlier process with the same number
+// left behind are stepped over and kept, and an output never committed leaves nothing.
+TEST_F(CommandLineTest, TemporaryOutputStepsOverLeftoversAndVanishesWithoutCommit) {
+  for (int k = 0; k < 10; ++k) {
+    put(fmt::format(".t.nut.{}-{}", ::getpid(), k), "left behind");
+  }
+  const auto before = snapshot();
+  {
+    OutputFile dropped(dir_ / "t.nut");
+    ASSERT_TRUE(dropped.isOpen());
+    EXPECT_TRUE(dropped.write("never committed"));
+  }
+  EXPECT_EQ(snapshot(), before);
+
+  OutputFile file(dir_ / "t.nut");
+  ASSERT_TRUE(file.isOpen());
+  EXPECT_TRUE(file.write("new "));
+  EXPECT_TRUE(file.write("text"));
+  EXPECT_TRUE(file.commit());
+  auto expected = before;
+  expected["t.nut"] = "new text";
+  EXPECT_EQ(snapshot(), expected);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,16 +1,10 @@
 #include "driver/convert_file.h"
 
-#include <cerrno>
 #include <limits>
-#include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "driver/output_file.h"
 #include "generator/document.h"
 #include "reader/prototype_reader.h"
 
@@ -23,48 +17,6 @@ namespace {
 constexpr std::size_t kOutputBytesPerInputByte = 64;
 constexpr std::size_t kOutputAllowance = std::size_t{16} << 20;
 
-// An input file opened for reading, closed when this goes out of scope.
-class InputFile {
- public:
-  explicit InputFile(const std::filesystem::path& path)
-      : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {}
-  ~InputFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
-
-  // Reads to the end of the file, however long it turns out to be; `expected` is the size
-  // the file had when asked.
-  bool readAll(std::string& bytes, std::uint64_t expected) const {
-    bytes.resize(static_cast<std::size_t>(expected) + 1);
-    std::size_t filled = 0;
-    for (;;) {
-      if (filled == bytes.size()) bytes.resize(2 * bytes.size());
-      const ssize_t got = ::read(fd_, bytes.data() + filled, bytes.size() - filled);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) return false;
-      if (got == 0) break;
-      filled += static_cast<std::size_t>(got);
-    }
-    bytes.resize(filled);
-    return true;
-  }
-
-  // The size of the open file when it is a non-empty regular file; anything else (a
-  // directory, FIFO or device that took the place of the checked path) gives nothing.
-  std::optional<std::uint64_t> regularSize() const {
-    struct stat info {};
-    if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) {
-      return std::nullopt;
-    }
-    return static_cast<std::uint64_t>(info.st_size);
-  }
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
 std::size_t outputLimitFor(std::size_t inputSize) {
@@ -74,53 +26,57 @@ std::size_t outputLimitFor(std::size_t inputSize) {
 }
 
 std::filesystem::path outputPathFor(const std::filesystem::path& input) {
-  std::string text = input.native();
-  const std::size_t elementStart = text.rfind('/') == std::string::npos ? 0 : text.rfind('/') + 1;
-  const std::string_view element = std::string_view(text).substr(elementStart);
-  const std::size_t dot = element.rfind('.');
-  if (dot != std::string_view::npos && element != "." && element != "..") {
-    text.resize(elementStart + dot);
-  }
-  return text + ".nut";
+  using Text = std::filesystem::path::string_type;
+  Text text = input.native();
+  const std::size_t separator = text.find_last_of(kPathSeparators);
+  const std::size_t elementStart = separator == Text::npos ? 0 : separator + 1;
+  const std::size_t dot = text.rfind('.');
+  const std::size_t elementSize = text.size() - elementStart;
+  const bool dotsOnly = (elementSize == 1 || elementSize == 2) &&
+                        text.find_first_not_of('.', elementStart) == Text::npos;
+  if (dot != Text::npos && dot >= elementStart && !dotsOnly) text.resize(dot);
+  std::filesystem::path output(std::move(text));
+  output += ".nut";
+  return output;
 }
 
-bool convertFile(const std::filesystem::path& input, std::FILE* console) {
-  struct stat info {};
-  if (::stat(input.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0) {
-    return false;
-  }
+bool FileConverter::convert(const std::filesystem::path& input) {
   const std::filesystem::path output = outputPathFor(input);
   // A ".nut" input, or a link that leads to the output's file, would be replaced by its own
-  // text. The output entry itself is not followed: a link there is replaced, not written.
-  struct stat existing {};
-  if (output == input || (::lstat(output.c_str(), &existing) == 0 &&
-                          existing.st_dev == info.st_dev && existing.st_ino == info.st_ino)) {
-    return false;
-  }
-
+  // text. The output entry itself is not followed: a link there is replaced, not written
+  // through.
+  if (output == input) return false;
   try {
-    std::string bytes;
     {
       const InputFile in(input);
-      const std::optional<std::uint64_t> size = in.regularSize();
-      if (!size || !in.readAll(bytes, *size)) return false;
+      const std::optional<InputFile::Regular> file = in.regular();
+      if (!file) return false;
+      const std::optional<FileIdentity> existing = entryIdentity(output);
+      if (existing && *existing == file->identity) return false;
+      if (!in.readAll(input_, file->size)) return false;
     }
+    const std::string_view bytes = input_.bytes();
+
+    // The tree refers to the bytes of `input_`, which stay put until the next file.
     const std::optional<FunctionPrototype> root = readClosureFile(bytes);
     if (!root) return false;
-    const std::uint64_t inputSize = bytes.size();
 
     OutputFile file(output);
     if (!file.isOpen()) return false;
     // The file stores every line end as CR LF, names from the input included.
     TextOutput text(
-        outputLimitFor(inputSize), [&file](std::string_view piece) { file.write(piece); }, console,
-        LineEnd::CrLf);
+        outputLimitFor(bytes.size()), [&file](std::string_view piece) { file.write(piece); },
+        console_, LineEnd::CrLf);
     writeSource(text, *root);
     return file.commit();
   } catch (const std::exception&) {
     // Too large a text, or memory exhausted: the temporary file is gone with `file`.
     return false;
   }
+}
+
+bool convertFile(const std::filesystem::path& input, std::FILE* console) {
+  return FileConverter(console).convert(input);
 }
 
 }  // namespace cnut

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "driver/platform.h"
+
 namespace cnut {
 
 // `dir/a.cnut` gives `dir/a.nut`; a name without extension gets ".nut" appended.
@@ -13,9 +15,23 @@ std::filesystem::path outputPathFor(const std::filesystem::path& input);
 // malformed. Shared with the fuzz target so both refuse the same inputs.
 std::size_t outputLimitFor(std::size_t inputSize);
 
-// Converts one compiled script into the pseudo-source file beside it. Diagnostics about
-// unknown opcodes go to `console`. Returns false, leaving any earlier output untouched,
-// when the file cannot be read, is not a compiled script, or the text cannot be written.
+// Converts compiled scripts into the pseudo-source files beside them, one after another,
+// keeping its buffers from one file to the next.
+class FileConverter {
+ public:
+  // Diagnostics about unknown opcodes go to `console`.
+  explicit FileConverter(std::FILE* console = stdout) : console_(console) {}
+
+  // Returns false, leaving any earlier output untouched, when the file cannot be read, is
+  // not a compiled script, or the text cannot be written.
+  bool convert(const std::filesystem::path& input);
+
+ private:
+  std::FILE* console_;
+  ReadBuffer input_;
+};
+
+// Converts a single file; see FileConverter::convert.
 bool convertFile(const std::filesystem::path& input, std::FILE* console = stdout);
 
 }  // namespace cnut

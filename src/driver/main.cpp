@@ -1,29 +1,44 @@
-#include <csignal>
 #include <cstdio>
-#include <string_view>
+#include <filesystem>
 
 #include <fmt/format.h>
 
 #include "driver/convert_file.h"
+#include "driver/platform.h"
 
-int main(int argc, char** argv) {
-  // A closed console or a file size limit then shows as a failed write, which removes the
-  // temporary output, instead of killing the process with the temporary file left behind.
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
+namespace {
 
+// Arguments arrive as bytes on Linux and as UTF-16 on Windows, so that any file name
+// converts there, not only those the ANSI code page can spell.
+template <typename Char>
+int run(int argc, Char** argv) {
+  cnut::prepareProcess();
   if (argc < 2) {
-    std::string_view name = argc > 0 && argv[0] ? argv[0] : "";
-    if (const auto slash = name.rfind('/'); slash != std::string_view::npos) {
-      name.remove_prefix(slash + 1);
+    using Text = std::filesystem::path::string_type;
+    Text name = argc > 0 && argv[0] ? Text(argv[0]) : Text();
+    if (const auto end = name.find_last_of(cnut::kPathSeparators); end != Text::npos) {
+      name.erase(0, end + 1);
     }
     // Linux hands an empty argument list to the program as one empty name.
-    if (name.empty()) name = "cnut2nut";
-    fmt::print(stdout, "usage: {} filename.cnut\n", name);
+    const std::string shown = name.empty() ? "cnut2nut" : cnut::consoleText(name);
+    fmt::print(stdout, "usage: {} filename.cnut\n", shown);
     return 1;
   }
+  cnut::FileConverter converter;
   for (int k = 1; k < argc; ++k) {
-    if (!cnut::convertFile(argv[k])) return 1;
+    if (!converter.convert(std::filesystem::path(argv[k]))) return 1;
   }
   return 0;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+  return run(argc, argv);
+}
+#else
+int main(int argc, char** argv) {
+  return run(argc, argv);
+}
+#endif

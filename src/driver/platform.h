@@ -1,0 +1,132 @@
+#pragma once
+
+// The few things the driver asks of the operating system, with one implementation per
+// system (platform_posix.cpp, platform_windows.cpp). Nothing else in the program includes a
+// system header.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cnut {
+
+// Characters that end a directory element in a path as the user typed it. Windows takes
+// both slashes, and a drive prefix such as "C:" before a relative name.
+#ifdef _WIN32
+inline constexpr std::filesystem::path::value_type kPathSeparators[] = L"\\/:";
+#else
+inline constexpr std::filesystem::path::value_type kPathSeparators[] = "/";
+#endif
+
+// Which file a name leads to: device and inode, or volume serial number and file index.
+// Two names with equal identities are the same file, whatever their spelling.
+struct FileIdentity {
+  std::uint64_t volume = 0;
+  std::uint64_t index = 0;
+  bool operator==(const FileIdentity& other) const {
+    return volume == other.volume && index == other.index;
+  }
+};
+
+// The identity of the entry at `path` itself (a link there is not followed); nothing when
+// there is no such entry or it cannot be looked at.
+std::optional<FileIdentity> entryIdentity(const std::filesystem::path& path);
+
+// Room for the bytes of one input, kept from file to file so that a run over many files
+// allocates only when a larger one comes along.
+class ReadBuffer {
+ public:
+  std::string_view bytes() const { return {data_.get(), size_}; }
+
+ private:
+  friend class InputFile;
+  // Makes sure `extra` more bytes fit after the current ones.
+  char* room(std::size_t extra) {
+    if (capacity_ - size_ < extra) {
+      if (extra > std::numeric_limits<std::size_t>::max() / 2 - size_) throw std::bad_alloc();
+      const std::size_t wanted = std::max(size_ + extra, 2 * capacity_);
+      // Left uninitialised: only the bytes read are ever looked at.
+      auto larger = std::unique_ptr<char[]>(new char[wanted]);
+      if (size_ > 0) std::memcpy(larger.get(), data_.get(), size_);
+      data_ = std::move(larger);
+      capacity_ = wanted;
+    }
+    return data_.get() + size_;
+  }
+
+  std::unique_ptr<char[]> data_;
+  std::size_t capacity_ = 0;
+  std::size_t size_ = 0;
+};
+
+// An input file opened for reading without waiting (a FIFO or a device must not block the
+// run), closed when this goes out of scope.
+class InputFile {
+ public:
+  explicit InputFile(const std::filesystem::path& path);
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  struct Regular {
+    FileIdentity identity;
+    std::uint64_t size = 0;
+  };
+  // What the open file is when it is a non-empty regular file; anything else (missing, a
+  // folder, a FIFO, a device) gives nothing.
+  std::optional<Regular> regular() const;
+
+  // Reads from the current position to the end of the file, however far that is from the
+  // size asked earlier: the file may have shrunk or grown since. `sizeHint` is the size the
+  // file last reported. False on a read error.
+  bool readAll(ReadBuffer& buffer, std::uint64_t sizeHint) const;
+
+ private:
+  std::intptr_t handle_;
+};
+
+// An output file that appears complete or not at all: text goes to a new temporary file in
+// the target's folder, which replaces the target only on `commit`. Bytes are stored as
+// given. Dropping the object without a commit removes the temporary file.
+class OutputFile {
+ public:
+  // Check `isOpen` before use: creating the temporary file can fail.
+  explicit OutputFile(std::filesystem::path target);
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  bool isOpen() const;
+
+  // Returns false once any write has failed.
+  bool write(std::string_view bytes);
+
+  // Closes the file and moves it over the target; false if anything failed on the way.
+  bool commit();
+
+ private:
+  void discard();
+
+  std::filesystem::path target_;
+  std::filesystem::path tempPath_;
+  std::intptr_t handle_;
+  bool ok_ = true;
+};
+
+// Sets up the process before anything is written: console output as raw bytes, and write
+// failures reported as failed writes rather than signals that would end the process with
+// a temporary file left behind.
+void prepareProcess();
+
+// A name from the command line as bytes for the console.
+std::string consoleText(const std::filesystem::path::string_type& name);
+
+}  // namespace cnut
