@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "driver/background_writer.h"
 #include "driver/platform.h"
 
 namespace cnut {
@@ -29,6 +30,7 @@ class FileConverter {
  private:
   std::FILE* console_;
   ReadBuffer input_;
+  BackgroundWriter writer_;
 };
 
 // Converts a single file; see FileConverter::convert.
