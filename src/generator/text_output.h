@@ -74,20 +74,18 @@ class TextOutput {
     grow(width);
   }
 
-  // Formats with a compiled format string (FMT_COMPILE). The widest possible result is
-  // known before formatting, so room is made once and the text is written straight into it.
-  // That bound assumes no field pads wider than its argument's widest form (20 characters
-  // for an integer); the widest padding in use is three columns.
+  // Formats with a compiled format string (FMT_COMPILE) in the shapes compiled_pattern.h
+  // knows; the room is made for the widest text the arguments can give.
   template <typename Format, typename... Args>
   void put(const Format& format, const Args&... args) {
-    char* const start = room(boundOf<Format>(args...));
+    char* const start = room(pattern::bound(format, args...));
     grow(static_cast<std::size_t>(pattern::write(start, format, args...) - start));
   }
 
   // A formatted piece followed by the line end.
   template <typename Format, typename... Args>
   void line(const Format& format, const Args&... args) {
-    char* const start = room(boundOf<Format>(args...) + 2);
+    char* const start = room(pattern::bound(format, args...) + 2);
     char* const end = writeLineEnd(pattern::write(start, format, args...));
     grow(static_cast<std::size_t>(end - start));
   }
@@ -128,25 +126,6 @@ class TextOutput {
 
   static constexpr std::size_t kBlankSize = 32;
   static constexpr char kBlanks[kBlankSize + 1] = "                                ";
-
-  // An upper bound of what a format writes with these arguments.
-  template <typename Format, typename... Args>
-  static std::size_t boundOf(const Args&... args) {
-    constexpr auto text = static_cast<fmt::string_view>(Format{});
-    constexpr std::size_t fields = pattern::bracesIn(text);
-    return text.size() + fields * std::max({std::size_t{0}, widthBound(args)...});
-  }
-  // The most characters one argument can print as.
-  template <typename T>
-  static std::size_t widthBound(const T& value) {
-    if constexpr (std::is_integral_v<T>) {
-      return 20;
-    } else if constexpr (std::is_floating_point_v<T>) {
-      return 320;  // fixed notation of the largest double, sign and six decimals included
-    } else {
-      return std::string_view(value).size();
-    }
-  }
 
   char* writeLineEnd(char* out) const {
     if (lineEnd_ == LineEnd::CrLf) *out++ = '\r';
