@@ -149,9 +149,31 @@ std::size_t fieldBound(const T& value) {
   }
 }
 
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Most numbers in the output are slots and small counts of one or two digits.
+inline char* writeDecimal(char* out, std::uint32_t value) {
+  if (value < 10) {
+    *out = static_cast<char>('0' + value);
+    return out + 1;
+  }
+  if (value < 100) {
+    std::memcpy(out, kDigitPairs + 2 * value, 2);
+    return out + 2;
+  }
+  return fmt::format_to(out, FMT_COMPILE("{}"), value);
+}
+
 template <typename T>
 char* writeDecimal(char* out, T value) {
-  return fmt::format_to(out, FMT_COMPILE("{}"), value);
+  if constexpr (std::is_unsigned_v<T> && sizeof(T) <= sizeof(std::uint32_t)) {
+    return writeDecimal(out, static_cast<std::uint32_t>(value));
+  } else {
+    return fmt::format_to(out, FMT_COMPILE("{}"), value);
+  }
 }
 
 template <std::size_t Width, std::size_t Precision, typename T>
