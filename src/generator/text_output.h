@@ -30,6 +30,18 @@ class OutputLimitExceeded : public std::runtime_error {
 // How lines end in the produced text. Files store CR LF; the text functions use LF.
 enum class LineEnd { Lf, CrLf };
 
+// Room for generated text that can outlive the output writing into it, so that a run over
+// many files allocates it once. One output at a time may write into it; each starts afresh.
+class TextBuffer {
+ public:
+  std::size_t capacity() const { return capacity_; }
+
+ private:
+  friend class TextOutput;
+  std::unique_ptr<char[]> data_;
+  std::size_t capacity_ = 0;
+};
+
 // Where generated text goes: one growing buffer that is handed to a sink in large pieces
 // between instructions, so a document of any size streams out without being held whole.
 // Line ends are written as the text is made, so the pieces need no second pass.
@@ -40,6 +52,11 @@ class TextOutput {
   // Without a sink the whole text stays in the buffer; `take` returns it. Diagnostics about
   // the input go to `console`; nullptr keeps them quiet.
   explicit TextOutput(std::size_t limit = std::numeric_limits<std::size_t>::max(),
+                      Sink sink = nullptr, std::FILE* console = stdout,
+                      LineEnd lineEnd = LineEnd::Lf);
+  // The same, writing into `storage`, which keeps its room when this output is gone.
+  explicit TextOutput(TextBuffer& storage,
+                      std::size_t limit = std::numeric_limits<std::size_t>::max(),
                       Sink sink = nullptr, std::FILE* console = stdout,
                       LineEnd lineEnd = LineEnd::Lf);
 
@@ -105,7 +122,7 @@ class TextOutput {
 
   // Position in the pending text, and a way back to it for text that must be dropped.
   std::size_t mark() const { return pending(); }
-  void truncate(std::size_t mark) { cursor_ = buffer_.get() + mark; }
+  void truncate(std::size_t mark) { cursor_ = begin() + mark; }
 
   // Called where the text may be cut: enforces the size limit and hands a full buffer on.
   void checkpoint() {
@@ -116,7 +133,7 @@ class TextOutput {
   // Hands any remaining text to the sink.
   void finish();
 
-  std::string take() { return std::string(buffer_.get(), pending()); }
+  std::string take() { return std::string(begin(), pending()); }
 
   std::FILE* console() const { return console_; }
 
@@ -139,12 +156,14 @@ class TextOutput {
   void updateDueAt();
   void appendWithCrLf(std::string_view piece);
 
-  std::size_t pending() const { return static_cast<std::size_t>(cursor_ - buffer_.get()); }
+  char* begin() const { return storage_.data_.get(); }
+  std::size_t pending() const { return static_cast<std::size_t>(cursor_ - begin()); }
   // Makes room for `size` more characters after the pending text.
   void reserve(std::size_t size);
 
-  // The pending text is [buffer_, cursor_); room runs on to end_.
-  std::unique_ptr<char[]> buffer_;
+  TextBuffer own_;  // unused when the caller gives storage
+  TextBuffer& storage_;
+  // The pending text is [begin(), cursor_); room runs on to end_.
   char* cursor_ = nullptr;
   char* end_ = nullptr;
   std::size_t flushed_ = 0;
