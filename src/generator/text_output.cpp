@@ -23,8 +23,9 @@ TextOutput::TextOutput(std::size_t limit, Sink sink, std::FILE* console, LineEnd
 TextOutput::TextOutput(TextBuffer& storage, std::size_t limit, Sink sink, std::FILE* console,
                        LineEnd lineEnd)
     : storage_(storage),
-      cursor_(storage.data_.get()),
-      end_(cursor_ + storage.capacity_),
+      begin_(storage.data_.get()),
+      cursor_(begin_),
+      end_(begin_ + storage.capacity_),
       limit_(limit),
       sink_(std::move(sink)),
       console_(console),
@@ -64,17 +65,18 @@ void TextOutput::reserve(std::size_t size) {
   const std::size_t wanted = std::max(used + size, 2 * capacity);
   // Left uninitialised: every character is written before it is handed on.
   auto larger = std::unique_ptr<char[]>(new char[wanted]);
-  if (used > 0) std::memcpy(larger.get(), begin(), used);
+  if (used > 0) std::memcpy(larger.get(), begin_, used);
   storage_.data_ = std::move(larger);
+  begin_ = storage_.data_.get();
   storage_.capacity_ = wanted;
-  cursor_ = begin() + used;
-  end_ = begin() + wanted;
+  cursor_ = begin_ + used;
+  end_ = begin_ + wanted;
 }
 
 void TextOutput::flush() {
   flushed_ += pending();
-  sink_(std::string_view(begin(), pending()));
-  cursor_ = begin();
+  sink_(std::string_view(begin_, pending()));
+  cursor_ = begin_;
   updateDueAt();
 }
 

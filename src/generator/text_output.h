@@ -122,7 +122,7 @@ class TextOutput {
 
   // Position in the pending text, and a way back to it for text that must be dropped.
   std::size_t mark() const { return pending(); }
-  void truncate(std::size_t mark) { cursor_ = begin() + mark; }
+  void truncate(std::size_t mark) { cursor_ = begin_ + mark; }
 
   // Called where the text may be cut: enforces the size limit and hands a full buffer on.
   void checkpoint() {
@@ -133,7 +133,7 @@ class TextOutput {
   // Hands any remaining text to the sink.
   void finish();
 
-  std::string take() { return std::string(begin(), pending()); }
+  std::string take() { return std::string(begin_, pending()); }
 
   std::FILE* console() const { return console_; }
 
@@ -156,14 +156,14 @@ class TextOutput {
   void updateDueAt();
   void appendWithCrLf(std::string_view piece);
 
-  char* begin() const { return storage_.data_.get(); }
-  std::size_t pending() const { return static_cast<std::size_t>(cursor_ - begin()); }
+  std::size_t pending() const { return static_cast<std::size_t>(cursor_ - begin_); }
   // Makes room for `size` more characters after the pending text.
   void reserve(std::size_t size);
 
   TextBuffer own_;  // unused when the caller gives storage
   TextBuffer& storage_;
-  // The pending text is [begin(), cursor_); room runs on to end_.
+  // The pending text is [begin_, cursor_); room runs on to end_.
+  char* begin_;
   char* cursor_ = nullptr;
   char* end_ = nullptr;
   std::size_t flushed_ = 0;
