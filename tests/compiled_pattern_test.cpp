@@ -27,7 +27,8 @@ void expectFitsAndMatches(const Format& format, const Args&... args) {
   const std::string expected = fmt::format(format, args...);
   const std::size_t bound = pattern::bound(format, args...);
   ASSERT_LT(bound, std::size_t{1} << 30);
-  std::vector<char> room(bound + kGuardSize, kGuard);
+  std::vector<char> room(bound, kGuard);
+  room.insert(room.end(), kGuardSize, kGuard);
   char* const end = pattern::write(room.data(), format, args...);
   const std::string written(room.data(), end);
   EXPECT_EQ(written, expected);
@@ -121,8 +122,8 @@ TEST(PatternLayout, AcceptsOnlyTheShapesItBounds) {
       {"{} {:3} {:.6f}", true, 3},
       {"{2}{0}{1}{0}", true, 3},
       {"{0:12}{1:.0f}", true, 2},
-      {"{:9999}", true, 1},
-      {"{:10000}", false, 0},  // wider than the parser reads
+      {"{:999}", true, 1},
+      {"{:1000}", false, 0},  // wider than the parser reads
       {"{:x}", false, 0},
       {"{:>5}", false, 0},
       {"{:*<5}", false, 0},
@@ -135,8 +136,8 @@ TEST(PatternLayout, AcceptsOnlyTheShapesItBounds) {
       {"{:.f}", false, 0},
       {"{:5.2f}", false, 0},
       {"{name}", false, 0},
-      {"{0}{}", false, 0},  // numbered and unnumbered mixed
-      {"{1}", false, 0},    // argument 0 unused
+      {"{0}{}{}", true, 2},  // a field without number takes the next argument
+      {"{1}", false, 0},     // argument 0 unused
       {"{0}{2}", false, 0},
       {"{", false, 0},
       {"}", false, 0},

@@ -17,12 +17,10 @@
 namespace cnut::pattern {
 
 // Compiled formats (FMT_COMPILE) are taken apart while compiling, so that the most a format
-// can write with its arguments is known before anything is written, and text goes straight
-// into room of that size. A field takes one of three shapes, each optionally led by an
-// argument number: "{}" (an integer in decimal, or a text as it is), "{:W}" (an integer
-// right-aligned in at least W columns) and "{:.Pf}" (a float in fixed notation with P
-// decimals). A format with any other field, or whose fields do not use each argument, does
-// not compile.
+// can write is known before it writes straight into room of that size. Fields, each with an
+// optional argument number: "{}" (an integer in decimal, or a text as it is), "{:W}" (an
+// integer in at least W columns) and "{:.Pf}" (a float with P decimals). Any other field
+// does not compile, nor does a format that leaves an argument out.
 
 inline constexpr std::size_t kNone = ~std::size_t{0};
 
@@ -32,42 +30,35 @@ struct Segment {
   std::size_t textEnd = 0;
   std::size_t arg = kNone;
   std::size_t width = 0;
-  std::size_t precision = kNone;  // fixed notation when set
+  std::size_t precision = kNone;
 };
 
 struct Layout {
-  static constexpr std::size_t kMaxSegments = 16;
-  std::array<Segment, kMaxSegments> segments{};
+  std::array<Segment, 16> segments{};
   std::size_t count = 0;
-  std::size_t args = 0;  // how many arguments the fields use, all of them from 0 up
+  std::size_t args = 0;  // one more than the highest argument number
   bool valid = false;
 };
 
-constexpr bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// A number of at most four digits without a leading zero (which would mean zero padding).
+// Up to three digits, no leading zero (that would ask for zero padding).
 constexpr bool readNumber(std::string_view text, std::size_t& at, std::size_t& number) {
   const std::size_t start = at;
-  number = 0;
-  if (at == text.size()) return false;
-  while (at < text.size() && isDigit(text[at]) && at - start < 4) {
-    number = number * 10 + static_cast<std::size_t>(text[at++] - '0');
+  for (number = 0; at < text.size() && at - start < 3 && text[at] >= '0' && text[at] <= '9'; ++at) {
+    number = number * 10 + static_cast<std::size_t>(text[at] - '0');
   }
-  const bool leadingZero = text[start] == '0' && at - start > 1;
-  return at > start && !leadingZero && !(at < text.size() && isDigit(text[at]));
+  return at > start && (text[start] != '0' || at - start == 1);
 }
 
-// Everything after the opening brace of a field, up to and including its closing brace.
+// What follows the opening brace of a field, its closing brace included.
 constexpr bool readField(std::string_view text, std::size_t& at, Segment& field) {
-  if (at < text.size() && isDigit(text[at]) && !readNumber(text, at, field.arg)) return false;
+  if (at < text.size() && text[at] != ':' && text[at] != '}' && !readNumber(text, at, field.arg)) {
+    return false;
+  }
   if (at < text.size() && text[at] == ':') {
-    ++at;
-    if (at < text.size() && text[at] == '.') {
-      ++at;
-      if (!readNumber(text, at, field.precision)) return false;
-      if (at == text.size() || text[at++] != 'f') return false;
+    if (++at < text.size() && text[at] == '.') {
+      if (!readNumber(text, ++at, field.precision) || at == text.size() || text[at++] != 'f') {
+        return false;
+      }
     } else if (!readNumber(text, at, field.width) || field.width == 0) {
       return false;
     }
@@ -78,42 +69,34 @@ constexpr bool readField(std::string_view text, std::size_t& at, Segment& field)
 constexpr Layout layoutOf(std::string_view text) {
   Layout layout;
   std::size_t next = 0;  // argument of the next field without a number
-  bool numbered = false;
-  bool unnumbered = false;
-  std::uint64_t used = 0;
+  std::uint32_t used = 0;
   std::size_t begin = 0;
   for (std::size_t at = 0; at <= text.size();) {
-    const bool end = at == text.size();
-    if (!end && text[at] != '{' && text[at] != '}') {
+    if (at < text.size() && text[at] != '{' && text[at] != '}') {
       ++at;
       continue;
     }
-    if (layout.count == Layout::kMaxSegments) return layout;
+    if (layout.count == layout.segments.size()) return layout;
     Segment& segment = layout.segments[layout.count++];
     segment.textBegin = begin;
-    if (end) {
+    if (at == text.size()) {
       segment.textEnd = at;
+      layout.valid = used == (std::uint64_t{1} << layout.args) - 1;  // no argument left out
       break;
     }
     if (at + 1 < text.size() && text[at + 1] == text[at]) {
-      // An escaped brace: the text runs on to include one of the two.
-      segment.textEnd = at + 1;
+      segment.textEnd = at + 1;  // an escaped brace: the text keeps one of the two
       at += 2;
     } else {
-      if (text[at] == '}') return layout;
       segment.textEnd = at++;
-      const bool hasNumber = at < text.size() && isDigit(text[at]);
-      if (!readField(text, at, segment)) return layout;
-      if (!hasNumber) segment.arg = next++;
-      (hasNumber ? numbered : unnumbered) = true;
+      if (text[at - 1] == '}' || !readField(text, at, segment)) return layout;
+      if (segment.arg == kNone) segment.arg = next++;
       if (segment.arg >= 32) return layout;
-      used |= std::uint64_t{1} << segment.arg;
+      used |= std::uint32_t{1} << segment.arg;
       layout.args = std::max(layout.args, segment.arg + 1);
     }
     begin = at;
   }
-  // Every argument from 0 up is used, and numbered and unnumbered fields do not mix.
-  layout.valid = !(numbered && unnumbered) && used + 1 == std::uint64_t{1} << layout.args;
   return layout;
 }
 
@@ -128,11 +111,6 @@ template <typename T>
 inline constexpr bool kIsInteger =
     std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
 
-template <typename T>
-constexpr std::size_t decimalDigits() {
-  return std::size_t{std::numeric_limits<T>::digits10} + 1 + (std::is_signed_v<T> ? 1 : 0);
-}
-
 template <std::size_t Width, std::size_t Precision, typename T>
 std::size_t fieldBound(const T& value) {
   if constexpr (Precision != kNone) {
@@ -140,7 +118,8 @@ std::size_t fieldBound(const T& value) {
     // Sign, the digits of the largest value, point and decimals; nan and inf are shorter.
     return std::size_t{std::numeric_limits<T>::max_exponent10} + 3 + Precision;
   } else if constexpr (kIsInteger<T>) {
-    return std::max(Width, decimalDigits<T>());
+    constexpr std::size_t digits = std::numeric_limits<T>::digits10 + 1 + std::is_signed_v<T>;
+    return std::max(Width, digits);
   } else {
     static_assert(std::is_convertible_v<const T&, std::string_view>,
                   "a field takes an integer, a float with a precision, or a text");
@@ -154,45 +133,31 @@ inline constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Most numbers in the output are slots and small counts of one or two digits.
-inline char* writeDecimal(char* out, std::uint32_t value) {
-  if (value < 10) {
-    *out = static_cast<char>('0' + value);
-    return out + 1;
-  }
-  if (value < 100) {
-    std::memcpy(out, kDigitPairs + 2 * value, 2);
-    return out + 2;
-  }
-  return fmt::format_to(out, FMT_COMPILE("{}"), value);
-}
-
+// Kept apart so that the short numbers' path stays small enough to be inlined.
 template <typename T>
-char* writeDecimal(char* out, T value) {
-  if constexpr (std::is_unsigned_v<T> && sizeof(T) <= sizeof(std::uint32_t)) {
-    return writeDecimal(out, static_cast<std::uint32_t>(value));
-  } else {
-    return fmt::format_to(out, FMT_COMPILE("{}"), value);
-  }
+[[gnu::noinline]] char* formatInteger(char* out, T value) {
+  return fmt::format_to(out, FMT_COMPILE("{}"), value);
 }
 
 template <std::size_t Width, std::size_t Precision, typename T>
 char* writeField(char* out, const T& value) {
   if constexpr (Precision != kNone) {
     return fmt::format_to(out, FMT_COMPILE("{:.{}f}"), value, static_cast<int>(Precision));
+  } else if constexpr (Width != 0) {
+    return fmt::format_to(out, FMT_COMPILE("{:{}}"), value, static_cast<int>(Width));
   } else if constexpr (kIsInteger<T>) {
-    if constexpr (Width == 0) {
-      return writeDecimal(out, value);
-    } else {
-      char digits[decimalDigits<T>()];
-      const auto size = static_cast<std::size_t>(writeDecimal(digits, value) - digits);
-      if (size < Width) {
-        std::memset(out, ' ', Width - size);
-        out += Width - size;
+    // Most numbers are slots and counts of one or two digits: cheaper without {fmt}.
+    if constexpr (std::is_unsigned_v<T>) {
+      if (value < 10) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
       }
-      std::memcpy(out, digits, size);
-      return out + size;
+      if (value < 100) {
+        std::memcpy(out, &kDigitPairs[2 * value], 2);
+        return out + 2;
+      }
     }
+    return formatInteger(out, value);
   } else {
     const std::string_view text(value);
     if (!text.empty()) std::memcpy(out, text.data(), text.size());
@@ -203,53 +168,31 @@ char* writeField(char* out, const T& value) {
 template <typename Format, typename... Args>
 constexpr void checkFormat() {
   constexpr Layout layout = layoutFor<Format>();
-  static_assert(layout.valid, "fields must be {}, {:W} or {:.Pf}, numbered all or none");
+  static_assert(layout.valid, "fields must be {}, {:W} or {:.Pf}");
   static_assert(layout.args == sizeof...(Args), "each argument needs a field");
 }
 
-template <typename Format, std::size_t Index, typename Args>
-std::size_t segmentBound(const Args& args) {
-  constexpr Segment segment = layoutFor<Format>().segments[Index];
-  constexpr std::size_t text = segment.textEnd - segment.textBegin;
-  if constexpr (segment.arg == kNone) {
-    return text;
-  } else {
-    return text + fieldBound<segment.width, segment.precision>(std::get<segment.arg>(args));
-  }
-}
-
-template <typename Format, std::size_t Index, typename Args>
-char* writeSegment(char* out, const Args& args) {
-  constexpr auto pattern = static_cast<fmt::string_view>(Format{});
-  constexpr Segment segment = layoutFor<Format>().segments[Index];
-  constexpr std::size_t text = segment.textEnd - segment.textBegin;
-  // A copy of a size known while compiling costs less than a call per piece.
-  if constexpr (text > 0) std::memcpy(out, pattern.data() + segment.textBegin, text);
-  out += text;
-  if constexpr (segment.arg == kNone) {
-    return out;
-  } else {
-    return writeField<segment.width, segment.precision>(out, std::get<segment.arg>(args));
-  }
-}
-
-template <typename Format, std::size_t... Index, typename Args>
-std::size_t boundOf(std::index_sequence<Index...>, const Args& args) {
-  return (segmentBound<Format, Index>(args) + ...);
-}
-
-template <typename Format, std::size_t... Index, typename Args>
-char* writeAll(char* out, std::index_sequence<Index...>, const Args& args) {
-  ((out = writeSegment<Format, Index>(out, args)), ...);
-  return out;
+// Calls `visit` with the index of each segment of `Format`, in order, as a type.
+template <typename Visit, std::size_t... Index>
+void forEachSegment(Visit&& visit, std::index_sequence<Index...>) {
+  (visit(std::integral_constant<std::size_t, Index>{}), ...);
 }
 
 // The most characters `format` can write with these arguments.
 template <typename Format, typename... Args>
 std::size_t bound(const Format&, const Args&... args) {
   checkFormat<Format, Args...>();
-  constexpr std::size_t count = layoutFor<Format>().count;
-  return boundOf<Format>(std::make_index_sequence<count>{}, std::forward_as_tuple(args...));
+  std::size_t size = 0;
+  forEachSegment(
+      [&](auto index) {
+        constexpr Segment s = layoutFor<Format>().segments[decltype(index)::value];
+        size += s.textEnd - s.textBegin;
+        if constexpr (s.arg != kNone) {
+          size += fieldBound<s.width, s.precision>(std::get<s.arg>(std::tie(args...)));
+        }
+      },
+      std::make_index_sequence<layoutFor<Format>().count>{});
+  return size;
 }
 
 // Writes the formatted text at `out`, which has room for `bound(format, args...)`
@@ -257,8 +200,21 @@ std::size_t bound(const Format&, const Args&... args) {
 template <typename Format, typename... Args>
 char* write(char* out, const Format&, const Args&... args) {
   checkFormat<Format, Args...>();
-  constexpr std::size_t count = layoutFor<Format>().count;
-  return writeAll<Format>(out, std::make_index_sequence<count>{}, std::forward_as_tuple(args...));
+  forEachSegment(
+      [&](auto index) {
+        constexpr Segment s = layoutFor<Format>().segments[decltype(index)::value];
+        constexpr auto text = static_cast<fmt::string_view>(Format{});
+        // A copy of a size known while compiling costs less than a call per piece.
+        if constexpr (s.textEnd > s.textBegin) {
+          std::memcpy(out, text.data() + s.textBegin, s.textEnd - s.textBegin);
+        }
+        out += s.textEnd - s.textBegin;
+        if constexpr (s.arg != kNone) {
+          out = writeField<s.width, s.precision>(out, std::get<s.arg>(std::tie(args...)));
+        }
+      },
+      std::make_index_sequence<layoutFor<Format>().count>{});
+  return out;
 }
 
 }  // namespace cnut::pattern
