@@ -91,10 +91,15 @@ TEST(PatternBound, ExtremeFloatsFit) {
 TEST(PatternBound, TextsOfAnyLengthFit) {
   const std::string kLong(1 << 20, 'w');
   for (std::string_view text :
-       {std::string_view(), std::string_view("a"), std::string_view(kLong)}) {
+       {std::string_view(""), std::string_view("a"), std::string_view(kLong)}) {
     expectFitsAndMatches(FMT_COMPILE("{}"), text);
     expectFitsAndMatches(FMT_COMPILE("<{} {} {}>"), text, text, std::uint8_t{200});
   }
+  // An empty view without storage is copied from nowhere ({fmt} cannot be asked about it).
+  char room[3] = {kGuard, kGuard, kGuard};
+  EXPECT_EQ(pattern::bound(FMT_COMPILE("<{}>"), std::string_view()), 2u);
+  EXPECT_EQ(pattern::write(room, FMT_COMPILE("<{}>"), std::string_view()), room + 2);
+  EXPECT_EQ(std::string(room, 3), "<>\x7F");
 }
 
 TEST(PatternBound, EscapedBracesAndNumberedFields) {
