@@ -607,6 +607,63 @@ TEST(TextOutputStreaming, SmallDocumentArrivesAtFinish) {
   EXPECT_EQ(joined, std::string(kHeaderExample) + "stack[0] = getroottable();\n");
 }
 
+// A buffer kept by the caller serves one output after another: each gets exactly the text
+// it would have made with a buffer of its own, and the room stays for the next.
+TEST(TextBufferReuse, EachOutputMatchesOneWithItsOwnBuffer) {
+  const FunctionPrototype large = largeFunction();
+  FunctionPrototype small = headerExample();
+  small.instructions = {op(25, 0), op(28, 0, 4294967294u), op(22, 1, 2, 3, 1), op(2, 1, 7)};
+  const std::string largeText = wholeSource(large);
+  const std::string smallText = wholeSource(small);
+
+  TextBuffer buffer;
+  const auto streamed = [&](const FunctionPrototype& function) {
+    std::string joined;
+    TextOutput out(
+        buffer, kNoLimit, [&](std::string_view piece) { joined += piece; }, nullptr);
+    writeSource(out, function);
+    return joined;
+  };
+  const auto whole = [&](const FunctionPrototype& function, LineEnd lineEnd) {
+    TextOutput out(buffer, kNoLimit, nullptr, nullptr, lineEnd);
+    writeSource(out, function);
+    return out.take();
+  };
+
+  EXPECT_TRUE(streamed(large) == largeText);
+  const std::size_t streamingRoom = buffer.capacity();
+  EXPECT_GE(streamingRoom, std::size_t{1} << 20);
+  EXPECT_EQ(streamed(small), smallText);
+  EXPECT_EQ(whole(small, LineEnd::Lf), smallText);
+  EXPECT_EQ(whole(small, LineEnd::CrLf), testing::withCrLf(smallText));
+  EXPECT_TRUE(streamed(large) == largeText);
+  EXPECT_EQ(buffer.capacity(), streamingRoom) << "the room was made again";
+
+  // Grown past its first size by a document held whole, it keeps that room too.
+  EXPECT_TRUE(whole(large, LineEnd::Lf) == largeText);
+  const std::size_t wholeRoom = buffer.capacity();
+  EXPECT_GE(wholeRoom, largeText.size());
+  EXPECT_EQ(whole(small, LineEnd::Lf), smallText);
+  EXPECT_EQ(buffer.capacity(), wholeRoom);
+}
+
+TEST(TextBufferReuse, OutputThatFailedLeavesNothingForTheNext) {
+  FunctionPrototype function = headerExample();
+  function.instructions = {op(25, 0), op(2, 1, 4294967295u), op(99, 1, 2, 3, 4)};
+  const std::string expected = wholeSource(function);
+
+  TextBuffer buffer;
+  {
+    TextOutput failing(buffer, expected.size() - 1, nullptr, nullptr);
+    EXPECT_THROW(writeSource(failing, function), OutputLimitExceeded);
+  }
+  TextOutput next(buffer, expected.size(), nullptr, nullptr);
+  writeBody(next, FunctionPrototype{}, 0);
+  EXPECT_EQ(next.take(), "");
+  writeSource(next, function);
+  EXPECT_EQ(next.take(), expected);
+}
+
 }  // namespace
 }  // namespace cnut
 

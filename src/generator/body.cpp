@@ -8,8 +8,6 @@
 namespace cnut {
 namespace {
 
-constexpr std::size_t kOpcodeCount = 61;
-
 struct DispatchTable {
   std::array<Translator, kOpcodeCount> translators{};
   // Kept beside the pointers: comparing a function address with null is not a constant
@@ -19,21 +17,26 @@ struct DispatchTable {
 
 constexpr DispatchTable kDispatch = [] {
   DispatchTable table;
-  auto assign = [&table](std::initializer_list<int> ops, Translator translator) {
-    for (int op : ops) {
+  auto assign = [&table](std::initializer_list<Opcode> ops, Translator translator) {
+    for (Opcode op : ops) {
       table.translators[op] = translator;
       table.assigned[op] = true;
     }
   };
-  assign({0, 1, 2, 3, 4, 10, 24, 25, 26, 27, 31, 32}, translateLoadsAndOuters);
-  assign({7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 40, 41, 42, 45, 46, 47, 53, 54},
+  assign({OP_LINE, OP_LOAD, OP_LOADINT, OP_LOADFLOAT, OP_DLOAD, OP_MOVE, OP_LOADNULLS, OP_LOADROOT,
+          OP_LOADBOOL, OP_DMOVE, OP_SETOUTER, OP_GETOUTER},
+         translateLoadsAndOuters);
+  assign({OP_PREPCALL, OP_PREPCALLK,  OP_GETK, OP_NEWSLOT, OP_DELETE, OP_SET,   OP_GET,   OP_EQ,
+          OP_NE,       OP_ADD,        OP_SUB,  OP_MUL,     OP_DIV,    OP_MOD,   OP_BITW,  OP_CMP,
+          OP_EXISTS,   OP_INSTANCEOF, OP_NEG,  OP_NOT,     OP_BWNOT,  OP_CLONE, OP_TYPEOF},
          translateSlotsAndOperators);
-  assign({35, 36, 37, 38, 39}, translateIncrements);
-  assign({28, 29, 30, 43, 44}, translateJumps);
-  assign({5, 6, 23, 49, 50}, translateCalls);
-  assign({48}, translateClosure);
-  assign({33, 34, 58, 59}, translateObjects);
-  assign({51, 52, 55, 56, 57, 60}, translateIterationAndExceptions);
+  assign({OP_COMPARITH, OP_INC, OP_INCL, OP_PINC, OP_PINCL}, translateIncrements);
+  assign({OP_JMP, OP_JCMP, OP_JZ, OP_AND, OP_OR}, translateJumps);
+  assign({OP_TAILCALL, OP_CALL, OP_RETURN, OP_YIELD, OP_RESUME}, translateCalls);
+  assign({OP_CLOSURE}, translateClosure);
+  assign({OP_NEWOBJ, OP_APPENDARRAY, OP_NEWSLOTA, OP_GETBASE}, translateObjects);
+  assign({OP_FOREACH, OP_POSTFOREACH, OP_PUSHTRAP, OP_POPTRAP, OP_THROW, OP_CLOSE},
+         translateIterationAndExceptions);
   return table;
 }();
 

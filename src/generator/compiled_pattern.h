@@ -1,9 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -12,123 +16,205 @@
 
 namespace cnut::pattern {
 
-// Writes compiled formats (FMT_COMPILE) of the shapes the translations use most with the
-// literal text between the fields copied in pieces whose sizes are known when compiling;
-// {fmt} copies each piece through a call of its own, which costs more than the copy. The
-// fields are still formatted by {fmt}. Any other shape goes to {fmt} whole.
+// Compiled formats (FMT_COMPILE) are taken apart while compiling, so that the most a format
+// can write is known before it writes straight into room of that size. Fields, each with an
+// optional argument number: "{}" (an integer in decimal, or a text as it is), "{:W}" (an
+// integer in at least W columns) and "{:.Pf}" (a float with P decimals). Any other field
+// does not compile, nor does a format that leaves an argument out.
 
-enum class FieldKind { Plain, Width3, Fixed6 };
+inline constexpr std::size_t kNone = ~std::size_t{0};
 
-template <std::size_t Fields>
-struct Layout {
-  bool handled = true;
-  // Literal text before each field, and after the last one.
-  std::array<std::size_t, Fields + 1> textBegin{};
-  std::array<std::size_t, Fields + 1> textEnd{};
-  std::array<FieldKind, Fields> kinds{};
+// Literal text, then a field unless `arg` is kNone.
+struct Segment {
+  std::size_t textBegin = 0;
+  std::size_t textEnd = 0;
+  std::size_t arg = kNone;
+  std::size_t width = 0;
+  std::size_t precision = kNone;
 };
 
-// Every replacement field starts with a brace; escaped braces only make the count larger.
-constexpr std::size_t bracesIn(fmt::string_view pattern) {
+struct Layout {
+  std::array<Segment, 16> segments{};
   std::size_t count = 0;
-  for (char c : pattern) count += c == '{' ? 1 : 0;
-  return count;
-}
+  std::size_t args = 0;  // one more than the highest argument number
+  bool valid = false;
+};
 
-constexpr bool fieldAt(fmt::string_view pattern, std::size_t at, std::string_view field) {
-  if (pattern.size() - at < field.size()) return false;
-  for (std::size_t k = 0; k < field.size(); ++k) {
-    if (pattern[at + k] != field[k]) return false;
+// Up to three digits, no leading zero (that would ask for zero padding).
+constexpr bool readNumber(std::string_view text, std::size_t& at, std::size_t& number) {
+  const std::size_t start = at;
+  for (number = 0; at < text.size() && at - start < 3 && text[at] >= '0' && text[at] <= '9'; ++at) {
+    number = number * 10 + static_cast<std::size_t>(text[at] - '0');
   }
-  return true;
+  return at > start && (text[start] != '0' || at - start == 1);
 }
 
-template <std::size_t Fields>
-constexpr Layout<Fields> layoutOf(fmt::string_view pattern) {
-  Layout<Fields> layout;
-  constexpr std::pair<std::string_view, FieldKind> kShapes[] = {
-      {"{}", FieldKind::Plain}, {"{:3}", FieldKind::Width3}, {"{:.6f}", FieldKind::Fixed6}};
-  std::size_t field = 0;
-  std::size_t textStart = 0;
-  for (std::size_t k = 0; k < pattern.size();) {
-    if (pattern[k] == '}') {  // an escaped brace
-      layout.handled = false;
-      return layout;
+// What follows the opening brace of a field, its closing brace included.
+constexpr bool readField(std::string_view text, std::size_t& at, Segment& field) {
+  if (at < text.size() && text[at] != ':' && text[at] != '}' && !readNumber(text, at, field.arg)) {
+    return false;
+  }
+  if (at < text.size() && text[at] == ':') {
+    if (++at < text.size() && text[at] == '.') {
+      if (!readNumber(text, ++at, field.precision) || at == text.size() || text[at++] != 'f') {
+        return false;
+      }
+    } else if (!readNumber(text, at, field.width) || field.width == 0) {
+      return false;
     }
-    if (pattern[k] != '{') {
-      ++k;
+  }
+  return at < text.size() && text[at++] == '}';
+}
+
+constexpr Layout layoutOf(std::string_view text) {
+  Layout layout;
+  std::size_t next = 0;  // argument of the next field without a number
+  std::uint32_t used = 0;
+  std::size_t begin = 0;
+  for (std::size_t at = 0; at <= text.size();) {
+    if (at < text.size() && text[at] != '{' && text[at] != '}') {
+      ++at;
       continue;
     }
-    bool known = false;
-    for (const auto& [shape, kind] : kShapes) {
-      if (fieldAt(pattern, k, shape)) {
-        layout.textBegin[field] = textStart;
-        layout.textEnd[field] = k;
-        layout.kinds[field] = kind;
-        k += shape.size();
-        known = true;
-        break;
-      }
+    if (layout.count == layout.segments.size()) return layout;
+    Segment& segment = layout.segments[layout.count++];
+    segment.textBegin = begin;
+    if (at == text.size()) {
+      segment.textEnd = at;
+      layout.valid = used == (std::uint64_t{1} << layout.args) - 1;  // no argument left out
+      break;
     }
-    if (!known) {
-      layout.handled = false;
-      return layout;
+    if (at + 1 < text.size() && text[at + 1] == text[at]) {
+      segment.textEnd = at + 1;  // an escaped brace: the text keeps one of the two
+      at += 2;
+    } else {
+      segment.textEnd = at++;
+      if (text[at - 1] == '}' || !readField(text, at, segment)) return layout;
+      if (segment.arg == kNone) segment.arg = next++;
+      if (segment.arg >= 32) return layout;
+      used |= std::uint32_t{1} << segment.arg;
+      layout.args = std::max(layout.args, segment.arg + 1);
     }
-    textStart = k;
-    ++field;
+    begin = at;
   }
-  layout.textBegin[Fields] = textStart;
-  layout.textEnd[Fields] = pattern.size();
-  layout.handled = field == Fields;
   return layout;
 }
 
 template <typename Format>
-constexpr auto layoutFor() {
-  constexpr auto pattern = static_cast<fmt::string_view>(Format{});
-  return layoutOf<bracesIn(pattern)>(pattern);
+constexpr Layout layoutFor() {
+  constexpr auto text = static_cast<fmt::string_view>(Format{});
+  return layoutOf(std::string_view(text.data(), text.size()));
 }
 
-template <typename Format, std::size_t Piece>
-char* copyText(char* out) {
-  constexpr auto pattern = static_cast<fmt::string_view>(Format{});
-  constexpr auto layout = layoutFor<Format>();
-  constexpr std::size_t size = layout.textEnd[Piece] - layout.textBegin[Piece];
-  if constexpr (size > 0) std::memcpy(out, pattern.data() + layout.textBegin[Piece], size);
-  return out + size;
+// Integers print in decimal; a char would print as a character, a bool as a word.
+template <typename T>
+inline constexpr bool kIsInteger =
+    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
+
+template <std::size_t Width, std::size_t Precision, typename T>
+std::size_t fieldBound(const T& value) {
+  if constexpr (Precision != kNone) {
+    static_assert(std::is_floating_point_v<T>, "fixed notation takes a float");
+    // Sign, the digits of the largest value, point and decimals; nan and inf are shorter.
+    return std::size_t{std::numeric_limits<T>::max_exponent10} + 3 + Precision;
+  } else if constexpr (kIsInteger<T>) {
+    constexpr std::size_t digits = std::numeric_limits<T>::digits10 + 1 + std::is_signed_v<T>;
+    return std::max(Width, digits);
+  } else {
+    static_assert(std::is_convertible_v<const T&, std::string_view>,
+                  "a field takes an integer, a float with a precision, or a text");
+    static_assert(Width == 0, "texts are inserted without padding");
+    return std::string_view(value).size();
+  }
 }
 
-template <FieldKind Kind, typename T>
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Kept apart so that the short numbers' path stays small enough to be inlined.
+template <typename T>
+[[gnu::noinline]] char* formatInteger(char* out, T value) {
+  return fmt::format_to(out, FMT_COMPILE("{}"), value);
+}
+
+template <std::size_t Width, std::size_t Precision, typename T>
 char* writeField(char* out, const T& value) {
-  if constexpr (Kind == FieldKind::Width3) {
-    return fmt::format_to(out, FMT_COMPILE("{:3}"), value);
-  } else if constexpr (Kind == FieldKind::Fixed6) {
-    return fmt::format_to(out, FMT_COMPILE("{:.6f}"), value);
-  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+  if constexpr (Precision != kNone) {
+    return fmt::format_to(out, FMT_COMPILE("{:.{}f}"), value, static_cast<int>(Precision));
+  } else if constexpr (Width != 0) {
+    return fmt::format_to(out, FMT_COMPILE("{:{}}"), value, static_cast<int>(Width));
+  } else if constexpr (kIsInteger<T>) {
+    // Most numbers are slots and counts of one or two digits: cheaper without {fmt}.
+    if constexpr (std::is_unsigned_v<T>) {
+      if (value < 10) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+      }
+      if (value < 100) {
+        std::memcpy(out, &kDigitPairs[2 * value], 2);
+        return out + 2;
+      }
+    }
+    return formatInteger(out, value);
+  } else {
     const std::string_view text(value);
     if (!text.empty()) std::memcpy(out, text.data(), text.size());
     return out + text.size();
-  } else {
-    return fmt::format_to(out, FMT_COMPILE("{}"), value);
   }
 }
 
-template <typename Format, std::size_t... Field, typename... Args>
-char* writeFields(char* out, std::index_sequence<Field...>, const Args&... args) {
-  constexpr auto layout = layoutFor<Format>();
-  ((out = copyText<Format, Field>(out), out = writeField<layout.kinds[Field]>(out, args)), ...);
-  return copyText<Format, sizeof...(Field)>(out);
-}
-
-// Writes the formatted text at `out`, which has room for it, and returns its end.
 template <typename Format, typename... Args>
-char* write(char* out, const Format& format, const Args&... args) {
-  constexpr auto layout = layoutFor<Format>();
-  if constexpr (layout.handled && layout.kinds.size() == sizeof...(Args)) {
-    return writeFields<Format>(out, std::index_sequence_for<Args...>{}, args...);
-  } else {
-    return fmt::format_to(out, format, args...);
-  }
+constexpr void checkFormat() {
+  constexpr Layout layout = layoutFor<Format>();
+  static_assert(layout.valid, "fields must be {}, {:W} or {:.Pf}");
+  static_assert(layout.args == sizeof...(Args), "each argument needs a field");
+}
+
+// Calls `visit` with the index of each segment of `Format`, in order, as a type.
+template <typename Visit, std::size_t... Index>
+void forEachSegment(Visit&& visit, std::index_sequence<Index...>) {
+  (visit(std::integral_constant<std::size_t, Index>{}), ...);
+}
+
+// The most characters `format` can write with these arguments.
+template <typename Format, typename... Args>
+std::size_t bound(const Format&, const Args&... args) {
+  checkFormat<Format, Args...>();
+  std::size_t size = 0;
+  forEachSegment(
+      [&](auto index) {
+        constexpr Segment s = layoutFor<Format>().segments[decltype(index)::value];
+        size += s.textEnd - s.textBegin;
+        if constexpr (s.arg != kNone) {
+          size += fieldBound<s.width, s.precision>(std::get<s.arg>(std::tie(args...)));
+        }
+      },
+      std::make_index_sequence<layoutFor<Format>().count>{});
+  return size;
+}
+
+// Writes the formatted text at `out`, which has room for `bound(format, args...)`
+// characters, and returns its end.
+template <typename Format, typename... Args>
+char* write(char* out, const Format&, const Args&... args) {
+  checkFormat<Format, Args...>();
+  forEachSegment(
+      [&](auto index) {
+        constexpr Segment s = layoutFor<Format>().segments[decltype(index)::value];
+        constexpr auto text = static_cast<fmt::string_view>(Format{});
+        // A copy of a size known while compiling costs less than a call per piece.
+        if constexpr (s.textEnd > s.textBegin) {
+          std::memcpy(out, text.data() + s.textBegin, s.textEnd - s.textBegin);
+        }
+        out += s.textEnd - s.textBegin;
+        if constexpr (s.arg != kNone) {
+          out = writeField<s.width, s.precision>(out, std::get<s.arg>(std::tie(args...)));
+        }
+      },
+      std::make_index_sequence<layoutFor<Format>().count>{});
+  return out;
 }
 
 }  // namespace cnut::pattern

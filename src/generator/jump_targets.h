@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "generator/opcodes.h"
 #include "generator/text_blocks.h"
 #include "reader/function_prototype.h"
 
@@ -25,15 +26,15 @@ inline std::uint32_t foreachBodyTarget(std::uint32_t index) {
 template <typename Visit>
 void visitJumpTargets(const Instruction& ins, std::uint32_t index, Visit&& visit) {
   switch (ins.op) {
-    case 28:
-    case 30:
-    case 43:
-    case 44:
-    case 55: visit(jumpTarget(index, ins.arg1)); break;
-    case 29:
+    case OP_JMP:
+    case OP_JZ:
+    case OP_AND:
+    case OP_OR:
+    case OP_PUSHTRAP: visit(jumpTarget(index, ins.arg1)); break;
+    case OP_JCMP:
       if (comparisonOperator(ins.arg3)) visit(jumpTarget(index, ins.arg1));
       break;
-    case 51:
+    case OP_FOREACH:
       visit(foreachBodyTarget(index));
       visit(jumpTarget(index, ins.arg1));
       break;

@@ -1,4 +1,4 @@
-// Calls, returns and generators: opcodes 5, 6, 23, 49, 50.
+// Calls, returns and generators.
 #include "generator/translation.h"
 
 namespace cnut {
@@ -18,8 +18,8 @@ void putOptionalValue(const Translation& t) {
 Outcome translateCalls(const Translation& t) {
   const Instruction& ins = t.instruction;
   switch (ins.op) {
-    case 5:
-    case 6: {
+    case OP_TAILCALL:
+    case OP_CALL: {
       if (ins.arg0 != kNoValue) t.put(FMT_COMPILE("stack[{}] = "), ins.arg0);
       t.put(FMT_COMPILE("stack[{}]("), ins.arg1);
       for (unsigned k = 0; k < ins.arg3; ++k) {
@@ -29,17 +29,17 @@ Outcome translateCalls(const Translation& t) {
       t.textLine(");");
       break;
     }
-    case 23:
+    case OP_RETURN:
       t.append("return");
       putOptionalValue(t);
       break;
-    case 49:
+    case OP_YIELD:
       t.line(FMT_COMPILE("stackSave({});"), ins.arg2);
       t.indent();
       t.append("yield");
       putOptionalValue(t);
       break;
-    case 50: t.line(FMT_COMPILE("resume stack[{}];"), ins.arg0); break;
+    case OP_RESUME: t.line(FMT_COMPILE("resume stack[{}];"), ins.arg0); break;
   }
   return Outcome::Completed;
 }

@@ -1,4 +1,4 @@
-// Closures: opcode 48 prints the nested function in place.
+// Closures: the closure opcode prints the nested function in place.
 #include "generator/document.h"
 #include "generator/translation.h"
 

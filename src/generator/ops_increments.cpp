@@ -1,4 +1,4 @@
-// Compound assignment and increments: opcodes 35-39.
+// Compound assignment and increments.
 #include "generator/translation.h"
 
 namespace cnut {
@@ -28,7 +28,7 @@ std::optional<std::string_view> stepOperator(std::uint8_t step) {
 
 Outcome translateIncrements(const Translation& t) {
   const Instruction& ins = t.instruction;
-  if (ins.op == 35) {
+  if (ins.op == OP_COMPARITH) {
     t.line(FMT_COMPILE("stack[{0}] = (stack[{1}][stack[{2}]] = (stack[{1}][stack[{2}]] {3} "
                        "stack[{4}]));"),
            ins.arg0, ins.arg1 >> 16, ins.arg2, compoundOperator(ins.arg3), ins.arg1 & 0xFFFF);
@@ -37,16 +37,18 @@ Outcome translateIncrements(const Translation& t) {
   auto op = stepOperator(ins.arg3);
   if (!op) return Outcome::Abandoned;
   switch (ins.op) {
-    case 36:
+    case OP_INC:
       t.line(FMT_COMPILE("stack[{}] = ({}stack[{}][stack[{}]]);"), ins.arg0, *op, ins.arg1,
              ins.arg2);
       break;
-    case 37: t.line(FMT_COMPILE("stack[{}] = ({}stack[{}]);"), ins.arg0, *op, ins.arg1); break;
-    case 38:
+    case OP_INCL: t.line(FMT_COMPILE("stack[{}] = ({}stack[{}]);"), ins.arg0, *op, ins.arg1); break;
+    case OP_PINC:
       t.line(FMT_COMPILE("stack[{}] = (stack[{}][stack[{}]]{});"), ins.arg0, ins.arg1, ins.arg2,
              *op);
       break;
-    case 39: t.line(FMT_COMPILE("stack[{}] = (stack[{}]{});"), ins.arg0, ins.arg1, *op); break;
+    case OP_PINCL:
+      t.line(FMT_COMPILE("stack[{}] = (stack[{}]{});"), ins.arg0, ins.arg1, *op);
+      break;
   }
   return Outcome::Completed;
 }

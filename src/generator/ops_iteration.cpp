@@ -1,4 +1,4 @@
-// Iteration, exceptions and outer closing: opcodes 51, 52, 55-57, 60.
+// Iteration, exceptions and outer closing.
 #include "generator/jump_targets.h"
 #include "generator/translation.h"
 
@@ -7,7 +7,7 @@ namespace cnut {
 Outcome translateIterationAndExceptions(const Translation& t) {
   const Instruction& ins = t.instruction;
   switch (ins.op) {
-    case 51: {
+    case OP_FOREACH: {
       const std::uint32_t key = ins.arg2;
       t.line(
           FMT_COMPILE("if (stack[{0}], stack[{1}], stack[{2}] = next(stack[{3}], stack[{2}])) {{"),
@@ -22,20 +22,20 @@ Outcome translateIterationAndExceptions(const Translation& t) {
       t.textLine("}");
       break;
     }
-    case 52: t.textLine("// POST_FOREACH"); break;
-    case 55:
+    case OP_POSTFOREACH: t.textLine("// POST_FOREACH"); break;
+    case OP_PUSHTRAP:
       t.line(FMT_COMPILE("pushStoreExceptionStackIndex({});"), ins.arg0);
       t.indent();
       t.line(FMT_COMPILE("pushExceptionCatchLabel(label{});"), jumpTarget(t.index, ins.arg1));
       break;
-    case 56:
+    case OP_POPTRAP:
       for (unsigned k = 0; k < ins.arg0; ++k) {
         if (k > 0) t.indent();
         t.textLine("popException;");
       }
       break;
-    case 57: t.line(FMT_COMPILE("throw(stack[{}]);"), ins.arg0); break;
-    case 60: t.line(FMT_COMPILE("closeOuters({});"), ins.arg1); break;
+    case OP_THROW: t.line(FMT_COMPILE("throw(stack[{}]);"), ins.arg0); break;
+    case OP_CLOSE: t.line(FMT_COMPILE("closeOuters({});"), ins.arg1); break;
   }
   return Outcome::Completed;
 }

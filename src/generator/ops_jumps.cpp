@@ -1,4 +1,4 @@
-// Jumps and conditional blocks: opcodes 28-30, 43, 44.
+// Jumps and conditional blocks.
 #include "generator/jump_targets.h"
 #include "generator/translation.h"
 
@@ -28,20 +28,20 @@ Outcome translateJumps(const Translation& t) {
   const Instruction& ins = t.instruction;
   const std::uint32_t target = jumpTarget(t.index, ins.arg1);
   switch (ins.op) {
-    case 28: t.line(FMT_COMPILE("goto label{};"), target); break;
-    case 29: {
+    case OP_JMP: t.line(FMT_COMPILE("goto label{};"), target); break;
+    case OP_JCMP: {
       auto op = comparisonOperator(ins.arg3);
       if (!op) return Outcome::Abandoned;
       t.line(FMT_COMPILE("if (!(stack[{}] {} stack[{}])) {{"), ins.arg2, *op, ins.arg0);
       putGotoAndClose(t, target);
       break;
     }
-    case 30:
+    case OP_JZ:
       t.line(FMT_COMPILE("if (!stack[{}]) {{"), ins.arg0);
       putGotoAndClose(t, target);
       break;
-    case 43: putShortCircuit(t, "!"); break;
-    case 44: putShortCircuit(t, ""); break;
+    case OP_AND: putShortCircuit(t, "!"); break;
+    case OP_OR: putShortCircuit(t, ""); break;
   }
   return Outcome::Completed;
 }

@@ -1,4 +1,4 @@
-// Loads, moves and outer variables: opcodes 0-4, 10, 24-27, 31, 32.
+// Loads, moves and outer variables.
 #include "generator/translation.h"
 
 namespace cnut {
@@ -33,34 +33,36 @@ void putNulls(const Translation& t) {
 Outcome translateLoadsAndOuters(const Translation& t) {
   const Instruction& ins = t.instruction;
   switch (ins.op) {
-    case 0: t.line(FMT_COMPILE("// line {}"), ins.arg1); break;
-    case 1: putLiteralLoad(t, ins.arg0, ins.arg1); break;
-    case 2: t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, ins.arg1); break;
-    case 3:
+    case OP_LINE: t.line(FMT_COMPILE("// line {}"), ins.arg1); break;
+    case OP_LOAD: putLiteralLoad(t, ins.arg0, ins.arg1); break;
+    case OP_LOADINT: t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, ins.arg1); break;
+    case OP_LOADFLOAT:
       t.line(FMT_COMPILE("stack[{}] = {:.6f};"), ins.arg0,
              static_cast<double>(floatFromBits(ins.arg1)));
       break;
-    case 4:
+    case OP_DLOAD:
       putLiteralLoad(t, ins.arg0, ins.arg1);
       t.indent();
       putLiteralLoad(t, ins.arg2, ins.arg3);
       break;
-    case 10: t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg0, ins.arg1); break;
-    case 24: putNulls(t); break;
-    case 25: t.line(FMT_COMPILE("stack[{}] = getroottable();"), ins.arg0); break;
-    case 26: t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, truthText(ins.arg1 != 0)); break;
-    case 27:
+    case OP_MOVE: t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg0, ins.arg1); break;
+    case OP_LOADNULLS: putNulls(t); break;
+    case OP_LOADROOT: t.line(FMT_COMPILE("stack[{}] = getroottable();"), ins.arg0); break;
+    case OP_LOADBOOL:
+      t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, truthText(ins.arg1 != 0));
+      break;
+    case OP_DMOVE:
       t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg0, ins.arg1);
       t.indent();
       t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg2, ins.arg3);
       break;
-    case 31:
+    case OP_SETOUTER:
       if (ins.arg0 != 255) t.put(FMT_COMPILE("stack[{}] = "), ins.arg0);
       t.append("setOuter(");
       appendOuterName(t.out, t.function, ins.arg1);
       t.line(FMT_COMPILE(", stack[{}]);"), ins.arg2);
       break;
-    case 32:
+    case OP_GETOUTER:
       t.put(FMT_COMPILE("stack[{}] = getOuter("), ins.arg0);
       appendOuterName(t.out, t.function, ins.arg1);
       t.textLine(");");

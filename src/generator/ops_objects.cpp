@@ -1,4 +1,4 @@
-// Tables, arrays and classes: opcodes 33, 34, 58, 59.
+// Tables, arrays and classes.
 #include "generator/translation.h"
 
 namespace cnut {
@@ -56,10 +56,10 @@ void putNewClassSlot(const Translation& t) {
 Outcome translateObjects(const Translation& t) {
   const Instruction& ins = t.instruction;
   switch (ins.op) {
-    case 33: putNewObject(t); break;
-    case 34: return putAppend(t);
-    case 58: putNewClassSlot(t); break;
-    case 59: t.line(FMT_COMPILE("stack[{}] = base;"), ins.arg0); break;
+    case OP_NEWOBJ: putNewObject(t); break;
+    case OP_APPENDARRAY: return putAppend(t);
+    case OP_NEWSLOTA: putNewClassSlot(t); break;
+    case OP_GETBASE: t.line(FMT_COMPILE("stack[{}] = base;"), ins.arg0); break;
   }
   return Outcome::Completed;
 }

@@ -1,4 +1,4 @@
-// Slot access and operators: opcodes 7-9, 11-22, 40-42, 45-47, 53, 54.
+// Slot access and operators.
 #include "generator/translation.h"
 
 namespace cnut {
@@ -50,57 +50,57 @@ void putEquality(const Translation& t, std::string_view op) {
 Outcome translateSlotsAndOperators(const Translation& t) {
   const Instruction& ins = t.instruction;
   switch (ins.op) {
-    case 7:
-    case 8:
+    case OP_PREPCALL:
+    case OP_PREPCALLK:
       // The object is copied first; the member is then read from the copy.
       t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg3, ins.arg2);
       t.indent();
       t.put(FMT_COMPILE("stack[{}] = stack[{}]["), ins.arg0, ins.arg3);
-      if (ins.op == 7) {
+      if (ins.op == OP_PREPCALL) {
         t.put(FMT_COMPILE("stack[{}]"), ins.arg1);
       } else {
         appendLiteral(t.out, t.function, ins.arg1);
       }
       t.textLine("];");
       break;
-    case 9:
+    case OP_GETK:
       t.put(FMT_COMPILE("stack[{}] = stack[{}]["), ins.arg0, ins.arg2);
       appendLiteral(t.out, t.function, ins.arg1);
       t.textLine("];");
       break;
-    case 11:
+    case OP_NEWSLOT:
       t.line(FMT_COMPILE("stack[{}].newSlot(stack[{}], stack[{}]);"), ins.arg1, ins.arg2, ins.arg3);
       putStoredValue(t);
       break;
-    case 12: t.line(FMT_COMPILE("stack[{}].delete(stack[{}]);"), ins.arg1, ins.arg2); break;
-    case 13:
+    case OP_DELETE: t.line(FMT_COMPILE("stack[{}].delete(stack[{}]);"), ins.arg1, ins.arg2); break;
+    case OP_SET:
       t.line(FMT_COMPILE("stack[{}][stack[{}]] = stack[{}];"), ins.arg1, ins.arg2, ins.arg3);
       putStoredValue(t);
       break;
-    case 14:
+    case OP_GET:
       t.line(FMT_COMPILE("stack[{}] = stack[{}][stack[{}]];"), ins.arg0, ins.arg1, ins.arg2);
       break;
-    case 15: putEquality(t, "=="); break;
-    case 16: putEquality(t, "!="); break;
-    case 17: putBinary(t, "+"); break;
-    case 18: putBinary(t, "-"); break;
-    case 19: putBinary(t, "*"); break;
-    case 20: putBinary(t, "/"); break;
-    case 21: putBinary(t, "%"); break;
-    case 22:
-    case 40: {
-      auto op = ins.op == 22 ? bitwiseOperator(ins.arg3) : comparisonOperator(ins.arg3);
+    case OP_EQ: putEquality(t, "=="); break;
+    case OP_NE: putEquality(t, "!="); break;
+    case OP_ADD: putBinary(t, "+"); break;
+    case OP_SUB: putBinary(t, "-"); break;
+    case OP_MUL: putBinary(t, "*"); break;
+    case OP_DIV: putBinary(t, "/"); break;
+    case OP_MOD: putBinary(t, "%"); break;
+    case OP_BITW:
+    case OP_CMP: {
+      auto op = ins.op == OP_BITW ? bitwiseOperator(ins.arg3) : comparisonOperator(ins.arg3);
       if (!op) return Outcome::Abandoned;
       putBinary(t, *op);
       break;
     }
-    case 41: putBinary(t, "in"); break;
-    case 42: putBinary(t, "instanceof"); break;
-    case 45: putUnary(t, "-", ""); break;
-    case 46: putUnary(t, "!", ""); break;
-    case 47: putUnary(t, "~", ""); break;
-    case 53: putUnary(t, "clone(", ")"); break;
-    case 54: putUnary(t, "typeof(", ")"); break;
+    case OP_EXISTS: putBinary(t, "in"); break;
+    case OP_INSTANCEOF: putBinary(t, "instanceof"); break;
+    case OP_NEG: putUnary(t, "-", ""); break;
+    case OP_NOT: putUnary(t, "!", ""); break;
+    case OP_BWNOT: putUnary(t, "~", ""); break;
+    case OP_CLONE: putUnary(t, "clone(", ")"); break;
+    case OP_TYPEOF: putUnary(t, "typeof(", ")"); break;
   }
   return Outcome::Completed;
 }

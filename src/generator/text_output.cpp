@@ -18,8 +18,20 @@ char* widenLineFeed(char* out, char c) {
 }  // namespace
 
 TextOutput::TextOutput(std::size_t limit, Sink sink, std::FILE* console, LineEnd lineEnd)
-    : limit_(limit), sink_(std::move(sink)), console_(console), lineEnd_(lineEnd) {
-  reserve(sink_ ? kChunkSize + kChunkSize / 4 : kInitialSize);
+    : TextOutput(own_, limit, std::move(sink), console, lineEnd) {}
+
+TextOutput::TextOutput(TextBuffer& storage, std::size_t limit, Sink sink, std::FILE* console,
+                       LineEnd lineEnd)
+    : storage_(storage),
+      begin_(storage.data_.get()),
+      cursor_(begin_),
+      end_(begin_ + storage.capacity_),
+      limit_(limit),
+      sink_(std::move(sink)),
+      console_(console),
+      lineEnd_(lineEnd) {
+  const std::size_t initial = sink_ ? kChunkSize + kChunkSize / 4 : kInitialSize;
+  if (storage_.capacity_ < initial) reserve(initial);
   updateDueAt();
 }
 
@@ -48,21 +60,23 @@ void TextOutput::appendWithCrLf(std::string_view piece) {
 
 void TextOutput::reserve(std::size_t size) {
   const std::size_t used = pending();
-  const std::size_t capacity = static_cast<std::size_t>(end_ - buffer_.get());
+  const std::size_t capacity = storage_.capacity_;
   if (size > std::numeric_limits<std::size_t>::max() / 2 - used) throw std::bad_alloc();
   const std::size_t wanted = std::max(used + size, 2 * capacity);
   // Left uninitialised: every character is written before it is handed on.
   auto larger = std::unique_ptr<char[]>(new char[wanted]);
-  if (used > 0) std::memcpy(larger.get(), buffer_.get(), used);
-  buffer_ = std::move(larger);
-  cursor_ = buffer_.get() + used;
-  end_ = buffer_.get() + wanted;
+  if (used > 0) std::memcpy(larger.get(), begin_, used);
+  storage_.data_ = std::move(larger);
+  begin_ = storage_.data_.get();
+  storage_.capacity_ = wanted;
+  cursor_ = begin_ + used;
+  end_ = begin_ + wanted;
 }
 
 void TextOutput::flush() {
   flushed_ += pending();
-  sink_(std::string_view(buffer_.get(), pending()));
-  cursor_ = buffer_.get();
+  sink_(std::string_view(begin_, pending()));
+  cursor_ = begin_;
   updateDueAt();
 }
 

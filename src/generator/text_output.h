@@ -30,6 +30,18 @@ class OutputLimitExceeded : public std::runtime_error {
 // How lines end in the produced text. Files store CR LF; the text functions use LF.
 enum class LineEnd { Lf, CrLf };
 
+// Room for generated text that can outlive the output writing into it, so that a run over
+// many files allocates it once. One output at a time may write into it; each starts afresh.
+class TextBuffer {
+ public:
+  std::size_t capacity() const { return capacity_; }
+
+ private:
+  friend class TextOutput;
+  std::unique_ptr<char[]> data_;
+  std::size_t capacity_ = 0;
+};
+
 // Where generated text goes: one growing buffer that is handed to a sink in large pieces
 // between instructions, so a document of any size streams out without being held whole.
 // Line ends are written as the text is made, so the pieces need no second pass.
@@ -40,6 +52,11 @@ class TextOutput {
   // Without a sink the whole text stays in the buffer; `take` returns it. Diagnostics about
   // the input go to `console`; nullptr keeps them quiet.
   explicit TextOutput(std::size_t limit = std::numeric_limits<std::size_t>::max(),
+                      Sink sink = nullptr, std::FILE* console = stdout,
+                      LineEnd lineEnd = LineEnd::Lf);
+  // The same, writing into `storage`, which keeps its room when this output is gone.
+  explicit TextOutput(TextBuffer& storage,
+                      std::size_t limit = std::numeric_limits<std::size_t>::max(),
                       Sink sink = nullptr, std::FILE* console = stdout,
                       LineEnd lineEnd = LineEnd::Lf);
 
@@ -74,20 +91,18 @@ class TextOutput {
     grow(width);
   }
 
-  // Formats with a compiled format string (FMT_COMPILE). The widest possible result is
-  // known before formatting, so room is made once and the text is written straight into it.
-  // That bound assumes no field pads wider than its argument's widest form (20 characters
-  // for an integer); the widest padding in use is three columns.
+  // Formats with a compiled format string (FMT_COMPILE) in the shapes compiled_pattern.h
+  // knows; the room is made for the widest text the arguments can give.
   template <typename Format, typename... Args>
   void put(const Format& format, const Args&... args) {
-    char* const start = room(boundOf<Format>(args...));
+    char* const start = room(pattern::bound(format, args...));
     grow(static_cast<std::size_t>(pattern::write(start, format, args...) - start));
   }
 
   // A formatted piece followed by the line end.
   template <typename Format, typename... Args>
   void line(const Format& format, const Args&... args) {
-    char* const start = room(boundOf<Format>(args...) + 2);
+    char* const start = room(pattern::bound(format, args...) + 2);
     char* const end = writeLineEnd(pattern::write(start, format, args...));
     grow(static_cast<std::size_t>(end - start));
   }
@@ -107,7 +122,7 @@ class TextOutput {
 
   // Position in the pending text, and a way back to it for text that must be dropped.
   std::size_t mark() const { return pending(); }
-  void truncate(std::size_t mark) { cursor_ = buffer_.get() + mark; }
+  void truncate(std::size_t mark) { cursor_ = begin_ + mark; }
 
   // Called where the text may be cut: enforces the size limit and hands a full buffer on.
   void checkpoint() {
@@ -118,7 +133,7 @@ class TextOutput {
   // Hands any remaining text to the sink.
   void finish();
 
-  std::string take() { return std::string(buffer_.get(), pending()); }
+  std::string take() { return std::string(begin_, pending()); }
 
   std::FILE* console() const { return console_; }
 
@@ -128,25 +143,6 @@ class TextOutput {
 
   static constexpr std::size_t kBlankSize = 32;
   static constexpr char kBlanks[kBlankSize + 1] = "                                ";
-
-  // An upper bound of what a format writes with these arguments.
-  template <typename Format, typename... Args>
-  static std::size_t boundOf(const Args&... args) {
-    constexpr auto text = static_cast<fmt::string_view>(Format{});
-    constexpr std::size_t fields = pattern::bracesIn(text);
-    return text.size() + fields * std::max({std::size_t{0}, widthBound(args)...});
-  }
-  // The most characters one argument can print as.
-  template <typename T>
-  static std::size_t widthBound(const T& value) {
-    if constexpr (std::is_integral_v<T>) {
-      return 20;
-    } else if constexpr (std::is_floating_point_v<T>) {
-      return 320;  // fixed notation of the largest double, sign and six decimals included
-    } else {
-      return std::string_view(value).size();
-    }
-  }
 
   char* writeLineEnd(char* out) const {
     if (lineEnd_ == LineEnd::CrLf) *out++ = '\r';
@@ -160,12 +156,14 @@ class TextOutput {
   void updateDueAt();
   void appendWithCrLf(std::string_view piece);
 
-  std::size_t pending() const { return static_cast<std::size_t>(cursor_ - buffer_.get()); }
+  std::size_t pending() const { return static_cast<std::size_t>(cursor_ - begin_); }
   // Makes room for `size` more characters after the pending text.
   void reserve(std::size_t size);
 
-  // The pending text is [buffer_, cursor_); room runs on to end_.
-  std::unique_ptr<char[]> buffer_;
+  TextBuffer own_;  // unused when the caller gives storage
+  TextBuffer& storage_;
+  // The pending text is [begin_, cursor_); room runs on to end_.
+  char* begin_;
   char* cursor_ = nullptr;
   char* end_ = nullptr;
   std::size_t flushed_ = 0;

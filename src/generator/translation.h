@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "generator/opcodes.h"
 #include "generator/text_blocks.h"
 #include "generator/text_output.h"
 #include "reader/function_prototype.h"
