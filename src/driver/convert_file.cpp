@@ -71,8 +71,8 @@ bool FileConverter::convert(const std::filesystem::path& input) {
     } drain{writer_};
     // The file stores every line end as CR LF, names from the input included.
     TextOutput text(
-        outputLimitFor(bytes.size()), [this](std::string_view piece) { writer_.write(piece); },
-        console_, LineEnd::CrLf);
+        output_, outputLimitFor(bytes.size()),
+        [this](std::string_view piece) { writer_.write(piece); }, console_, LineEnd::CrLf);
     writeSource(text, *root);
     return writer_.finish() && file.commit();
   } catch (const std::exception&) {

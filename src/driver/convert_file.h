@@ -6,6 +6,7 @@
 
 #include "driver/background_writer.h"
 #include "driver/platform.h"
+#include "generator/text_output.h"
 
 namespace cnut {
 
@@ -30,6 +31,7 @@ class FileConverter {
  private:
   std::FILE* console_;
   ReadBuffer input_;
+  TextBuffer output_;
   BackgroundWriter writer_;
 };
 

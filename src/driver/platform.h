@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace cnut {
 
@@ -40,6 +41,37 @@ struct FileIdentity {
 // there is no such entry or it cannot be looked at.
 std::optional<FileIdentity> entryIdentity(const std::filesystem::path& path);
 
+// Storage for a buffer that may be large. Where the system offers it, a buffer of several
+// MiB is backed by huge pages: faulting a big input in 4 KiB at a time costs more than
+// reading it. Small buffers come from the ordinary heap.
+class PageBuffer {
+ public:
+  PageBuffer() = default;
+  // Throws std::bad_alloc when the memory cannot be had.
+  explicit PageBuffer(std::size_t size);
+  ~PageBuffer();
+  PageBuffer(PageBuffer&& other) noexcept { swap(other); }
+  PageBuffer& operator=(PageBuffer&& other) noexcept {
+    PageBuffer(std::move(other)).swap(*this);
+    return *this;
+  }
+  PageBuffer(const PageBuffer&) = delete;
+  PageBuffer& operator=(const PageBuffer&) = delete;
+
+  char* get() const { return data_; }
+
+ private:
+  void swap(PageBuffer& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(mapped_, other.mapped_);
+  }
+
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+  bool mapped_ = false;
+};
+
 // Room for the bytes of one input, kept from file to file so that a run over many files
 // allocates only when a larger one comes along.
 class ReadBuffer {
@@ -54,7 +86,7 @@ class ReadBuffer {
       if (extra > std::numeric_limits<std::size_t>::max() / 2 - size_) throw std::bad_alloc();
       const std::size_t wanted = std::max(size_ + extra, 2 * capacity_);
       // Left uninitialised: only the bytes read are ever looked at.
-      auto larger = std::unique_ptr<char[]>(new char[wanted]);
+      PageBuffer larger(wanted);
       if (size_ > 0) std::memcpy(larger.get(), data_.get(), size_);
       data_ = std::move(larger);
       capacity_ = wanted;
@@ -62,7 +94,7 @@ class ReadBuffer {
     return data_.get() + size_;
   }
 
-  std::unique_ptr<char[]> data_;
+  PageBuffer data_;
   std::size_t capacity_ = 0;
   std::size_t size_ = 0;
 };

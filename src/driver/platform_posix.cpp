@@ -3,6 +3,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +51,27 @@ std::optional<InputFile::Regular> InputFile::regular() const {
     return std::nullopt;
   }
   return Regular{identityOf(info), static_cast<std::uint64_t>(info.st_size)};
+}
+
+PageBuffer::PageBuffer(std::size_t size) : size_(size) {
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  if (size < kHugePage) {
+    data_ = new char[size];
+    return;
+  }
+  void* base = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (base == MAP_FAILED) throw std::bad_alloc();
+  ::madvise(base, size, MADV_HUGEPAGE);
+  data_ = static_cast<char*>(base);
+  mapped_ = true;
+}
+
+PageBuffer::~PageBuffer() {
+  if (mapped_) {
+    ::munmap(data_, size_);
+  } else {
+    delete[] data_;
+  }
 }
 
 bool InputFile::readAll(ReadBuffer& buffer, std::uint64_t sizeHint) const {

@@ -83,6 +83,13 @@ std::optional<InputFile::Regular> InputFile::regular() const {
   return Regular{identityOf(info), size};
 }
 
+// Huge pages need a privilege that ordinary accounts lack; the heap serves.
+PageBuffer::PageBuffer(std::size_t size) : data_(new char[size]), size_(size) {}
+
+PageBuffer::~PageBuffer() {
+  delete[] data_;
+}
+
 bool InputFile::readAll(ReadBuffer& buffer, std::uint64_t sizeHint) const {
   buffer.size_ = 0;
   // One byte more than announced, so that a file that grew shows in the first read.
