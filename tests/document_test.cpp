@@ -161,7 +161,7 @@ TEST(HeaderText, LocalsLastStoredFirstWithUnsignedNumbers) {
             "//   stack[0] : first\n"
             "// generator: true\n"
             "// variable param count: 1\n");
-  function.localVarInfoList.clear();
+  function.localVarInfoList = {};
   function.varParamCount = 4294967295u;
   EXPECT_EQ(headerText(function, 0),
             "// parameterList:\n"

@@ -40,6 +40,11 @@ std::filesystem::path outputPathFor(const std::filesystem::path& input) {
   return output;
 }
 
+TreeStorage::Chunk PageTreeStorage::newChunk(std::size_t size) {
+  auto memory = std::make_shared<PageBuffer>(size);
+  return Chunk{std::shared_ptr<char>(memory, memory->get()), size};
+}
+
 bool FileConverter::convert(const std::filesystem::path& input) {
   const std::filesystem::path output = outputPathFor(input);
   // A ".nut" input, or a link that leads to the output's file, would be replaced by its own
@@ -57,8 +62,10 @@ bool FileConverter::convert(const std::filesystem::path& input) {
     }
     const std::string_view bytes = input_.bytes();
 
-    // The tree refers to the bytes of `input_`, which stay put until the next file.
-    const std::optional<FunctionPrototype> root = readClosureFile(bytes);
+    // The tree refers to the bytes of `input_` and to `tables_`, which stay put until the
+    // next file.
+    tables_.clear();
+    const std::optional<FunctionPrototype> root = readClosureFile(bytes, &tables_);
     if (!root) return false;
 
     OutputFile file(output);

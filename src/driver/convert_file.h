@@ -7,6 +7,7 @@
 #include "driver/background_writer.h"
 #include "driver/platform.h"
 #include "generator/text_output.h"
+#include "reader/tree_storage.h"
 
 namespace cnut {
 
@@ -16,6 +17,12 @@ std::filesystem::path outputPathFor(const std::filesystem::path& input);
 // Most text an input of `inputSize` bytes may turn into; past it the input counts as
 // malformed. Shared with the fuzz target so both refuse the same inputs.
 std::size_t outputLimitFor(std::size_t inputSize);
+
+// Room for the tables of the trees read, in chunks that the system may back with huge pages.
+class PageTreeStorage : public TreeStorage {
+ protected:
+  Chunk newChunk(std::size_t size) override;
+};
 
 // Converts compiled scripts into the pseudo-source files beside them, one after another,
 // keeping its buffers from one file to the next.
@@ -31,6 +38,7 @@ class FileConverter {
  private:
   std::FILE* console_;
   ReadBuffer input_;
+  PageTreeStorage tables_;
   TextBuffer output_;
   BackgroundWriter writer_;
 };

@@ -8,6 +8,7 @@
 
 #include "reader/function_prototype.h"
 #include "reader/object_value.h"
+#include "reader/tree_storage.h"
 
 namespace cnut {
 
@@ -16,7 +17,12 @@ namespace cnut {
 // bytes, which must outlive it.
 class ByteStream {
  public:
-  explicit ByteStream(std::string_view bytes) : rest_(bytes) {}
+  // Tables of the prototypes read go to `storage` when one is given; otherwise each table
+  // holds its own records.
+  explicit ByteStream(std::string_view bytes, TreeStorage* storage = nullptr)
+      : rest_(bytes), storage_(storage) {}
+
+  TreeStorage* storage() const { return storage_; }
 
   bool failed() const { return failed_; }
   std::size_t remaining() const { return rest_.size(); }
@@ -40,6 +46,7 @@ class ByteStream {
 
  private:
   std::string_view rest_;
+  TreeStorage* storage_;
   bool failed_ = false;
 };
 

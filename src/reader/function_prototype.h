@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -8,13 +9,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 namespace cnut {
 
-// Names and literals refer to the bytes of the input they were read from, which must
-// outlive the records.
+// Names and literals refer to the bytes of the input they were read from, and tables to the
+// storage they were read into; both must outlive the records.
 
 // A literal: a string, or the one integer the compiler cannot load inline (-2147483648).
 using Literal = std::variant<std::string_view, std::uint32_t>;
@@ -206,14 +208,79 @@ class PackedTable {
   std::shared_ptr<std::string> owned_;
 };
 
+// A table of records: a view of room in a TreeStorage when read from a file, or records of
+// its own when built in code.
+template <typename T>
+class Table {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+ public:
+  using value_type = T;
+  using const_iterator = const T*;
+  using iterator = const T*;
+
+  Table() = default;
+  Table(std::initializer_list<T> records) : Table(std::vector<T>(records)) {}
+  Table(std::vector<T> records) { adopt(std::move(records)); }
+
+  // `count` records at `records`, which must outlive the table.
+  static Table view(const T* records, std::uint32_t count) {
+    Table table;
+    table.data_ = records;
+    table.size_ = count;
+    return table;
+  }
+
+  template <typename It>
+  void assign(It first, It last) {
+    adopt(std::vector<T>(first, last));
+  }
+  void push_back(const T& record) {
+    // Records shared with a copy, or viewed, are copied before they change.
+    if (!owned_ || owned_.use_count() != 1)
+      owned_ = std::make_shared<std::vector<T>>(begin(), end());
+    owned_->push_back(record);
+    data_ = owned_->data();
+    size_ = static_cast<std::uint32_t>(owned_->size());
+  }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const T& operator[](std::size_t k) const { return data_[k]; }
+  const T& front() const { return data_[0]; }
+  const T& back() const { return data_[size_ - 1]; }
+  const T* begin() const { return data_; }
+  const T* end() const { return data_ + size_; }
+  std::reverse_iterator<const T*> rbegin() const { return std::reverse_iterator<const T*>(end()); }
+  std::reverse_iterator<const T*> rend() const { return std::reverse_iterator<const T*>(begin()); }
+
+  friend bool operator==(const Table& a, const Table& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+  friend bool operator==(const Table& a, const std::vector<T>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+ private:
+  void adopt(std::vector<T> records) {
+    owned_ = std::make_shared<std::vector<T>>(std::move(records));
+    data_ = owned_->data();
+    size_ = static_cast<std::uint32_t>(owned_->size());
+  }
+
+  const T* data_ = nullptr;
+  std::uint32_t size_ = 0;
+  std::shared_ptr<std::vector<T>> owned_;
+};
+
 // One compiled function; owns its nested functions by value.
 struct FunctionPrototype {
   std::string_view sourceName;
   std::string_view name;
-  std::vector<Literal> literals;
-  std::vector<std::string_view> parameterList;
-  std::vector<OuterValueInfo> outerValues;
-  std::vector<LocalVarInfo> localVarInfoList;
+  Table<Literal> literals;
+  Table<std::string_view> parameterList;
+  Table<OuterValueInfo> outerValues;
+  Table<LocalVarInfo> localVarInfoList;
   PackedTable<LineInfo> lineInfos;
   PackedTable<std::uint32_t> defaultParams;
   PackedTable<Instruction> instructions;

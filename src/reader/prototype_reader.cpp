@@ -27,15 +27,27 @@ bool countFits(ByteStream& in, std::uint32_t count, std::size_t minEntrySize) {
 }
 
 template <typename Entry, typename ReadEntry>
-bool readTable(ByteStream& in, std::uint32_t count, std::size_t minEntrySize,
-               std::vector<Entry>& entries, ReadEntry&& readEntry) {
+bool readTable(ByteStream& in, std::uint32_t count, std::size_t minEntrySize, Table<Entry>& table,
+               ReadEntry&& readEntry) {
   if (!countFits(in, count, minEntrySize)) return false;
+  if (TreeStorage* storage = in.storage()) {
+    Entry* const entries = storage->allocate<Entry>(count);
+    for (std::uint32_t k = 0; k < count; ++k) {
+      auto entry = readEntry(in);
+      if (!entry) return false;
+      entries[k] = *entry;
+    }
+    table = Table<Entry>::view(entries, count);
+    return true;
+  }
+  std::vector<Entry> entries;
   entries.reserve(count);
   for (std::uint32_t k = 0; k < count; ++k) {
     auto entry = readEntry(in);
     if (!entry) return false;
-    entries.push_back(std::move(*entry));
+    entries.push_back(*entry);
   }
+  table = Table<Entry>(std::move(entries));
   return true;
 }
 
@@ -152,8 +164,8 @@ std::optional<FunctionPrototype> readClosureFile(ByteStream& in) {
   return root;
 }
 
-std::optional<FunctionPrototype> readClosureFile(std::string_view bytes) {
-  ByteStream in(bytes);
+std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeStorage* storage) {
+  ByteStream in(bytes, storage);
   return readClosureFile(in);
 }
 

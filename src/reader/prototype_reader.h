@@ -24,7 +24,9 @@ std::optional<FunctionPrototype> readFunctionPrototype(ByteStream& in, std::size
 
 // Reads a whole compiled script: header, root prototype and tail.
 std::optional<FunctionPrototype> readClosureFile(ByteStream& in);
-// The same over the bytes of a whole file; the tree refers to `bytes`.
-std::optional<FunctionPrototype> readClosureFile(std::string_view bytes);
+// The same over the bytes of a whole file; the tree refers to `bytes`, and its tables to
+// `storage` when one is given.
+std::optional<FunctionPrototype> readClosureFile(std::string_view bytes,
+                                                 TreeStorage* storage = nullptr);
 
 }  // namespace cnut

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace cnut {
+
+// Room for the tables of the prototype trees read one after another: handed out by bumping
+// a pointer through large chunks and taken back all at once by `clear`, which keeps the
+// chunks for the next tree. A large script has hundreds of thousands of small tables.
+class TreeStorage {
+ public:
+  TreeStorage() = default;
+  virtual ~TreeStorage() = default;
+  TreeStorage(const TreeStorage&) = delete;
+  TreeStorage& operator=(const TreeStorage&) = delete;
+
+  // Room for `count` records, not initialised.
+  template <typename T>
+  T* allocate(std::size_t count) {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    return static_cast<T*>(allocateBytes(count * sizeof(T), alignof(T)));
+  }
+
+  // Forgets every table handed out; what refers to them must be gone.
+  void clear();
+
+ protected:
+  struct Chunk {
+    std::shared_ptr<char> memory;
+    std::size_t size = 0;
+  };
+  // Memory for a chunk of `size` bytes; systems with huge pages may override this.
+  virtual Chunk newChunk(std::size_t size);
+
+ private:
+  void* allocateBytes(std::size_t bytes, std::size_t alignment);
+
+  std::vector<Chunk> chunks_;
+  std::size_t current_ = 0;  // index of the chunk being filled
+  std::size_t used_ = 0;     // bytes used in it
+};
+
+}  // namespace cnut
