@@ -315,8 +315,9 @@ TEST_F(CommandLineTest, OutputStoresEveryLineFeedAsCarriageReturnLineFeed) {
   }
 }
 
-TEST_F(CommandLineTest, LargeOutputIsWrittenWholeAcrossManyPieces) {
-  // Several megabytes of text, so it reaches the file in many pieces.
+// Several megabytes of text, so it reaches the file in many pieces, written while the next
+// ones are made.
+FunctionPrototype largeScript() {
   FunctionPrototype script;
   script.sourceName = "large.nut";
   script.name = "main";
@@ -326,6 +327,11 @@ TEST_F(CommandLineTest, LargeOutputIsWrittenWholeAcrossManyPieces) {
   }
   script.instructions.push_back(op(23, 255));
   script.stackSize = 200;
+  return script;
+}
+
+TEST_F(CommandLineTest, LargeOutputIsWrittenWholeAcrossManyPieces) {
+  const FunctionPrototype script = largeScript();
   putScript("large.cnut", script);
   EXPECT_TRUE(ranWith(runHere({"large.cnut"}), 0, ""));
 
@@ -717,6 +723,20 @@ TEST_F(CommandLineTest, WriteFailureKeepsTheOldOutput) {
   exact.fileSizeLimit = size;
   EXPECT_TRUE(ranWith(runHere({"x.cnut"}, exact), 0, ""));
   EXPECT_EQ(readFile(dir_ / "x.nut"), withCrLf(sourceText(sampleScript("x"))));
+}
+
+TEST_F(CommandLineTest, WriteFailurePartWayThroughALargeOutputKeepsTheOldOutput) {
+  putScript("large.cnut", largeScript());
+  put("large.nut", "old content\r\n");
+  const auto before = snapshot();
+  // The first piece is written, a later one fails while the rest is still being made.
+  for (const rlim_t limit : {rlim_t{1} << 20, rlim_t{3} << 20}) {
+    SCOPED_TRACE(limit);
+    Launch limited;
+    limited.fileSizeLimit = limit;
+    EXPECT_TRUE(ranWith(runHere({"large.cnut"}, limited), 1, ""));
+    EXPECT_EQ(snapshot(), before);
+  }
 }
 
 TEST_F(CommandLineTest, UnwritableConsoleFailsTheConversionCleanly) {
