@@ -32,8 +32,10 @@ void BackgroundWriter::write(std::string_view piece) {
     return;
   }
   if (piece.size() > pieceCapacity_) {
-    piece_ = std::make_unique<char[]>(piece.size());
-    pieceCapacity_ = piece.size();
+    // Pieces differ a little in size: room to spare keeps this from happening again. Left
+    // uninitialised, as every byte is copied in before it is written out.
+    pieceCapacity_ = piece.size() + piece.size() / 4;
+    piece_.reset(new char[pieceCapacity_]);
   }
   if (!piece.empty()) std::memcpy(piece_.get(), piece.data(), piece.size());
   pieceSize_ = piece.size();

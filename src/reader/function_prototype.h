@@ -212,8 +212,6 @@ class PackedTable {
 // its own when built in code.
 template <typename T>
 class Table {
-  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
-
  public:
   using value_type = T;
   using const_iterator = const T*;
@@ -273,7 +271,7 @@ class Table {
   std::shared_ptr<std::vector<T>> owned_;
 };
 
-// One compiled function; owns its nested functions by value.
+// One compiled function with its nested functions.
 struct FunctionPrototype {
   std::string_view sourceName;
   std::string_view name;
@@ -284,7 +282,7 @@ struct FunctionPrototype {
   PackedTable<LineInfo> lineInfos;
   PackedTable<std::uint32_t> defaultParams;
   PackedTable<Instruction> instructions;
-  std::vector<FunctionPrototype> functions;
+  Table<FunctionPrototype> functions;
   std::uint32_t stackSize = 0;
   bool generator = false;
   std::uint32_t varParamCount = 0;

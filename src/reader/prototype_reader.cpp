@@ -60,7 +60,7 @@ bool readPackedTable(ByteStream& in, std::uint32_t count, PackedTable<Entry>& en
   return true;
 }
 
-// Fills `p` in place: nested prototypes are read straight into their parent's table.
+// Fills `p` in place.
 bool readPrototypeInto(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
   if (depth > kMaxNestingDepth || !expectTag(in, kPartTag)) return false;
   auto sourceName = readStringOrNullObject(in);
@@ -94,9 +94,19 @@ bool readPrototypeInto(ByteStream& in, FunctionPrototype& p, std::size_t depth) 
     return false;
   }
 
-  p.functions.resize(functionCount);
-  for (FunctionPrototype& nested : p.functions) {
-    if (!readPrototypeInto(in, nested, depth + 1)) return false;
+  // Nested prototypes are read straight into their places.
+  if (TreeStorage* storage = in.storage()) {
+    FunctionPrototype* const nested = storage->construct<FunctionPrototype>(functionCount);
+    p.functions = Table<FunctionPrototype>::view(nested, functionCount);
+    for (std::uint32_t k = 0; k < functionCount; ++k) {
+      if (!readPrototypeInto(in, nested[k], depth + 1)) return false;
+    }
+  } else {
+    std::vector<FunctionPrototype> nested(functionCount);
+    for (FunctionPrototype& function : nested) {
+      if (!readPrototypeInto(in, function, depth + 1)) return false;
+    }
+    p.functions = Table<FunctionPrototype>(std::move(nested));
   }
 
   auto stackSize = readInt32(in);

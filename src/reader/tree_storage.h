@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -22,6 +23,15 @@ class TreeStorage {
   T* allocate(std::size_t count) {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
     return static_cast<T*>(allocateBytes(count * sizeof(T), alignof(T)));
+  }
+
+  // `count` default-constructed records that are never destroyed: only for records that own
+  // nothing once their tables are in this storage.
+  template <typename T>
+  T* construct(std::size_t count) {
+    T* records = static_cast<T*>(allocateBytes(count * sizeof(T), alignof(T)));
+    for (std::size_t k = 0; k < count; ++k) new (records + k) T();
+    return records;
   }
 
   // Forgets every table handed out; what refers to them must be gone.
