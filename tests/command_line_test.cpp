@@ -315,8 +315,7 @@ TEST_F(CommandLineTest, OutputStoresEveryLineFeedAsCarriageReturnLineFeed) {
   }
 }
 
-// Several megabytes of text, so it reaches the file in many pieces, written while the next
-// ones are made.
+// Several megabytes of text, so it reaches the file in many pieces.
 FunctionPrototype largeScript() {
   FunctionPrototype script;
   script.sourceName = "large.nut";
@@ -729,7 +728,7 @@ TEST_F(CommandLineTest, WriteFailurePartWayThroughALargeOutputKeepsTheOldOutput)
   putScript("large.cnut", largeScript());
   put("large.nut", "old content\r\n");
   const auto before = snapshot();
-  // The first piece is written, a later one fails while the rest is still being made.
+  // The first piece is written whole or in part; a later one fails.
   for (const rlim_t limit : {rlim_t{1} << 20, rlim_t{3} << 20}) {
     SCOPED_TRACE(limit);
     Launch limited;

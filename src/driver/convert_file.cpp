@@ -70,18 +70,12 @@ bool FileConverter::convert(const std::filesystem::path& input) {
 
     OutputFile file(output);
     if (!file.isOpen()) return false;
-    writer_.begin(file);
-    // The file must not go while a piece of it is being written, whichever way this ends.
-    struct Drain {
-      BackgroundWriter& writer;
-      ~Drain() { writer.finish(); }
-    } drain{writer_};
     // The file stores every line end as CR LF, names from the input included.
     TextOutput text(
         output_, outputLimitFor(bytes.size()),
-        [this](std::string_view piece) { writer_.write(piece); }, console_, LineEnd::CrLf);
+        [&file](std::string_view piece) { file.write(piece); }, console_, LineEnd::CrLf);
     writeSource(text, *root);
-    return writer_.finish() && file.commit();
+    return file.commit();
   } catch (const std::exception&) {
     // Too large a text, or memory exhausted: the temporary file is gone with `file`.
     return false;

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "driver/background_writer.h"
 #include "driver/platform.h"
 #include "generator/text_output.h"
 #include "reader/tree_storage.h"
@@ -40,7 +39,6 @@ class FileConverter {
   ReadBuffer input_;
   PageTreeStorage tables_;
   TextBuffer output_;
-  BackgroundWriter writer_;
 };
 
 // Converts a single file; see FileConverter::convert.
