@@ -37,6 +37,7 @@
 #include "generator/document.h"
 #include "support/closure_encoder.h"
 #include "support/program_run.h"
+#include "support/sample_scripts.h"
 
 namespace cnut {
 namespace {
@@ -50,6 +51,7 @@ using testing::Launch;
 using testing::op;
 using testing::ranWith;
 using testing::run;
+using testing::unknownOpcodeScript;
 using testing::withCrLf;
 
 // ---------------------------------------------------------------------------------------
@@ -78,17 +80,6 @@ FunctionPrototype sampleScript(const std::string& tag) {
                        op(1, 1, 1),  op(23, 255)};
   root.functions = {inner};
   root.stackSize = 5;
-  return root;
-}
-
-// Opcodes past 60 mixed with ordinary ones.
-FunctionPrototype unknownOpcodeScript() {
-  FunctionPrototype root;
-  root.sourceName = "odd.nut";
-  root.name = "main";
-  root.parameterList = {"this"};
-  root.instructions = {op(2, 1, 5), op(61, 1, 2, 3, 4), op(2, 1, 6), op(255), op(23, 255)};
-  root.stackSize = 2;
   return root;
 }
 

@@ -122,8 +122,29 @@ class InputFile {
   bool readAll(ReadBuffer& buffer, std::uint64_t sizeHint) const;
 
  private:
+  // Reads at most `most` bytes into `into`: how many were read, 0 at the end of the file,
+  // nothing on a read error.
+  std::optional<std::size_t> readSome(char* into, std::size_t most) const;
+
   std::intptr_t handle_;
 };
+
+inline bool InputFile::readAll(ReadBuffer& buffer, std::uint64_t sizeHint) const {
+  constexpr std::size_t kMinReadSize = std::size_t{64} << 10;
+  buffer.size_ = 0;
+  // One byte more than announced, so that a file that grew shows in the first read.
+  std::size_t ask = static_cast<std::size_t>(std::min<std::uint64_t>(
+                        sizeHint, std::numeric_limits<std::size_t>::max() / 4)) +
+                    1;
+  for (;;) {
+    const std::optional<std::size_t> got = readSome(buffer.room(ask), ask);
+    if (!got) return false;
+    if (*got == 0) return true;
+    buffer.size_ += *got;
+    ask = buffer.capacity_ - buffer.size_;
+    if (ask == 0) ask = std::max(buffer.size_, kMinReadSize);
+  }
+}
 
 // An output file that appears complete or not at all: text goes to a new temporary file in
 // the target's folder, which replaces the target only on `commit`. Bytes are stored as

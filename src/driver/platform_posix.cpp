@@ -19,7 +19,6 @@ namespace {
 constexpr std::size_t kMaxBaseLength = 230;
 // Names left behind by an earlier process with the same number are stepped over.
 constexpr int kNameAttempts = 100;
-constexpr std::size_t kMinReadSize = std::size_t{64} << 10;
 
 FileIdentity identityOf(const struct stat& info) {
   return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
@@ -74,23 +73,11 @@ PageBuffer::~PageBuffer() {
   }
 }
 
-bool InputFile::readAll(ReadBuffer& buffer, std::uint64_t sizeHint) const {
-  buffer.size_ = 0;
-  // One byte more than announced, so that a file that grew shows in the first read.
-  std::size_t ask = static_cast<std::size_t>(std::min<std::uint64_t>(
-                        sizeHint, std::numeric_limits<std::size_t>::max() / 4)) +
-                    1;
+std::optional<std::size_t> InputFile::readSome(char* into, std::size_t most) const {
   for (;;) {
-    char* const start = buffer.room(ask);
-    const ssize_t got = ::read(fdOf(handle_), start, ask);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (got == 0) return true;
-    buffer.size_ += static_cast<std::size_t>(got);
-    ask = buffer.capacity_ - buffer.size_;
-    if (ask == 0) ask = std::max(buffer.size_, kMinReadSize);
+    const ssize_t got = ::read(fdOf(handle_), into, most);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) return std::nullopt;
   }
 }
 

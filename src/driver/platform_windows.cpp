@@ -19,7 +19,6 @@ namespace {
 constexpr std::size_t kMaxBaseLength = 230;
 // Names left behind by an earlier process with the same number are stepped over.
 constexpr int kNameAttempts = 100;
-constexpr std::size_t kMinReadSize = std::size_t{64} << 10;
 // ReadFile and WriteFile take 32-bit counts.
 constexpr std::size_t kMaxTransfer = std::size_t{1} << 30;
 
@@ -90,24 +89,13 @@ PageBuffer::~PageBuffer() {
   delete[] data_;
 }
 
-bool InputFile::readAll(ReadBuffer& buffer, std::uint64_t sizeHint) const {
-  buffer.size_ = 0;
-  // One byte more than announced, so that a file that grew shows in the first read.
-  std::size_t ask = static_cast<std::size_t>(std::min<std::uint64_t>(
-                        sizeHint, std::numeric_limits<std::size_t>::max() / 4)) +
-                    1;
-  for (;;) {
-    char* const start = buffer.room(ask);
-    DWORD got = 0;
-    if (!::ReadFile(handleOf(handle_), start, static_cast<DWORD>(std::min(ask, kMaxTransfer)), &got,
-                    nullptr)) {
-      return false;
-    }
-    if (got == 0) return true;
-    buffer.size_ += got;
-    ask = buffer.capacity_ - buffer.size_;
-    if (ask == 0) ask = std::max(buffer.size_, kMinReadSize);
+std::optional<std::size_t> InputFile::readSome(char* into, std::size_t most) const {
+  DWORD got = 0;
+  if (!::ReadFile(handleOf(handle_), into, static_cast<DWORD>(std::min(most, kMaxTransfer)), &got,
+                  nullptr)) {
+    return std::nullopt;
   }
+  return got;
 }
 
 OutputFile::OutputFile(std::filesystem::path target)

@@ -5,23 +5,13 @@
 #include <string>
 
 #include "support/closure_encoder.h"
+#include "support/sample_scripts.h"
 
 namespace {
 
 using cnut::FunctionPrototype;
 using cnut::testing::encodeClosureFile;
 using cnut::testing::op;
-
-// Opcodes past 60 among ordinary ones, so that their console lines show up.
-FunctionPrototype unknownOpcodes() {
-  FunctionPrototype root;
-  root.sourceName = "odd.nut";
-  root.name = "main";
-  root.parameterList = {"this"};
-  root.instructions = {op(2, 1, 5), op(61, 1, 2, 3, 4), op(2, 1, 6), op(255), op(23, 255)};
-  root.stackSize = 2;
-  return root;
-}
 
 bool write(const std::string& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -37,7 +27,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = std::string(argv[1]) + "/";
-  const std::string odd = encodeClosureFile(unknownOpcodes());
+  const std::string odd = encodeClosureFile(cnut::testing::unknownOpcodeScript());
   const bool ok = write(dir + "odd.cnut", odd) &&
                   // Cut inside the root function: a broken closure stream.
                   write(dir + "broken.cnut", odd.substr(0, odd.size() / 2));
