@@ -35,11 +35,11 @@ TEST(TreeStorage, RoomIsAlignedAndNeverOverlaps) {
   // Sizes that cross many chunk ends, odd ones among them, and one larger than any chunk.
   for (std::size_t k = 0; k < 4000; ++k) {
     const std::size_t count = k == 1000 ? (std::size_t{80} << 20) / 8 : k % 97 + 1;
-    std::uint64_t* wide = storage.allocate<std::uint64_t>(count);
+    std::uint64_t* wide = storage.construct<std::uint64_t>(count);
     ASSERT_EQ(reinterpret_cast<std::uintptr_t>(wide) % alignof(std::uint64_t), 0u);
     std::memset(wide, static_cast<int>(k), count * 8);
     given.emplace_back(reinterpret_cast<char*>(wide), count * 8);
-    char* narrow = storage.allocate<char>(k % 5);
+    char* narrow = storage.construct<char>(k % 5);
     given.emplace_back(narrow, k % 5);
   }
   std::sort(given.begin(), given.end());
@@ -51,7 +51,7 @@ TEST(TreeStorage, RoomIsAlignedAndNeverOverlaps) {
 TEST(TreeStorage, ClearKeepsTheChunksForTheNextTree) {
   CountingStorage storage;
   auto fill = [&storage] {
-    for (int k = 0; k < 10000; ++k) storage.allocate<std::uint32_t>(100);
+    for (int k = 0; k < 10000; ++k) storage.construct<std::uint32_t>(100);
   };
   fill();
   const int chunks = storage.chunks;

@@ -26,28 +26,32 @@ bool countFits(ByteStream& in, std::uint32_t count, std::size_t minEntrySize) {
   return false;
 }
 
+// Room for `count` entries: in the stream's storage when it has one, else in `own`, which
+// the table then takes over.
+template <typename Entry>
+Entry* roomFor(ByteStream& in, std::uint32_t count, std::vector<Entry>& own) {
+  if (TreeStorage* storage = in.storage()) return storage->construct<Entry>(count);
+  own.resize(count);
+  return own.data();
+}
+
+template <typename Entry>
+Table<Entry> tableOf(ByteStream& in, Entry* entries, std::uint32_t count, std::vector<Entry>& own) {
+  return in.storage() ? Table<Entry>::view(entries, count) : Table<Entry>(std::move(own));
+}
+
 template <typename Entry, typename ReadEntry>
 bool readTable(ByteStream& in, std::uint32_t count, std::size_t minEntrySize, Table<Entry>& table,
                ReadEntry&& readEntry) {
   if (!countFits(in, count, minEntrySize)) return false;
-  if (TreeStorage* storage = in.storage()) {
-    Entry* const entries = storage->allocate<Entry>(count);
-    for (std::uint32_t k = 0; k < count; ++k) {
-      auto entry = readEntry(in);
-      if (!entry) return false;
-      entries[k] = *entry;
-    }
-    table = Table<Entry>::view(entries, count);
-    return true;
-  }
-  std::vector<Entry> entries;
-  entries.reserve(count);
+  std::vector<Entry> own;
+  Entry* const entries = roomFor(in, count, own);
   for (std::uint32_t k = 0; k < count; ++k) {
     auto entry = readEntry(in);
     if (!entry) return false;
-    entries.push_back(*entry);
+    entries[k] = *entry;
   }
-  table = Table<Entry>(std::move(entries));
+  table = tableOf(in, entries, count, own);
   return true;
 }
 
@@ -95,19 +99,12 @@ bool readPrototypeInto(ByteStream& in, FunctionPrototype& p, std::size_t depth) 
   }
 
   // Nested prototypes are read straight into their places.
-  if (TreeStorage* storage = in.storage()) {
-    FunctionPrototype* const nested = storage->construct<FunctionPrototype>(functionCount);
-    p.functions = Table<FunctionPrototype>::view(nested, functionCount);
-    for (std::uint32_t k = 0; k < functionCount; ++k) {
-      if (!readPrototypeInto(in, nested[k], depth + 1)) return false;
-    }
-  } else {
-    std::vector<FunctionPrototype> nested(functionCount);
-    for (FunctionPrototype& function : nested) {
-      if (!readPrototypeInto(in, function, depth + 1)) return false;
-    }
-    p.functions = Table<FunctionPrototype>(std::move(nested));
+  std::vector<FunctionPrototype> own;
+  FunctionPrototype* const nested = roomFor(in, functionCount, own);
+  for (std::uint32_t k = 0; k < functionCount; ++k) {
+    if (!readPrototypeInto(in, nested[k], depth + 1)) return false;
   }
+  p.functions = tableOf(in, nested, functionCount, own);
 
   auto stackSize = readInt32(in);
   auto generator = readBool(in);

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <memory>
 #include <new>
-#include <type_traits>
 #include <vector>
 
 namespace cnut {
@@ -18,15 +17,8 @@ class TreeStorage {
   TreeStorage(const TreeStorage&) = delete;
   TreeStorage& operator=(const TreeStorage&) = delete;
 
-  // Room for `count` records, not initialised.
-  template <typename T>
-  T* allocate(std::size_t count) {
-    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
-    return static_cast<T*>(allocateBytes(count * sizeof(T), alignof(T)));
-  }
-
-  // `count` default-constructed records that are never destroyed: only for records that own
-  // nothing once their tables are in this storage.
+  // `count` default-constructed records, never destroyed: only for records that own nothing
+  // once their tables are in this storage.
   template <typename T>
   T* construct(std::size_t count) {
     T* records = static_cast<T*>(allocateBytes(count * sizeof(T), alignof(T)));
