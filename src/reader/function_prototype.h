@@ -116,7 +116,7 @@ class PackedTable {
  public:
   class iterator {
    public:
-    using iterator_category = std::random_access_iterator_tag;
+    using iterator_category = std::forward_iterator_tag;
     using value_type = T;
     using difference_type = std::ptrdiff_t;
     using pointer = void;
@@ -134,19 +134,6 @@ class PackedTable {
       ++*this;
       return before;
     }
-    iterator& operator--() {
-      at_ -= Layout::kSize;
-      return *this;
-    }
-    iterator& operator+=(difference_type n) {
-      at_ += n * static_cast<difference_type>(Layout::kSize);
-      return *this;
-    }
-    iterator operator+(difference_type n) const { return iterator(*this) += n; }
-    difference_type operator-(const iterator& other) const {
-      return (at_ - other.at_) / static_cast<difference_type>(Layout::kSize);
-    }
-    T operator[](difference_type n) const { return *(*this + n); }
     bool operator==(const iterator& other) const { return at_ == other.at_; }
     bool operator!=(const iterator& other) const { return at_ != other.at_; }
 
