@@ -63,34 +63,45 @@ static_assert(
 
 }  // namespace
 
-void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t level) {
+void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t level,
+               LabelMarks& labelMarks) {
   const auto& instructions = function.instructions;
   const std::uint32_t count = static_cast<std::uint32_t>(instructions.size());
 
   // Targets are known from the instructions alone, so label lines can go out in one pass.
-  // Bytes rather than bits: each is tested once per instruction.
-  std::vector<char> labelled(count);
+  // Bytes rather than bits: each is tested once per instruction. The marks of nested
+  // functions go after these and are gone again when their body is written.
+  const std::size_t base = labelMarks.size();
+  labelMarks.resize(base + count);
   const std::array<bool, 256>& jumping = jumpingOpcodes();
   for (std::uint32_t i = 0; i < count; ++i) {
     if (!jumping[instructions[i].op]) continue;
     visitJumpTargets(instructions[i], i, [&](std::uint32_t target) {
-      if (target < count) labelled[target] = true;
+      if (target < count) labelMarks[base + target] = true;
     });
   }
 
+  Translation translation{function, level, out, labelMarks, {}};
   for (std::uint32_t i = 0; i < count; ++i) {
-    if (labelled[i]) out.line(FMT_COMPILE("label{}:"), i);
+    if (labelMarks[base + i]) out.line(FMT_COMPILE("label{}:"), i);
     const std::size_t start = out.mark();
     out.indent(level);
-    const Instruction& ins = instructions[i];
-    const Translation translation{function, ins, i, level, out};
-    const Outcome outcome = ins.op < kOpcodeCount ? kDispatch.translators[ins.op](translation)
-                                                  : translateUnknown(translation);
+    translation.instruction = instructions[i];
+    translation.index = i;
+    const std::uint8_t op = translation.instruction.op;
+    const Outcome outcome =
+        op < kOpcodeCount ? kDispatch.translators[op](translation) : translateUnknown(translation);
     // Only translations that never write more than one entry's text can give up, so the
     // text since `start` has not been handed on yet.
     if (outcome == Outcome::Abandoned) out.truncate(start);
     out.checkpoint();
   }
+  labelMarks.resize(base);
+}
+
+void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t level) {
+  LabelMarks labelMarks;
+  writeBody(out, function, level, labelMarks);
 }
 
 std::string bodyText(const FunctionPrototype& function, std::uint32_t level) {

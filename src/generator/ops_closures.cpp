@@ -50,7 +50,7 @@ Outcome translateClosure(const Translation& t) {
   }
   const FunctionPrototype& nested = t.function.functions[ins.arg1];
   putFunctionOpening(t, nested);
-  writeBody(t.out, nested, t.level + 1);
+  writeBody(t.out, nested, t.level + 1, t.labelMarks);
   t.indent();
   t.textLine("}");
   return Outcome::Completed;

@@ -29,7 +29,9 @@ TextOutput::TextOutput(TextBuffer& storage, std::size_t limit, Sink sink, std::F
       limit_(limit),
       sink_(std::move(sink)),
       console_(console),
-      lineEnd_(lineEnd) {
+      lineEnd_(lineEnd),
+      lineEndBytes_{lineEnd == LineEnd::CrLf ? '\r' : '\n', '\n'},
+      lineEndSize_(lineEnd == LineEnd::CrLf ? 2 : 1) {
   const std::size_t initial = sink_ ? kChunkSize + kChunkSize / 4 : kInitialSize;
   if (storage_.capacity_ < initial) reserve(initial);
   updateDueAt();

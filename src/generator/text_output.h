@@ -144,10 +144,10 @@ class TextOutput {
   static constexpr std::size_t kBlankSize = 32;
   static constexpr char kBlanks[kBlankSize + 1] = "                                ";
 
+  // Both bytes are always copied, so a line end costs no branch; room is made for two.
   char* writeLineEnd(char* out) const {
-    if (lineEnd_ == LineEnd::CrLf) *out++ = '\r';
-    *out++ = '\n';
-    return out;
+    std::memcpy(out, lineEndBytes_, 2);
+    return out + lineEndSize_;
   }
 
   void indentWide(std::size_t width);
@@ -173,6 +173,8 @@ class TextOutput {
   Sink sink_;
   std::FILE* console_;
   LineEnd lineEnd_;
+  char lineEndBytes_[2];
+  std::size_t lineEndSize_;
 };
 
 }  // namespace cnut

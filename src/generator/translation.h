@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "generator/opcodes.h"
 #include "generator/text_blocks.h"
@@ -9,14 +10,20 @@
 
 namespace cnut {
 
+// Marks of the instructions that get a label line, for every function being written: a
+// nested function's after those of the function that holds it.
+using LabelMarks = std::vector<char>;
+
 // What one opcode translation sees. The loop has already written the indentation of the
 // instruction's first line.
 struct Translation {
   const FunctionPrototype& function;
-  const Instruction& instruction;
-  std::uint32_t index;  // position of the instruction in its function
   std::uint32_t level;  // nesting level of the function
   TextOutput& out;
+  LabelMarks& labelMarks;
+  // Set by the loop for each instruction in turn.
+  Instruction instruction;
+  std::uint32_t index = 0;  // position of the instruction in its function
 
   // Further lines of the same instruction start at `level + extra`.
   void indent(std::uint32_t extra = 0) const { out.indent(level + extra); }
@@ -32,6 +39,10 @@ struct Translation {
     out.line(format, args...);
   }
 };
+
+// The body of a function nested in the one being written.
+void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t level,
+               LabelMarks& labelMarks);
 
 enum class Outcome { Completed, Abandoned };
 
