@@ -85,14 +85,13 @@ void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t
   for (std::uint32_t i = 0; i < count; ++i) {
     if (labelMarks[base + i]) out.line(FMT_COMPILE("label{}:"), i);
     const std::size_t start = out.mark();
-    out.indent(level);
     translation.instruction = instructions[i];
     translation.index = i;
     const std::uint8_t op = translation.instruction.op;
     const Outcome outcome =
         op < kOpcodeCount ? kDispatch.translators[op](translation) : translateUnknown(translation);
     // Only translations that never write more than one entry's text can give up, so the
-    // text since `start` has not been handed on yet.
+    // text since `start` has not been handed on yet. (They give up before they write.)
     if (outcome == Outcome::Abandoned) out.truncate(start);
     out.checkpoint();
   }

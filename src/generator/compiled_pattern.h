@@ -18,9 +18,12 @@ namespace cnut::pattern {
 
 // Compiled formats (FMT_COMPILE) are taken apart while compiling, so that the most a format
 // can write is known before it writes straight into room of that size. Fields, each with an
-// optional argument number: "{}" (an integer in decimal, or a text as it is), "{:W}" (an
-// integer in at least W columns) and "{:.Pf}" (a float with P decimals). Any other field
-// does not compile, nor does a format that leaves an argument out.
+// optional argument number: "{}" (an integer in decimal, a text as it is, or a piece),
+// "{:W}" (an integer in at least W columns) and "{:.Pf}" (a float with P decimals). Any
+// other field does not compile, nor does a format that leaves an argument out.
+//
+// A piece is text made while writing (an escaped literal, say). It tells the most it can
+// write, `bound()`, and writes itself: `write(out)` returns the end.
 
 inline constexpr std::size_t kNone = ~std::size_t{0};
 
@@ -111,9 +114,20 @@ template <typename T>
 inline constexpr bool kIsInteger =
     std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
 
+template <typename T, typename = void>
+inline constexpr bool kIsPiece = false;
+template <typename T>
+inline constexpr bool
+    kIsPiece<T, std::void_t<decltype(std::size_t{std::declval<const T&>().bound()}),
+                            decltype(std::declval<const T&>().write(std::declval<char*>()))>> =
+        std::is_same_v<decltype(std::declval<const T&>().write(std::declval<char*>())), char*>;
+
 template <std::size_t Width, std::size_t Precision, typename T>
 std::size_t fieldBound(const T& value) {
-  if constexpr (Precision != kNone) {
+  if constexpr (kIsPiece<T>) {
+    static_assert(Width == 0 && Precision == kNone, "pieces are inserted without padding");
+    return value.bound();
+  } else if constexpr (Precision != kNone) {
     static_assert(std::is_floating_point_v<T>, "fixed notation takes a float");
     // Sign, the digits of the largest value, point and decimals; nan and inf are shorter.
     return std::size_t{std::numeric_limits<T>::max_exponent10} + 3 + Precision;
@@ -122,7 +136,7 @@ std::size_t fieldBound(const T& value) {
     return std::max(Width, digits);
   } else {
     static_assert(std::is_convertible_v<const T&, std::string_view>,
-                  "a field takes an integer, a float with a precision, or a text");
+                  "a field takes an integer, a float with a precision, a text or a piece");
     static_assert(Width == 0, "texts are inserted without padding");
     return std::string_view(value).size();
   }
@@ -141,7 +155,9 @@ template <typename T>
 
 template <std::size_t Width, std::size_t Precision, typename T>
 char* writeField(char* out, const T& value) {
-  if constexpr (Precision != kNone) {
+  if constexpr (kIsPiece<T>) {
+    return value.write(out);
+  } else if constexpr (Precision != kNone) {
     return fmt::format_to(out, FMT_COMPILE("{:.{}f}"), value, static_cast<int>(Precision));
   } else if constexpr (Width != 0) {
     return fmt::format_to(out, FMT_COMPILE("{:{}}"), value, static_cast<int>(Width));

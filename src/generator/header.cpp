@@ -5,27 +5,21 @@ namespace cnut {
 
 void writeHeader(TextOutput& out, const FunctionPrototype& function, std::uint32_t level) {
   // Names come from the input as they are: a line feed inside one starts a new line.
-  auto line = [&](std::string_view label, std::string_view name = {}) {
-    out.indent(level);
-    out.append(label);
-    out.appendRaw(name);
-    out.endLine();
+  auto line = [&](std::string_view label, std::string_view name) {
+    out.lineAt(level, FMT_COMPILE("{}{}"), label, out.inputText(name));
   };
   if (!function.sourceName.empty()) line("// original filename: ", function.sourceName);
   if (!function.name.empty()) line("// entry point name: ", function.name);
-  line("// parameterList:");
+  out.lineAt(level, FMT_COMPILE("// parameterList:"));
   for (const auto& parameter : function.parameterList) line("//   ", parameter);
-  line("// localVarInfoList:");
+  out.lineAt(level, FMT_COMPILE("// localVarInfoList:"));
   for (auto local = function.localVarInfoList.rbegin(); local != function.localVarInfoList.rend();
        ++local) {
-    out.indent(level);
-    out.put(FMT_COMPILE("//   stack[{}] : "), local->stackPos);
-    out.appendRaw(local->name);
-    out.endLine();
+    out.lineAt(level, FMT_COMPILE("//   stack[{}] : {}"), local->stackPos,
+               out.inputText(local->name));
   }
-  line("// generator: ", truthText(function.generator));
-  out.indent(level);
-  out.line(FMT_COMPILE("// variable param count: {}"), function.varParamCount);
+  out.lineAt(level, FMT_COMPILE("// generator: {}"), truthText(function.generator));
+  out.lineAt(level, FMT_COMPILE("// variable param count: {}"), function.varParamCount);
 }
 
 std::string headerText(const FunctionPrototype& function, std::uint32_t level) {

@@ -6,12 +6,22 @@ namespace {
 
 constexpr std::uint8_t kNoValue = 255;
 
-// " stack[N]" for a returned or yielded value, nothing when there is none.
-void putOptionalValue(const Translation& t) {
-  const Instruction& ins = t.instruction;
-  if (ins.arg0 != kNoValue) t.put(FMT_COMPILE(" stack[{}]"), ins.arg1);
-  t.textLine(";");
-}
+// The arguments of a call: `count` slots from `first`, joined with ", ".
+struct ArgumentSlots {
+  std::uint32_t first;
+  std::uint32_t count;
+
+  std::size_t bound() const { return count * pattern::bound(kNext, first); }
+  char* write(char* out) const {
+    if (count == 0) return out;
+    out = pattern::write(out, FMT_COMPILE("stack[{}]"), first);
+    for (std::uint32_t k = 1; k < count; ++k) out = pattern::write(out, kNext, first + k);
+    return out;
+  }
+
+ private:
+  static constexpr auto kNext = FMT_COMPILE(", stack[{}]");
+};
 
 }  // namespace
 
@@ -20,24 +30,28 @@ Outcome translateCalls(const Translation& t) {
   switch (ins.op) {
     case OP_TAILCALL:
     case OP_CALL: {
-      if (ins.arg0 != kNoValue) t.put(FMT_COMPILE("stack[{}] = "), ins.arg0);
-      t.put(FMT_COMPILE("stack[{}]("), ins.arg1);
-      for (unsigned k = 0; k < ins.arg3; ++k) {
-        if (k > 0) t.append(", ");
-        t.put(FMT_COMPILE("stack[{}]"), ins.arg2 + k);
+      const ArgumentSlots arguments{ins.arg2, ins.arg3};
+      if (ins.arg0 != kNoValue) {
+        t.line(FMT_COMPILE("stack[{}] = stack[{}]({});"), ins.arg0, ins.arg1, arguments);
+      } else {
+        t.line(FMT_COMPILE("stack[{}]({});"), ins.arg1, arguments);
       }
-      t.textLine(");");
       break;
     }
     case OP_RETURN:
-      t.append("return");
-      putOptionalValue(t);
+      if (ins.arg0 != kNoValue) {
+        t.line(FMT_COMPILE("return stack[{}];"), ins.arg1);
+      } else {
+        t.textLine("return;");
+      }
       break;
     case OP_YIELD:
       t.line(FMT_COMPILE("stackSave({});"), ins.arg2);
-      t.indent();
-      t.append("yield");
-      putOptionalValue(t);
+      if (ins.arg0 != kNoValue) {
+        t.line(FMT_COMPILE("yield stack[{}];"), ins.arg1);
+      } else {
+        t.textLine("yield;");
+      }
       break;
     case OP_RESUME: t.line(FMT_COMPILE("resume stack[{}];"), ins.arg0); break;
   }

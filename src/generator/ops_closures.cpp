@@ -28,16 +28,16 @@ namespace {
 
 [[gnu::noinline]] void putBadFunction(const Translation& t) {
   const Instruction& ins = t.instruction;
-  t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, badIndexText("function", ins.arg1));
+  t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, BadIndex{"function", ins.arg1});
 }
 
 [[gnu::noinline]] void putFunctionOpening(const Translation& t, const FunctionPrototype& nested) {
   t.textLine("// function info");
   writeHeader(t.out, nested, t.level);
-  t.indent();
-  t.put(FMT_COMPILE("stack[{}] = function ("), t.instruction.arg0);
+  t.out.indent(t.level);
+  t.out.put(FMT_COMPILE("stack[{}] = function ("), t.instruction.arg0);
   appendParameterList(t.out, nested);
-  t.textLine(") {");
+  t.out.textLine(") {");
 }
 
 }  // namespace
@@ -51,7 +51,6 @@ Outcome translateClosure(const Translation& t) {
   const FunctionPrototype& nested = t.function.functions[ins.arg1];
   putFunctionOpening(t, nested);
   writeBody(t.out, nested, t.level + 1, t.labelMarks);
-  t.indent();
   t.textLine("}");
   return Outcome::Completed;
 }

@@ -12,27 +12,20 @@ Outcome translateIterationAndExceptions(const Translation& t) {
       t.line(
           FMT_COMPILE("if (stack[{0}], stack[{1}], stack[{2}] = next(stack[{3}], stack[{2}])) {{"),
           key, key + 1, key + 2, ins.arg0);
-      t.indent(1);
-      t.line(FMT_COMPILE("goto label{};"), foreachBodyTarget(t.index));
-      t.indent();
+      t.innerLine(FMT_COMPILE("goto label{};"), foreachBodyTarget(t.index));
       t.textLine("} else {");
-      t.indent(1);
-      t.line(FMT_COMPILE("goto label{};"), jumpTarget(t.index, ins.arg1));
-      t.indent();
+      t.innerLine(FMT_COMPILE("goto label{};"), jumpTarget(t.index, ins.arg1));
       t.textLine("}");
       break;
     }
     case OP_POSTFOREACH: t.textLine("// POST_FOREACH"); break;
     case OP_PUSHTRAP:
       t.line(FMT_COMPILE("pushStoreExceptionStackIndex({});"), ins.arg0);
-      t.indent();
       t.line(FMT_COMPILE("pushExceptionCatchLabel(label{});"), jumpTarget(t.index, ins.arg1));
       break;
     case OP_POPTRAP:
-      for (unsigned k = 0; k < ins.arg0; ++k) {
-        if (k > 0) t.indent();
-        t.textLine("popException;");
-      }
+      if (ins.arg0 == 0) t.emptyEntry();
+      for (unsigned k = 0; k < ins.arg0; ++k) t.textLine("popException;");
       break;
     case OP_THROW: t.line(FMT_COMPILE("throw(stack[{}]);"), ins.arg0); break;
     case OP_CLOSE: t.line(FMT_COMPILE("closeOuters({});"), ins.arg1); break;

@@ -7,9 +7,7 @@ namespace {
 
 // The indented goto and the closing brace that end every conditional block.
 void putGotoAndClose(const Translation& t, std::uint32_t target) {
-  t.indent(1);
-  t.line(FMT_COMPILE("goto label{};"), target);
-  t.indent();
+  t.innerLine(FMT_COMPILE("goto label{};"), target);
   t.textLine("}");
 }
 
@@ -17,8 +15,7 @@ void putGotoAndClose(const Translation& t, std::uint32_t target) {
 void putShortCircuit(const Translation& t, std::string_view test) {
   const Instruction& ins = t.instruction;
   t.line(FMT_COMPILE("if ({}stack[{}]) {{"), test, ins.arg2);
-  t.indent(1);
-  t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg0, ins.arg2);
+  t.innerLine(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg0, ins.arg2);
   putGotoAndClose(t, jumpTarget(t.index, ins.arg1));
 }
 

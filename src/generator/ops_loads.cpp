@@ -5,9 +5,7 @@ namespace cnut {
 namespace {
 
 void putLiteralLoad(const Translation& t, std::uint8_t slot, std::uint32_t literal) {
-  t.put(FMT_COMPILE("stack[{}] = "), slot);
-  appendLiteral(t.out, t.function, literal);
-  t.textLine(";");
+  t.line(FMT_COMPILE("stack[{}] = {};"), slot, t.literal(literal));
 }
 
 void putNulls(const Translation& t) {
@@ -19,11 +17,9 @@ void putNulls(const Translation& t) {
            ins.arg2, ins.arg3);
     return;
   }
+  if (ins.arg1 == 0) t.emptyEntry();
   for (std::uint32_t k = 0; k < ins.arg1; ++k) {
-    if (k > 0) {
-      t.indent();
-      t.out.checkpoint();
-    }
+    if (k > 0) t.out.checkpoint();
     t.line(FMT_COMPILE("stack[{}] = null;"), ins.arg0 + k);
   }
 }
@@ -42,7 +38,6 @@ Outcome translateLoadsAndOuters(const Translation& t) {
       break;
     case OP_DLOAD:
       putLiteralLoad(t, ins.arg0, ins.arg1);
-      t.indent();
       putLiteralLoad(t, ins.arg2, ins.arg3);
       break;
     case OP_MOVE: t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg0, ins.arg1); break;
@@ -53,19 +48,18 @@ Outcome translateLoadsAndOuters(const Translation& t) {
       break;
     case OP_DMOVE:
       t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg0, ins.arg1);
-      t.indent();
       t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg2, ins.arg3);
       break;
     case OP_SETOUTER:
-      if (ins.arg0 != 255) t.put(FMT_COMPILE("stack[{}] = "), ins.arg0);
-      t.append("setOuter(");
-      appendOuterName(t.out, t.function, ins.arg1);
-      t.line(FMT_COMPILE(", stack[{}]);"), ins.arg2);
+      if (ins.arg0 != 255) {
+        t.line(FMT_COMPILE("stack[{}] = setOuter({}, stack[{}]);"), ins.arg0, t.outerName(ins.arg1),
+               ins.arg2);
+      } else {
+        t.line(FMT_COMPILE("setOuter({}, stack[{}]);"), t.outerName(ins.arg1), ins.arg2);
+      }
       break;
     case OP_GETOUTER:
-      t.put(FMT_COMPILE("stack[{}] = getOuter("), ins.arg0);
-      appendOuterName(t.out, t.function, ins.arg1);
-      t.textLine(");");
+      t.line(FMT_COMPILE("stack[{}] = getOuter({});"), ins.arg0, t.outerName(ins.arg1));
       break;
   }
   return Outcome::Completed;

@@ -20,7 +20,6 @@ std::optional<std::string_view> bitwiseOperator(std::uint8_t code) {
 void putStoredValue(const Translation& t) {
   const Instruction& ins = t.instruction;
   if (ins.arg0 == 255) return;
-  t.indent();
   t.line(FMT_COMPILE("stack[{}] = stack[{}][stack[{}]];"), ins.arg0, ins.arg1, ins.arg2);
 }
 
@@ -36,13 +35,12 @@ void putUnary(const Translation& t, std::string_view prefix, std::string_view su
 
 void putEquality(const Translation& t, std::string_view op) {
   const Instruction& ins = t.instruction;
-  t.put(FMT_COMPILE("stack[{}] = (stack[{}] {} "), ins.arg0, ins.arg2, op);
   if (ins.arg3 != 0) {
-    appendLiteral(t.out, t.function, ins.arg1);
+    t.line(FMT_COMPILE("stack[{}] = (stack[{}] {} {});"), ins.arg0, ins.arg2, op,
+           t.literal(ins.arg1));
   } else {
-    t.put(FMT_COMPILE("stack[{}]"), ins.arg1);
+    t.line(FMT_COMPILE("stack[{}] = (stack[{}] {} stack[{}]);"), ins.arg0, ins.arg2, op, ins.arg1);
   }
-  t.textLine(");");
 }
 
 }  // namespace
@@ -54,19 +52,14 @@ Outcome translateSlotsAndOperators(const Translation& t) {
     case OP_PREPCALLK:
       // The object is copied first; the member is then read from the copy.
       t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg3, ins.arg2);
-      t.indent();
-      t.put(FMT_COMPILE("stack[{}] = stack[{}]["), ins.arg0, ins.arg3);
       if (ins.op == OP_PREPCALL) {
-        t.put(FMT_COMPILE("stack[{}]"), ins.arg1);
+        t.line(FMT_COMPILE("stack[{}] = stack[{}][stack[{}]];"), ins.arg0, ins.arg3, ins.arg1);
       } else {
-        appendLiteral(t.out, t.function, ins.arg1);
+        t.line(FMT_COMPILE("stack[{}] = stack[{}][{}];"), ins.arg0, ins.arg3, t.literal(ins.arg1));
       }
-      t.textLine("];");
       break;
     case OP_GETK:
-      t.put(FMT_COMPILE("stack[{}] = stack[{}]["), ins.arg0, ins.arg2);
-      appendLiteral(t.out, t.function, ins.arg1);
-      t.textLine("];");
+      t.line(FMT_COMPILE("stack[{}] = stack[{}][{}];"), ins.arg0, ins.arg2, t.literal(ins.arg1));
       break;
     case OP_NEWSLOT:
       t.line(FMT_COMPILE("stack[{}].newSlot(stack[{}], stack[{}]);"), ins.arg1, ins.arg2, ins.arg3);

@@ -67,41 +67,40 @@ std::string escapeStringLiteral(std::string_view text) {
 }
 
 std::string badIndexText(std::string_view table, std::uint32_t index) {
-  return fmt::format("<{} {} out of range>", table, index);
+  TextOutput out = stringOutput();
+  out.put(FMT_COMPILE("{}"), BadIndex{table, index});
+  return out.take();
 }
 
-void appendLiteral(TextOutput& out, const FunctionPrototype& function, std::uint32_t index) {
-  if (index >= function.literals.size()) return out.append(badIndexText("literal", index));
-  const Literal& literal = function.literals[index];
+char* LiteralField::write(char* out) const {
+  if (literal_ == nullptr) return BadIndex{kTable, index_}.write(out);
   // An integer prints like every other integer of the text: unsigned, without quotes.
-  if (const auto* value = std::get_if<std::uint32_t>(&literal)) {
-    return out.put(FMT_COMPILE("{}"), *value);
+  if (const auto* value = std::get_if<std::uint32_t>(literal_)) {
+    return pattern::write(out, FMT_COMPILE("{}"), *value);
   }
-  const std::string_view text = std::get<std::string_view>(literal);
-  char* const start = out.room(2 * text.size() + 2);
-  char* end = start;
-  *end++ = '"';
-  end = writeEscaped(end, text);
-  *end++ = '"';
-  out.grow(static_cast<std::size_t>(end - start));
+  *out++ = '"';
+  out = writeEscaped(out, std::get<std::string_view>(*literal_));
+  *out++ = '"';
+  return out;
 }
 
 std::string literalText(const FunctionPrototype& function, std::uint32_t index) {
   TextOutput out = stringOutput();
-  appendLiteral(out, function, index);
+  out.put(FMT_COMPILE("{}"), LiteralField(function, index));
   return out.take();
 }
 
-void appendOuterName(TextOutput& out, const FunctionPrototype& function, std::uint32_t index) {
-  if (index >= function.outerValues.size()) return out.append(badIndexText("outer", index));
-  out.append("\"");
-  out.appendRaw(function.outerValues[index].name);
-  out.append("\"");
+char* OuterNameField::write(char* out) const {
+  if (!valid_) return BadIndex{kTable, index_}.write(out);
+  *out++ = '"';
+  out = name_.write(out);
+  *out++ = '"';
+  return out;
 }
 
 std::string outerNameText(const FunctionPrototype& function, std::uint32_t index) {
   TextOutput out = stringOutput();
-  appendOuterName(out, function, index);
+  out.put(FMT_COMPILE("{}"), OuterNameField(out, function, index));
   return out.take();
 }
 

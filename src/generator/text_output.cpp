@@ -49,15 +49,14 @@ void TextOutput::updateDueAt() {
   dueAt_ = std::min(pastLimit, sink_ ? kChunkSize : kNever);
 }
 
-void TextOutput::indentWide(std::size_t width) {
-  std::memset(room(width), ' ', width);
-  grow(width);
+char* TextOutput::indentWide(char* out, std::size_t width) {
+  std::memset(out, ' ', width);
+  return out + width;
 }
 
-void TextOutput::appendWithCrLf(std::string_view piece) {
-  char* const start = room(2 * piece.size());
+char* InputText::writeWidened(char* out) const {
   auto clean = [](auto word) { return !hasByte(word, '\n'); };
-  grow(static_cast<std::size_t>(copyWords(start, piece, clean, widenLineFeed) - start));
+  return copyWords(out, text, clean, widenLineFeed);
 }
 
 void TextOutput::reserve(std::size_t size) {

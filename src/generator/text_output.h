@@ -30,6 +30,23 @@ class OutputLimitExceeded : public std::runtime_error {
 // How lines end in the produced text. Files store CR LF; the text functions use LF.
 enum class LineEnd { Lf, CrLf };
 
+// Text taken from the input as a piece of a formatted line: its raw line feeds get the
+// document's line end.
+struct InputText {
+  std::string_view text;
+  bool widenLineFeeds = false;
+
+  std::size_t bound() const { return widenLineFeeds ? 2 * text.size() : text.size(); }
+  char* write(char* out) const {
+    if (widenLineFeeds) return writeWidened(out);
+    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+  }
+
+ private:
+  char* writeWidened(char* out) const;
+};
+
 // Room for generated text that can outlive the output writing into it, so that a run over
 // many files allocates it once. One output at a time may write into it; each starts afresh.
 class TextBuffer {
@@ -72,9 +89,9 @@ class TextOutput {
   }
 
   // Text taken from the input, whose raw line feeds must get the document's line end too.
-  void appendRaw(std::string_view piece) {
-    if (lineEnd_ == LineEnd::Lf) return append(piece);
-    appendWithCrLf(piece);
+  void appendRaw(std::string_view piece) { put(FMT_COMPILE("{}"), inputText(piece)); }
+  InputText inputText(std::string_view text) const {
+    return InputText{text, lineEnd_ == LineEnd::CrLf};
   }
 
   void endLine() {
@@ -84,11 +101,8 @@ class TextOutput {
 
   // Two spaces per nesting level.
   void indent(std::uint32_t level) {
-    const std::size_t width = std::size_t{level} * 2;
-    if (width > kBlankSize) return indentWide(width);
-    // Copying all the blanks costs less than a copy of a size known only now.
-    std::memcpy(room(kBlankSize), kBlanks, kBlankSize);
-    grow(width);
+    char* const start = room(indentRoom(level));
+    grow(static_cast<std::size_t>(writeIndent(start, level) - start));
   }
 
   // Formats with a compiled format string (FMT_COMPILE) in the shapes compiled_pattern.h
@@ -104,6 +118,13 @@ class TextOutput {
   void line(const Format& format, const Args&... args) {
     char* const start = room(pattern::bound(format, args...) + 2);
     char* const end = writeLineEnd(pattern::write(start, format, args...));
+    grow(static_cast<std::size_t>(end - start));
+  }
+  // A whole line at nesting level `level`, made in room that is checked once.
+  template <typename Format, typename... Args>
+  void lineAt(std::uint32_t level, const Format& format, const Args&... args) {
+    char* const start = room(indentRoom(level) + pattern::bound(format, args...) + 2);
+    char* const end = writeLineEnd(pattern::write(writeIndent(start, level), format, args...));
     grow(static_cast<std::size_t>(end - start));
   }
   void textLine(std::string_view piece) {
@@ -145,16 +166,26 @@ class TextOutput {
   static constexpr char kBlanks[kBlankSize + 1] = "                                ";
 
   // Both bytes are always copied, so a line end costs no branch; room is made for two.
+  static std::size_t indentRoom(std::uint32_t level) {
+    return std::max(std::size_t{level} * 2, kBlankSize);
+  }
+  static char* writeIndent(char* out, std::uint32_t level) {
+    const std::size_t width = std::size_t{level} * 2;
+    if (width > kBlankSize) return indentWide(out, width);
+    // Copying all the blanks costs less than a copy of a size known only now.
+    std::memcpy(out, kBlanks, kBlankSize);
+    return out + width;
+  }
+  static char* indentWide(char* out, std::size_t width);
+
   char* writeLineEnd(char* out) const {
     std::memcpy(out, lineEndBytes_, 2);
     return out + lineEndSize_;
   }
 
-  void indentWide(std::size_t width);
   void flush();
   void checkpointDue();
   void updateDueAt();
-  void appendWithCrLf(std::string_view piece);
 
   std::size_t pending() const { return static_cast<std::size_t>(cursor_ - begin_); }
   // Makes room for `size` more characters after the pending text.

@@ -14,8 +14,8 @@ namespace cnut {
 // nested function's after those of the function that holds it.
 using LabelMarks = std::vector<char>;
 
-// What one opcode translation sees. The loop has already written the indentation of the
-// instruction's first line.
+// What one opcode translation sees, and how it writes the lines of its entry: each line
+// whole, indented to the function's level, so that its room is checked once.
 struct Translation {
   const FunctionPrototype& function;
   std::uint32_t level;  // nesting level of the function
@@ -25,18 +25,24 @@ struct Translation {
   Instruction instruction;
   std::uint32_t index = 0;  // position of the instruction in its function
 
-  // Further lines of the same instruction start at `level + extra`.
-  void indent(std::uint32_t extra = 0) const { out.indent(level + extra); }
-  void append(std::string_view piece) const { out.append(piece); }
-  void endLine() const { out.endLine(); }
-  void textLine(std::string_view piece) const { out.textLine(piece); }
-  template <typename Format, typename... Args>
-  void put(const Format& format, const Args&... args) const {
-    out.put(format, args...);
-  }
   template <typename Format, typename... Args>
   void line(const Format& format, const Args&... args) const {
-    out.line(format, args...);
+    out.lineAt(level, format, args...);
+  }
+  // A line inside a conditional block, one level deeper.
+  template <typename Format, typename... Args>
+  void innerLine(const Format& format, const Args&... args) const {
+    out.lineAt(level + 1, format, args...);
+  }
+  void textLine(std::string_view text) const { line(FMT_COMPILE("{}"), text); }
+  // An entry without lines still holds the indentation it would have started with.
+  void emptyEntry() const { out.indent(level); }
+
+  LiteralField literal(std::uint32_t literalIndex) const {
+    return LiteralField(function, literalIndex);
+  }
+  OuterNameField outerName(std::uint32_t outerIndex) const {
+    return OuterNameField(out, function, outerIndex);
   }
 };
 
