@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -12,6 +13,7 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include "generator/text_blocks.h"
 #include "generator/text_output.h"
 
 namespace cnut {
@@ -85,6 +87,30 @@ TEST(PatternBound, ExtremeFloatsFit) {
     expectFitsAndMatches(FMT_COMPILE("({:.0f})"), value);
     expectFitsAndMatches(FMT_COMPILE("{:.20f}"), value);
     expectFitsAndMatches(FMT_COMPILE("{:.6f}"), static_cast<float>(value));
+  }
+}
+
+// Floats take a path of their own: it must give {fmt}'s digits (which are printf's), halves
+// rounded to even included, for every exponent, and stay within the bound.
+TEST(PatternBound, FloatsInFixedNotationMatchFmt) {
+  std::vector<float> values;
+  for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 65521) {
+    values.push_back(cnut::floatFromBits(static_cast<std::uint32_t>(bits)));
+  }
+  // Halves at the last decimal, and their neighbours, at every scale: odd multiples of 2^-k.
+  for (int k = 1; k <= 40; ++k) {
+    for (std::uint32_t odd : {1u, 3u, 5u, 15625u, 46875u, 16777215u}) {
+      const float half = std::ldexp(static_cast<float>(odd), -k);
+      values.push_back(half);
+      values.push_back(-half);
+      values.push_back(std::nextafter(half, 0.0f));
+      values.push_back(std::nextafter(half, 1e30f));
+    }
+  }
+  for (float value : values) {
+    expectFitsAndMatches(FMT_COMPILE("{:.6f}"), value);
+    expectFitsAndMatches(FMT_COMPILE("{:.0f}"), value);
+    expectFitsAndMatches(FMT_COMPILE("{:.9f}"), value);
   }
 }
 

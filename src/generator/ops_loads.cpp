@@ -33,8 +33,7 @@ Outcome translateLoadsAndOuters(const Translation& t) {
     case OP_LOAD: putLiteralLoad(t, ins.arg0, ins.arg1); break;
     case OP_LOADINT: t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, ins.arg1); break;
     case OP_LOADFLOAT:
-      t.line(FMT_COMPILE("stack[{}] = {:.6f};"), ins.arg0,
-             static_cast<double>(floatFromBits(ins.arg1)));
+      t.line(FMT_COMPILE("stack[{}] = {:.6f};"), ins.arg0, floatFromBits(ins.arg1));
       break;
     case OP_DLOAD:
       putLiteralLoad(t, ins.arg0, ins.arg1);

@@ -32,8 +32,7 @@ Outcome putAppend(const Translation& t) {
     case 1: t.line(kAppend, ins.arg0, t.literal(ins.arg1)); break;
     case 2: t.line(kAppend, ins.arg0, ins.arg1); break;
     case 3:
-      t.line(FMT_COMPILE("stack[{}].append({:.6f});"), ins.arg0,
-             static_cast<double>(floatFromBits(ins.arg1)));
+      t.line(FMT_COMPILE("stack[{}].append({:.6f});"), ins.arg0, floatFromBits(ins.arg1));
       break;
     case 4: t.line(kAppend, ins.arg0, truthText(ins.arg1 != 0)); break;
   }
