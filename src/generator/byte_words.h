@@ -38,23 +38,30 @@ template <typename Clean, typename WriteByte>
 char* copyWords(char* out, std::string_view text, Clean&& clean, WriteByte&& writeByte) {
   const char* in = text.data();
   const char* const end = in + text.size();
-  for (; end - in >= 8; in += 8) {
-    if (clean(loadWord<std::uint64_t>(in))) {
-      std::memcpy(out, in, 8);
-      out += 8;
-    } else {
-      for (int k = 0; k < 8; ++k) out = writeByte(out, in[k]);
+  if (text.size() >= 8) {
+    for (; end - in > 8; in += 8) {
+      if (clean(loadWord<std::uint64_t>(in))) {
+        std::memcpy(out, in, 8);
+        out += 8;
+      } else {
+        for (int k = 0; k < 8; ++k) out = writeByte(out, in[k]);
+      }
     }
-  }
-  const auto rest = static_cast<std::size_t>(end - in);
-  if (rest >= 4) {
-    // Two words that overlap cover the rest.
+    // The last word ends with the text and may overlap the one before.
+    const auto rest = static_cast<std::size_t>(end - in);
+    const auto last = loadWord<std::uint64_t>(end - 8);
+    if (clean(last)) {
+      std::memcpy(out + rest - 8, &last, 8);
+      return out + rest;
+    }
+  } else if (text.size() >= 4) {
+    // Two words that overlap cover it.
     const auto head = loadWord<std::uint32_t>(in);
     const auto tail = loadWord<std::uint32_t>(end - 4);
     if (clean(head) && clean(tail)) {
       std::memcpy(out, &head, 4);
-      std::memcpy(out + rest - 4, &tail, 4);
-      return out + rest;
+      std::memcpy(out + text.size() - 4, &tail, 4);
+      return out + text.size();
     }
   }
   for (; in != end; ++in) out = writeByte(out, *in);

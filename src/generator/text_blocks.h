@@ -62,9 +62,9 @@ std::string outerNameText(const FunctionPrototype& function, std::uint32_t index
 class OuterNameField {
  public:
   OuterNameField(const TextOutput& out, const FunctionPrototype& function, std::uint32_t index)
-      : valid_(index < function.outerValues.size()),
-        name_(out.inputText(valid_ ? function.outerValues[index].name : std::string_view())),
-        index_(index) {}
+      : valid_(index < function.outerValues.size()), name_(out.inputText({})), index_(index) {
+    if (valid_) name_ = out.inputText(function.outerValues[index].name);
+  }
 
   std::size_t bound() const {
     return valid_ ? name_.bound() + 2 : BadIndex{kTable, index_}.bound();
