@@ -51,14 +51,13 @@ static_assert(
 
 // writeBody and translateClosure recurse once per nesting level, so what they would inline
 // from the rare paths is kept out of line to keep their frames small.
-[[gnu::noinline]] Outcome translateUnknown(const Translation& t) {
+[[gnu::noinline]] void translateUnknown(const Translation& t) {
   const Instruction& ins = t.instruction;
   if (std::FILE* console = t.out.console()) {
     fmt::print(console, FMT_COMPILE("Error: squirrel reverse compile(op = {}).\n"), ins.op);
   }
   t.line(FMT_COMPILE("// unknown op: {:3} {:3} {:3} {:3} {:3}"), ins.op, ins.arg0, ins.arg1,
          ins.arg2, ins.arg3);
-  return Outcome::Completed;
 }
 
 }  // namespace
@@ -84,15 +83,14 @@ void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t
   Translation translation{function, level, out, labelMarks, {}};
   for (std::uint32_t i = 0; i < count; ++i) {
     if (labelMarks[base + i]) out.line(FMT_COMPILE("label{}:"), i);
-    const std::size_t start = out.mark();
     translation.instruction = instructions[i];
     translation.index = i;
     const std::uint8_t op = translation.instruction.op;
-    const Outcome outcome =
-        op < kOpcodeCount ? kDispatch.translators[op](translation) : translateUnknown(translation);
-    // Only translations that never write more than one entry's text can give up, so the
-    // text since `start` has not been handed on yet. (They give up before they write.)
-    if (outcome == Outcome::Abandoned) out.truncate(start);
+    if (op < kOpcodeCount) {
+      kDispatch.translators[op](translation);
+    } else {
+      translateUnknown(translation);
+    }
     out.checkpoint();
   }
   labelMarks.resize(base);

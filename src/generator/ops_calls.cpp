@@ -25,7 +25,7 @@ struct ArgumentSlots {
 
 }  // namespace
 
-Outcome translateCalls(const Translation& t) {
+void translateCalls(const Translation& t) {
   const Instruction& ins = t.instruction;
   switch (ins.op) {
     case OP_TAILCALL:
@@ -55,7 +55,6 @@ Outcome translateCalls(const Translation& t) {
       break;
     case OP_RESUME: t.line(FMT_COMPILE("resume stack[{}];"), ins.arg0); break;
   }
-  return Outcome::Completed;
 }
 
 }  // namespace cnut

@@ -42,17 +42,16 @@ namespace {
 
 }  // namespace
 
-Outcome translateClosure(const Translation& t) {
+void translateClosure(const Translation& t) {
   const Instruction& ins = t.instruction;
   if (ins.arg1 >= t.function.functions.size()) {
     putBadFunction(t);
-    return Outcome::Completed;
+    return;
   }
   const FunctionPrototype& nested = t.function.functions[ins.arg1];
   putFunctionOpening(t, nested);
   writeBody(t.out, nested, t.level + 1, t.labelMarks);
   t.textLine("}");
-  return Outcome::Completed;
 }
 
 }  // namespace cnut

@@ -26,16 +26,16 @@ std::optional<std::string_view> stepOperator(std::uint8_t step) {
 
 }  // namespace
 
-Outcome translateIncrements(const Translation& t) {
+void translateIncrements(const Translation& t) {
   const Instruction& ins = t.instruction;
   if (ins.op == OP_COMPARITH) {
     t.line(FMT_COMPILE("stack[{0}] = (stack[{1}][stack[{2}]] = (stack[{1}][stack[{2}]] {3} "
                        "stack[{4}]));"),
            ins.arg0, ins.arg1 >> 16, ins.arg2, compoundOperator(ins.arg3), ins.arg1 & 0xFFFF);
-    return Outcome::Completed;
+    return;
   }
   auto op = stepOperator(ins.arg3);
-  if (!op) return Outcome::Abandoned;
+  if (!op) return;
   switch (ins.op) {
     case OP_INC:
       t.line(FMT_COMPILE("stack[{}] = ({}stack[{}][stack[{}]]);"), ins.arg0, *op, ins.arg1,
@@ -50,7 +50,6 @@ Outcome translateIncrements(const Translation& t) {
       t.line(FMT_COMPILE("stack[{}] = (stack[{}]{});"), ins.arg0, ins.arg1, *op);
       break;
   }
-  return Outcome::Completed;
 }
 
 }  // namespace cnut

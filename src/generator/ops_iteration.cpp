@@ -4,7 +4,7 @@
 
 namespace cnut {
 
-Outcome translateIterationAndExceptions(const Translation& t) {
+void translateIterationAndExceptions(const Translation& t) {
   const Instruction& ins = t.instruction;
   switch (ins.op) {
     case OP_FOREACH: {
@@ -30,7 +30,6 @@ Outcome translateIterationAndExceptions(const Translation& t) {
     case OP_THROW: t.line(FMT_COMPILE("throw(stack[{}]);"), ins.arg0); break;
     case OP_CLOSE: t.line(FMT_COMPILE("closeOuters({});"), ins.arg1); break;
   }
-  return Outcome::Completed;
 }
 
 }  // namespace cnut

@@ -21,14 +21,14 @@ void putShortCircuit(const Translation& t, std::string_view test) {
 
 }  // namespace
 
-Outcome translateJumps(const Translation& t) {
+void translateJumps(const Translation& t) {
   const Instruction& ins = t.instruction;
   const std::uint32_t target = jumpTarget(t.index, ins.arg1);
   switch (ins.op) {
     case OP_JMP: t.line(FMT_COMPILE("goto label{};"), target); break;
     case OP_JCMP: {
       auto op = comparisonOperator(ins.arg3);
-      if (!op) return Outcome::Abandoned;
+      if (!op) return;
       t.line(FMT_COMPILE("if (!(stack[{}] {} stack[{}])) {{"), ins.arg2, *op, ins.arg0);
       putGotoAndClose(t, target);
       break;
@@ -40,7 +40,6 @@ Outcome translateJumps(const Translation& t) {
     case OP_AND: putShortCircuit(t, "!"); break;
     case OP_OR: putShortCircuit(t, ""); break;
   }
-  return Outcome::Completed;
 }
 
 }  // namespace cnut

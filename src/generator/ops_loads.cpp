@@ -26,7 +26,7 @@ void putNulls(const Translation& t) {
 
 }  // namespace
 
-Outcome translateLoadsAndOuters(const Translation& t) {
+void translateLoadsAndOuters(const Translation& t) {
   const Instruction& ins = t.instruction;
   switch (ins.op) {
     case OP_LINE: t.line(FMT_COMPILE("// line {}"), ins.arg1); break;
@@ -61,7 +61,6 @@ Outcome translateLoadsAndOuters(const Translation& t) {
       t.line(FMT_COMPILE("stack[{}] = getOuter({});"), ins.arg0, t.outerName(ins.arg1));
       break;
   }
-  return Outcome::Completed;
 }
 
 }  // namespace cnut

@@ -23,9 +23,9 @@ void putNewObject(const Translation& t) {
   }
 }
 
-Outcome putAppend(const Translation& t) {
+void putAppend(const Translation& t) {
   const Instruction& ins = t.instruction;
-  if (ins.arg2 > 4) return Outcome::Abandoned;
+  if (ins.arg2 > 4) return;
   constexpr auto kAppend = FMT_COMPILE("stack[{}].append({});");
   switch (ins.arg2) {
     case 0: t.line(FMT_COMPILE("stack[{}].append(stack[{}]);"), ins.arg0, ins.arg1); break;
@@ -36,7 +36,6 @@ Outcome putAppend(const Translation& t) {
       break;
     case 4: t.line(kAppend, ins.arg0, truthText(ins.arg1 != 0)); break;
   }
-  return Outcome::Completed;
 }
 
 void putNewClassSlot(const Translation& t) {
@@ -53,15 +52,14 @@ void putNewClassSlot(const Translation& t) {
 
 }  // namespace
 
-Outcome translateObjects(const Translation& t) {
+void translateObjects(const Translation& t) {
   const Instruction& ins = t.instruction;
   switch (ins.op) {
     case OP_NEWOBJ: putNewObject(t); break;
-    case OP_APPENDARRAY: return putAppend(t);
+    case OP_APPENDARRAY: putAppend(t); break;
     case OP_NEWSLOTA: putNewClassSlot(t); break;
     case OP_GETBASE: t.line(FMT_COMPILE("stack[{}] = base;"), ins.arg0); break;
   }
-  return Outcome::Completed;
 }
 
 }  // namespace cnut

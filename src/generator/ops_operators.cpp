@@ -45,7 +45,7 @@ void putEquality(const Translation& t, std::string_view op) {
 
 }  // namespace
 
-Outcome translateSlotsAndOperators(const Translation& t) {
+void translateSlotsAndOperators(const Translation& t) {
   const Instruction& ins = t.instruction;
   switch (ins.op) {
     case OP_PREPCALL:
@@ -83,7 +83,7 @@ Outcome translateSlotsAndOperators(const Translation& t) {
     case OP_BITW:
     case OP_CMP: {
       auto op = ins.op == OP_BITW ? bitwiseOperator(ins.arg3) : comparisonOperator(ins.arg3);
-      if (!op) return Outcome::Abandoned;
+      if (!op) return;
       putBinary(t, *op);
       break;
     }
@@ -95,7 +95,6 @@ Outcome translateSlotsAndOperators(const Translation& t) {
     case OP_CLONE: putUnary(t, "clone(", ")"); break;
     case OP_TYPEOF: putUnary(t, "typeof(", ")"); break;
   }
-  return Outcome::Completed;
 }
 
 }  // namespace cnut

@@ -141,13 +141,9 @@ class TextOutput {
   }
   void grow(std::size_t size) { cursor_ += size; }
 
-  // Position in the pending text, and a way back to it for text that must be dropped.
-  std::size_t mark() const { return pending(); }
-  void truncate(std::size_t mark) { cursor_ = begin_ + mark; }
-
   // Called where the text may be cut: enforces the size limit and hands a full buffer on.
   void checkpoint() {
-    // Below the mark neither can be due: one comparison per instruction.
+    // Below that size neither can be due: one comparison per instruction.
     if (pending() >= dueAt_) checkpointDue();
   }
 

@@ -50,18 +50,18 @@ struct Translation {
 void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t level,
                LabelMarks& labelMarks);
 
-enum class Outcome { Completed, Abandoned };
-
-using Translator = Outcome (*)(const Translation&);
+// A translation that cannot render its instruction (an operator code outside its table, say)
+// gives up before it writes anything: the instruction's entry stays empty.
+using Translator = void (*)(const Translation&);
 
 // One translator per group of opcodes; each switches on the opcode itself.
-Outcome translateLoadsAndOuters(const Translation& t);
-Outcome translateSlotsAndOperators(const Translation& t);
-Outcome translateIncrements(const Translation& t);
-Outcome translateJumps(const Translation& t);
-Outcome translateCalls(const Translation& t);
-Outcome translateClosure(const Translation& t);
-Outcome translateObjects(const Translation& t);
-Outcome translateIterationAndExceptions(const Translation& t);
+void translateLoadsAndOuters(const Translation& t);
+void translateSlotsAndOperators(const Translation& t);
+void translateIncrements(const Translation& t);
+void translateJumps(const Translation& t);
+void translateCalls(const Translation& t);
+void translateClosure(const Translation& t);
+void translateObjects(const Translation& t);
+void translateIterationAndExceptions(const Translation& t);
 
 }  // namespace cnut
