@@ -96,13 +96,13 @@ class TextOutput {
 
   void endLine() {
     char* const start = room(2);
-    grow(static_cast<std::size_t>(writeLineEnd(start) - start));
+    cursor_ = writeLineEnd(start);
   }
 
   // Two spaces per nesting level.
   void indent(std::uint32_t level) {
     char* const start = room(indentRoom(level));
-    grow(static_cast<std::size_t>(writeIndent(start, level) - start));
+    cursor_ = writeIndent(start, level);
   }
 
   // Formats with a compiled format string (FMT_COMPILE) in the shapes compiled_pattern.h
@@ -110,27 +110,25 @@ class TextOutput {
   template <typename Format, typename... Args>
   void put(const Format& format, const Args&... args) {
     char* const start = room(pattern::bound(format, args...));
-    grow(static_cast<std::size_t>(pattern::write(start, format, args...) - start));
+    cursor_ = pattern::write(start, format, args...);
   }
 
   // A formatted piece followed by the line end.
   template <typename Format, typename... Args>
   void line(const Format& format, const Args&... args) {
     char* const start = room(pattern::bound(format, args...) + 2);
-    char* const end = writeLineEnd(pattern::write(start, format, args...));
-    grow(static_cast<std::size_t>(end - start));
+    cursor_ = writeLineEnd(pattern::write(start, format, args...));
   }
   // A whole line at nesting level `level`, made in room that is checked once.
   template <typename Format, typename... Args>
   void lineAt(std::uint32_t level, const Format& format, const Args&... args) {
     char* const start = room(indentRoom(level) + pattern::bound(format, args...) + 2);
-    char* const end = writeLineEnd(pattern::write(writeIndent(start, level), format, args...));
-    grow(static_cast<std::size_t>(end - start));
+    cursor_ = writeLineEnd(pattern::write(writeIndent(start, level), format, args...));
   }
   void textLine(std::string_view piece) {
     char* const start = room(piece.size() + 2);
     if (!piece.empty()) std::memcpy(start, piece.data(), piece.size());
-    grow(static_cast<std::size_t>(writeLineEnd(start + piece.size()) - start));
+    cursor_ = writeLineEnd(start + piece.size());
   }
 
   // For text written a character at a time: room for `size` more characters, written
@@ -162,9 +160,8 @@ class TextOutput {
   static constexpr char kBlanks[kBlankSize + 1] = "                                ";
 
   // Both bytes are always copied, so a line end costs no branch; room is made for two.
-  static std::size_t indentRoom(std::uint32_t level) {
-    return std::max(std::size_t{level} * 2, kBlankSize);
-  }
+  // Room for the widest way an indentation is written.
+  static std::size_t indentRoom(std::uint32_t level) { return std::size_t{level} * 2 + kBlankSize; }
   static char* writeIndent(char* out, std::uint32_t level) {
     const std::size_t width = std::size_t{level} * 2;
     if (width > kBlankSize) return indentWide(out, width);
