@@ -8,8 +8,21 @@
 namespace cnut {
 namespace {
 
+// Opcodes past the last one have no translation: the console hears of them, and the text
+// keeps a comment line with the instruction's fields.
+void translateUnknown(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  if (std::FILE* console = t.out.console()) {
+    fmt::print(console, FMT_COMPILE("Error: squirrel reverse compile(op = {}).\n"), ins.op);
+  }
+  t.line(FMT_COMPILE("// unknown op: {:3} {:3} {:3} {:3} {:3}"), ins.op, ins.arg0, ins.arg1,
+         ins.arg2, ins.arg3);
+}
+
+// A translator for every value of the opcode byte: those from kOpcodeCount up have none of
+// their own.
 struct DispatchTable {
-  std::array<Translator, kOpcodeCount> translators{};
+  std::array<Translator, 256> translators{};
   // Kept beside the pointers: comparing a function address with null is not a constant
   // expression under the sanitizers, so the completeness check cannot look at them.
   std::array<bool, kOpcodeCount> assigned{};
@@ -17,6 +30,7 @@ struct DispatchTable {
 
 constexpr DispatchTable kDispatch = [] {
   DispatchTable table;
+  for (Translator& translator : table.translators) translator = translateUnknown;
   auto assign = [&table](std::initializer_list<Opcode> ops, Translator translator) {
     for (Opcode op : ops) {
       table.translators[op] = translator;
@@ -49,17 +63,6 @@ static_assert(
     }(),
     "every opcode from 0 to 60 needs a translation");
 
-// writeBody and translateClosure recurse once per nesting level, so what they would inline
-// from the rare paths is kept out of line to keep their frames small.
-[[gnu::noinline]] void translateUnknown(const Translation& t) {
-  const Instruction& ins = t.instruction;
-  if (std::FILE* console = t.out.console()) {
-    fmt::print(console, FMT_COMPILE("Error: squirrel reverse compile(op = {}).\n"), ins.op);
-  }
-  t.line(FMT_COMPILE("// unknown op: {:3} {:3} {:3} {:3} {:3}"), ins.op, ins.arg0, ins.arg1,
-         ins.arg2, ins.arg3);
-}
-
 }  // namespace
 
 void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t level,
@@ -85,12 +88,7 @@ void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t
     if (labelMarks[base + i]) out.line(FMT_COMPILE("label{}:"), i);
     translation.instruction = instructions[i];
     translation.index = i;
-    const std::uint8_t op = translation.instruction.op;
-    if (op < kOpcodeCount) {
-      kDispatch.translators[op](translation);
-    } else {
-      translateUnknown(translation);
-    }
+    kDispatch.translators[translation.instruction.op](translation);
     out.checkpoint();
   }
   labelMarks.resize(base);
