@@ -1,4 +1,6 @@
 #include <array>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "generator/document.h"
@@ -19,49 +21,53 @@ void translateUnknown(const Translation& t) {
          ins.arg2, ins.arg3);
 }
 
-// A translator for every value of the opcode byte: those from kOpcodeCount up have none of
-// their own.
-struct DispatchTable {
-  std::array<Translator, 256> translators{};
-  // Kept beside the pointers: comparing a function address with null is not a constant
-  // expression under the sanitizers, so the completeness check cannot look at them.
-  std::array<bool, kOpcodeCount> assigned{};
-};
+template <Opcode Op, Opcode... Group>
+inline constexpr bool kOneOf = ((Op == Group) || ...);
 
-constexpr DispatchTable kDispatch = [] {
-  DispatchTable table;
-  for (Translator& translator : table.translators) translator = translateUnknown;
-  auto assign = [&table](std::initializer_list<Opcode> ops, Translator translator) {
-    for (Opcode op : ops) {
-      table.translators[op] = translator;
-      table.assigned[op] = true;
-    }
-  };
-  assign({OP_LINE, OP_LOAD, OP_LOADINT, OP_LOADFLOAT, OP_DLOAD, OP_MOVE, OP_LOADNULLS, OP_LOADROOT,
-          OP_LOADBOOL, OP_DMOVE, OP_SETOUTER, OP_GETOUTER},
-         translateLoadsAndOuters);
-  assign({OP_PREPCALL, OP_PREPCALLK,  OP_GETK, OP_NEWSLOT, OP_DELETE, OP_SET,   OP_GET,   OP_EQ,
-          OP_NE,       OP_ADD,        OP_SUB,  OP_MUL,     OP_DIV,    OP_MOD,   OP_BITW,  OP_CMP,
-          OP_EXISTS,   OP_INSTANCEOF, OP_NEG,  OP_NOT,     OP_BWNOT,  OP_CLONE, OP_TYPEOF},
-         translateSlotsAndOperators);
-  assign({OP_COMPARITH, OP_INC, OP_INCL, OP_PINC, OP_PINCL}, translateIncrements);
-  assign({OP_JMP, OP_JCMP, OP_JZ, OP_AND, OP_OR}, translateJumps);
-  assign({OP_TAILCALL, OP_CALL, OP_RETURN, OP_YIELD, OP_RESUME}, translateCalls);
-  assign({OP_CLOSURE}, translateClosure);
-  assign({OP_NEWOBJ, OP_APPENDARRAY, OP_NEWSLOTA, OP_GETBASE}, translateObjects);
-  assign({OP_FOREACH, OP_POSTFOREACH, OP_PUSHTRAP, OP_POPTRAP, OP_THROW, OP_CLOSE},
-         translateIterationAndExceptions);
+// The translation of opcode `Index`, by its group.
+template <std::size_t Index>
+constexpr Translator translatorOf() {
+  constexpr auto op = static_cast<Opcode>(Index);
+  if constexpr (kOneOf<op, OP_LINE, OP_LOAD, OP_LOADINT, OP_LOADFLOAT, OP_DLOAD, OP_MOVE,
+                       OP_LOADNULLS, OP_LOADROOT, OP_LOADBOOL, OP_DMOVE, OP_SETOUTER,
+                       OP_GETOUTER>) {
+    return translateLoadsAndOuters<op>;
+  } else if constexpr (kOneOf<op, OP_PREPCALL, OP_PREPCALLK, OP_GETK, OP_NEWSLOT, OP_DELETE, OP_SET,
+                              OP_GET, OP_EQ, OP_NE, OP_ADD, OP_SUB, OP_MUL, OP_DIV, OP_MOD, OP_BITW,
+                              OP_CMP, OP_EXISTS, OP_INSTANCEOF, OP_NEG, OP_NOT, OP_BWNOT, OP_CLONE,
+                              OP_TYPEOF>) {
+    return translateSlotsAndOperators<op>;
+  } else if constexpr (kOneOf<op, OP_COMPARITH, OP_INC, OP_INCL, OP_PINC, OP_PINCL>) {
+    return translateIncrements<op>;
+  } else if constexpr (kOneOf<op, OP_JMP, OP_JCMP, OP_JZ, OP_AND, OP_OR>) {
+    return translateJumps<op>;
+  } else if constexpr (kOneOf<op, OP_TAILCALL, OP_CALL, OP_RETURN, OP_YIELD, OP_RESUME>) {
+    return translateCalls<op>;
+  } else if constexpr (op == OP_CLOSURE) {
+    return translateClosure;
+  } else if constexpr (kOneOf<op, OP_NEWOBJ, OP_APPENDARRAY, OP_NEWSLOTA, OP_GETBASE>) {
+    return translateObjects<op>;
+  } else if constexpr (kOneOf<op, OP_FOREACH, OP_POSTFOREACH, OP_PUSHTRAP, OP_POPTRAP, OP_THROW,
+                              OP_CLOSE>) {
+    return translateIterationAndExceptions<op>;
+  } else {
+    static_assert(Index != Index, "every opcode from 0 to 60 needs a translation");
+  }
+}
+
+// A translator for every value of the opcode byte: one of its own for each opcode, the
+// unknown one past the last. Each opcode's is a function of its own, which costs less to
+// call than one that chooses among the opcodes of a group.
+template <std::size_t... Index>
+constexpr std::array<Translator, 256> dispatchTable(std::index_sequence<Index...>) {
+  std::array<Translator, 256> table{};
+  for (Translator& translator : table) translator = translateUnknown;
+  ((table[Index] = translatorOf<Index>()), ...);
   return table;
-}();
+}
 
-static_assert(
-    [] {
-      for (bool assigned : kDispatch.assigned) {
-        if (!assigned) return false;
-      }
-      return true;
-    }(),
-    "every opcode from 0 to 60 needs a translation");
+constexpr std::array<Translator, 256> kDispatch =
+    dispatchTable(std::make_index_sequence<kOpcodeCount>{});
 
 }  // namespace
 
@@ -88,7 +94,7 @@ void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t
     if (labelMarks[base + i]) out.line(FMT_COMPILE("label{}:"), i);
     translation.instruction = instructions[i];
     translation.index = i;
-    kDispatch.translators[translation.instruction.op](translation);
+    kDispatch[translation.instruction.op](translation);
     out.checkpoint();
   }
   labelMarks.resize(base);

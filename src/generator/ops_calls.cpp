@@ -25,9 +25,10 @@ struct ArgumentSlots {
 
 }  // namespace
 
+template <Opcode Op>
 void translateCalls(const Translation& t) {
   const Instruction& ins = t.instruction;
-  switch (ins.op) {
+  switch (Op) {
     case OP_TAILCALL:
     case OP_CALL: {
       const ArgumentSlots arguments{ins.arg2, ins.arg3};
@@ -54,7 +55,14 @@ void translateCalls(const Translation& t) {
       }
       break;
     case OP_RESUME: t.line(FMT_COMPILE("resume stack[{}];"), ins.arg0); break;
+    default: break;  // not an opcode of this group
   }
 }
+
+template void translateCalls<OP_TAILCALL>(const Translation&);
+template void translateCalls<OP_CALL>(const Translation&);
+template void translateCalls<OP_RETURN>(const Translation&);
+template void translateCalls<OP_YIELD>(const Translation&);
+template void translateCalls<OP_RESUME>(const Translation&);
 
 }  // namespace cnut

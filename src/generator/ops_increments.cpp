@@ -26,9 +26,10 @@ std::optional<std::string_view> stepOperator(std::uint8_t step) {
 
 }  // namespace
 
+template <Opcode Op>
 void translateIncrements(const Translation& t) {
   const Instruction& ins = t.instruction;
-  if (ins.op == OP_COMPARITH) {
+  if (Op == OP_COMPARITH) {
     t.line(FMT_COMPILE("stack[{0}] = (stack[{1}][stack[{2}]] = (stack[{1}][stack[{2}]] {3} "
                        "stack[{4}]));"),
            ins.arg0, ins.arg1 >> 16, ins.arg2, compoundOperator(ins.arg3), ins.arg1 & 0xFFFF);
@@ -36,7 +37,7 @@ void translateIncrements(const Translation& t) {
   }
   auto op = stepOperator(ins.arg3);
   if (!op) return;
-  switch (ins.op) {
+  switch (Op) {
     case OP_INC:
       t.line(FMT_COMPILE("stack[{}] = ({}stack[{}][stack[{}]]);"), ins.arg0, *op, ins.arg1,
              ins.arg2);
@@ -49,7 +50,14 @@ void translateIncrements(const Translation& t) {
     case OP_PINCL:
       t.line(FMT_COMPILE("stack[{}] = (stack[{}]{});"), ins.arg0, ins.arg1, *op);
       break;
+    default: break;  // not an opcode of this group
   }
 }
+
+template void translateIncrements<OP_COMPARITH>(const Translation&);
+template void translateIncrements<OP_INC>(const Translation&);
+template void translateIncrements<OP_INCL>(const Translation&);
+template void translateIncrements<OP_PINC>(const Translation&);
+template void translateIncrements<OP_PINCL>(const Translation&);
 
 }  // namespace cnut

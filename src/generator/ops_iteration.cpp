@@ -4,9 +4,10 @@
 
 namespace cnut {
 
+template <Opcode Op>
 void translateIterationAndExceptions(const Translation& t) {
   const Instruction& ins = t.instruction;
-  switch (ins.op) {
+  switch (Op) {
     case OP_FOREACH: {
       const std::uint32_t key = ins.arg2;
       t.line(
@@ -29,7 +30,15 @@ void translateIterationAndExceptions(const Translation& t) {
       break;
     case OP_THROW: t.line(FMT_COMPILE("throw(stack[{}]);"), ins.arg0); break;
     case OP_CLOSE: t.line(FMT_COMPILE("closeOuters({});"), ins.arg1); break;
+    default: break;  // not an opcode of this group
   }
 }
+
+template void translateIterationAndExceptions<OP_FOREACH>(const Translation&);
+template void translateIterationAndExceptions<OP_POSTFOREACH>(const Translation&);
+template void translateIterationAndExceptions<OP_PUSHTRAP>(const Translation&);
+template void translateIterationAndExceptions<OP_POPTRAP>(const Translation&);
+template void translateIterationAndExceptions<OP_THROW>(const Translation&);
+template void translateIterationAndExceptions<OP_CLOSE>(const Translation&);
 
 }  // namespace cnut

@@ -21,10 +21,11 @@ void putShortCircuit(const Translation& t, std::string_view test) {
 
 }  // namespace
 
+template <Opcode Op>
 void translateJumps(const Translation& t) {
   const Instruction& ins = t.instruction;
   const std::uint32_t target = jumpTarget(t.index, ins.arg1);
-  switch (ins.op) {
+  switch (Op) {
     case OP_JMP: t.line(FMT_COMPILE("goto label{};"), target); break;
     case OP_JCMP: {
       auto op = comparisonOperator(ins.arg3);
@@ -39,7 +40,14 @@ void translateJumps(const Translation& t) {
       break;
     case OP_AND: putShortCircuit(t, "!"); break;
     case OP_OR: putShortCircuit(t, ""); break;
+    default: break;  // not an opcode of this group
   }
 }
+
+template void translateJumps<OP_JMP>(const Translation&);
+template void translateJumps<OP_JCMP>(const Translation&);
+template void translateJumps<OP_JZ>(const Translation&);
+template void translateJumps<OP_AND>(const Translation&);
+template void translateJumps<OP_OR>(const Translation&);
 
 }  // namespace cnut

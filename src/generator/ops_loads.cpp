@@ -26,9 +26,10 @@ void putNulls(const Translation& t) {
 
 }  // namespace
 
+template <Opcode Op>
 void translateLoadsAndOuters(const Translation& t) {
   const Instruction& ins = t.instruction;
-  switch (ins.op) {
+  switch (Op) {
     case OP_LINE: t.line(FMT_COMPILE("// line {}"), ins.arg1); break;
     case OP_LOAD: putLiteralLoad(t, ins.arg0, ins.arg1); break;
     case OP_LOADINT: t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, ins.arg1); break;
@@ -60,7 +61,21 @@ void translateLoadsAndOuters(const Translation& t) {
     case OP_GETOUTER:
       t.line(FMT_COMPILE("stack[{}] = getOuter({});"), ins.arg0, t.outerName(ins.arg1));
       break;
+    default: break;  // not an opcode of this group
   }
 }
+
+template void translateLoadsAndOuters<OP_LINE>(const Translation&);
+template void translateLoadsAndOuters<OP_LOAD>(const Translation&);
+template void translateLoadsAndOuters<OP_LOADINT>(const Translation&);
+template void translateLoadsAndOuters<OP_LOADFLOAT>(const Translation&);
+template void translateLoadsAndOuters<OP_DLOAD>(const Translation&);
+template void translateLoadsAndOuters<OP_MOVE>(const Translation&);
+template void translateLoadsAndOuters<OP_LOADNULLS>(const Translation&);
+template void translateLoadsAndOuters<OP_LOADROOT>(const Translation&);
+template void translateLoadsAndOuters<OP_LOADBOOL>(const Translation&);
+template void translateLoadsAndOuters<OP_DMOVE>(const Translation&);
+template void translateLoadsAndOuters<OP_SETOUTER>(const Translation&);
+template void translateLoadsAndOuters<OP_GETOUTER>(const Translation&);
 
 }  // namespace cnut

@@ -52,14 +52,21 @@ void putNewClassSlot(const Translation& t) {
 
 }  // namespace
 
+template <Opcode Op>
 void translateObjects(const Translation& t) {
   const Instruction& ins = t.instruction;
-  switch (ins.op) {
+  switch (Op) {
     case OP_NEWOBJ: putNewObject(t); break;
     case OP_APPENDARRAY: putAppend(t); break;
     case OP_NEWSLOTA: putNewClassSlot(t); break;
     case OP_GETBASE: t.line(FMT_COMPILE("stack[{}] = base;"), ins.arg0); break;
+    default: break;  // not an opcode of this group
   }
 }
+
+template void translateObjects<OP_NEWOBJ>(const Translation&);
+template void translateObjects<OP_APPENDARRAY>(const Translation&);
+template void translateObjects<OP_NEWSLOTA>(const Translation&);
+template void translateObjects<OP_GETBASE>(const Translation&);
 
 }  // namespace cnut

@@ -45,14 +45,15 @@ void putEquality(const Translation& t, std::string_view op) {
 
 }  // namespace
 
+template <Opcode Op>
 void translateSlotsAndOperators(const Translation& t) {
   const Instruction& ins = t.instruction;
-  switch (ins.op) {
+  switch (Op) {
     case OP_PREPCALL:
     case OP_PREPCALLK:
       // The object is copied first; the member is then read from the copy.
       t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg3, ins.arg2);
-      if (ins.op == OP_PREPCALL) {
+      if (Op == OP_PREPCALL) {
         t.line(FMT_COMPILE("stack[{}] = stack[{}][stack[{}]];"), ins.arg0, ins.arg3, ins.arg1);
       } else {
         t.line(FMT_COMPILE("stack[{}] = stack[{}][{}];"), ins.arg0, ins.arg3, t.literal(ins.arg1));
@@ -82,7 +83,7 @@ void translateSlotsAndOperators(const Translation& t) {
     case OP_MOD: putBinary(t, "%"); break;
     case OP_BITW:
     case OP_CMP: {
-      auto op = ins.op == OP_BITW ? bitwiseOperator(ins.arg3) : comparisonOperator(ins.arg3);
+      auto op = Op == OP_BITW ? bitwiseOperator(ins.arg3) : comparisonOperator(ins.arg3);
       if (!op) return;
       putBinary(t, *op);
       break;
@@ -94,7 +95,32 @@ void translateSlotsAndOperators(const Translation& t) {
     case OP_BWNOT: putUnary(t, "~", ""); break;
     case OP_CLONE: putUnary(t, "clone(", ")"); break;
     case OP_TYPEOF: putUnary(t, "typeof(", ")"); break;
+    default: break;  // not an opcode of this group
   }
 }
+
+template void translateSlotsAndOperators<OP_PREPCALL>(const Translation&);
+template void translateSlotsAndOperators<OP_PREPCALLK>(const Translation&);
+template void translateSlotsAndOperators<OP_GETK>(const Translation&);
+template void translateSlotsAndOperators<OP_NEWSLOT>(const Translation&);
+template void translateSlotsAndOperators<OP_DELETE>(const Translation&);
+template void translateSlotsAndOperators<OP_SET>(const Translation&);
+template void translateSlotsAndOperators<OP_GET>(const Translation&);
+template void translateSlotsAndOperators<OP_EQ>(const Translation&);
+template void translateSlotsAndOperators<OP_NE>(const Translation&);
+template void translateSlotsAndOperators<OP_ADD>(const Translation&);
+template void translateSlotsAndOperators<OP_SUB>(const Translation&);
+template void translateSlotsAndOperators<OP_MUL>(const Translation&);
+template void translateSlotsAndOperators<OP_DIV>(const Translation&);
+template void translateSlotsAndOperators<OP_MOD>(const Translation&);
+template void translateSlotsAndOperators<OP_BITW>(const Translation&);
+template void translateSlotsAndOperators<OP_CMP>(const Translation&);
+template void translateSlotsAndOperators<OP_EXISTS>(const Translation&);
+template void translateSlotsAndOperators<OP_INSTANCEOF>(const Translation&);
+template void translateSlotsAndOperators<OP_NEG>(const Translation&);
+template void translateSlotsAndOperators<OP_NOT>(const Translation&);
+template void translateSlotsAndOperators<OP_BWNOT>(const Translation&);
+template void translateSlotsAndOperators<OP_CLONE>(const Translation&);
+template void translateSlotsAndOperators<OP_TYPEOF>(const Translation&);
 
 }  // namespace cnut

@@ -54,14 +54,22 @@ void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t
 // gives up before it writes anything: the instruction's entry stays empty.
 using Translator = void (*)(const Translation&);
 
-// One translator per group of opcodes; each switches on the opcode itself.
+// The translations of each group of opcodes, one per opcode of the group: each ops_*.cpp
+// file defines its group's and makes one for each of its opcodes.
+template <Opcode Op>
 void translateLoadsAndOuters(const Translation& t);
+template <Opcode Op>
 void translateSlotsAndOperators(const Translation& t);
+template <Opcode Op>
 void translateIncrements(const Translation& t);
+template <Opcode Op>
 void translateJumps(const Translation& t);
+template <Opcode Op>
 void translateCalls(const Translation& t);
 void translateClosure(const Translation& t);
+template <Opcode Op>
 void translateObjects(const Translation& t);
+template <Opcode Op>
 void translateIterationAndExceptions(const Translation& t);
 
 }  // namespace cnut
