@@ -262,26 +262,36 @@ std::size_t bound(const Format&, const Args&... args) {
   return size;
 }
 
+// Segment `Index` of `Format`: its literal text, then its field.
+template <typename Format, std::size_t Index, typename... Args>
+char* writeSegment(char* out, const Args&... args) {
+  constexpr Segment s = layoutFor<Format>().segments[Index];
+  constexpr auto text = static_cast<fmt::string_view>(Format{});
+  // A copy of a size known while compiling costs less than a call per piece.
+  if constexpr (s.textEnd > s.textBegin) {
+    std::memcpy(out, text.data() + s.textBegin, s.textEnd - s.textBegin);
+  }
+  out += s.textEnd - s.textBegin;
+  if constexpr (s.arg != kNone) {
+    out = writeField<s.width, s.precision>(out, std::get<s.arg>(std::tie(args...)));
+  }
+  return out;
+}
+
+// The position passes from segment to segment by value, so it can stay in a register.
+template <typename Format, std::size_t... Index, typename... Args>
+char* writeSegments(char* out, std::index_sequence<Index...>, const Args&... args) {
+  ((out = writeSegment<Format, Index>(out, args...)), ...);
+  return out;
+}
+
 // Writes the formatted text at `out`, which has room for `bound(format, args...)`
 // characters, and returns its end.
 template <typename Format, typename... Args>
 char* write(char* out, const Format&, const Args&... args) {
   checkFormat<Format, Args...>();
-  forEachSegment(
-      [&](auto index) {
-        constexpr Segment s = layoutFor<Format>().segments[decltype(index)::value];
-        constexpr auto text = static_cast<fmt::string_view>(Format{});
-        // A copy of a size known while compiling costs less than a call per piece.
-        if constexpr (s.textEnd > s.textBegin) {
-          std::memcpy(out, text.data() + s.textBegin, s.textEnd - s.textBegin);
-        }
-        out += s.textEnd - s.textBegin;
-        if constexpr (s.arg != kNone) {
-          out = writeField<s.width, s.precision>(out, std::get<s.arg>(std::tie(args...)));
-        }
-      },
-      std::make_index_sequence<layoutFor<Format>().count>{});
-  return out;
+  return writeSegments<Format>(out, std::make_index_sequence<layoutFor<Format>().count>{},
+                               args...);
 }
 
 }  // namespace cnut::pattern
