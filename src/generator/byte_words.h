@@ -30,22 +30,27 @@ constexpr bool hasByte(Word word, unsigned char byte) {
   return hasByteBelow<Word>(static_cast<Word>(word ^ (kByteOnes<Word> * byte)), 1);
 }
 
-// Copies `text` to `out` and returns the end. A word that `clean` accepts (it is called for
-// 8- and 4-byte words) is copied as it is; the bytes of any other go through `writeByte`,
-// which writes one byte's text and returns the end. `out` needs room for the longest text
-// `writeByte` can make of every byte.
+// Copies [in, end) byte by byte through `writeByte`. Out of line, so that the word loop
+// that hands over to it keeps few registers.
+template <typename WriteByte>
+[[gnu::noinline]] char* copyBytes(char* out, const char* in, const char* end, WriteByte writeByte) {
+  for (; in != end; ++in) out = writeByte(out, *in);
+  return out;
+}
+
+// Copies `text` to `out` and returns the end. Words that `clean` accepts (it is called for
+// 8- and 4-byte words) are copied as they are; from the first word it does not accept on,
+// each byte goes through `writeByte`, which writes one byte's text and returns the end.
+// `out` needs room for the longest text `writeByte` can make of every byte.
 template <typename Clean, typename WriteByte>
 char* copyWords(char* out, std::string_view text, Clean&& clean, WriteByte&& writeByte) {
   const char* in = text.data();
   const char* const end = in + text.size();
   if (text.size() >= 8) {
-    for (; end - in > 8; in += 8) {
-      if (clean(loadWord<std::uint64_t>(in))) {
-        std::memcpy(out, in, 8);
-        out += 8;
-      } else {
-        for (int k = 0; k < 8; ++k) out = writeByte(out, in[k]);
-      }
+    for (; end - in > 8; in += 8, out += 8) {
+      const auto word = loadWord<std::uint64_t>(in);
+      if (!clean(word)) return copyBytes(out, in, end, writeByte);
+      std::memcpy(out, &word, 8);
     }
     // The last word ends with the text and may overlap the one before.
     const auto rest = static_cast<std::size_t>(end - in);
@@ -64,8 +69,7 @@ char* copyWords(char* out, std::string_view text, Clean&& clean, WriteByte&& wri
       return out + text.size();
     }
   }
-  for (; in != end; ++in) out = writeByte(out, *in);
-  return out;
+  return copyBytes(out, in, end, writeByte);
 }
 
 }  // namespace cnut
