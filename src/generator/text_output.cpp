@@ -46,7 +46,10 @@ void TextOutput::updateDueAt() {
   constexpr std::size_t kNever = std::numeric_limits<std::size_t>::max();
   const std::size_t left = limit_ >= flushed_ ? limit_ - flushed_ : 0;
   const std::size_t pastLimit = left == kNever ? kNever : left + 1;
-  dueAt_ = std::min(pastLimit, sink_ ? kChunkSize : kNever);
+  const std::size_t dueAt = std::min(pastLimit, sink_ ? kChunkSize : kNever);
+  // Beyond its room the text gets only through `reserve`, which comes here again; a full
+  // room asks for a checkpoint that finds nothing due.
+  due_ = begin_ + std::min(dueAt, storage_.capacity_);
 }
 
 char* TextOutput::indentWide(char* out, std::size_t width) {
@@ -54,7 +57,7 @@ char* TextOutput::indentWide(char* out, std::size_t width) {
   return out + width;
 }
 
-char* InputText::writeWidened(char* out) const {
+char* InputText::writeWidened(char* out, std::string_view text) {
   auto clean = [](auto word) { return !hasByte(word, '\n'); };
   return copyWords(out, text, clean, widenLineFeed);
 }
@@ -72,6 +75,7 @@ void TextOutput::reserve(std::size_t size) {
   storage_.capacity_ = wanted;
   cursor_ = begin_ + used;
   end_ = begin_ + wanted;
+  updateDueAt();
 }
 
 void TextOutput::flush() {

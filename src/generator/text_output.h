@@ -38,13 +38,13 @@ struct InputText {
 
   std::size_t bound() const { return widenLineFeeds ? 2 * text.size() : text.size(); }
   char* write(char* out) const {
-    if (widenLineFeeds) return writeWidened(out);
+    if (widenLineFeeds) return writeWidened(out, text);
     if (!text.empty()) std::memcpy(out, text.data(), text.size());
     return out + text.size();
   }
 
  private:
-  char* writeWidened(char* out) const;
+  static char* writeWidened(char* out, std::string_view text);
 };
 
 // Room for generated text that can outlive the output writing into it, so that a run over
@@ -142,7 +142,7 @@ class TextOutput {
   // Called where the text may be cut: enforces the size limit and hands a full buffer on.
   void checkpoint() {
     // Below that size neither can be due: one comparison per instruction.
-    if (pending() >= dueAt_) checkpointDue();
+    if (cursor_ >= due_) checkpointDue();
   }
 
   // Hands any remaining text to the sink.
@@ -192,8 +192,8 @@ class TextOutput {
   char* end_ = nullptr;
   std::size_t flushed_ = 0;
   std::size_t limit_;
-  // The pending size at which the limit is passed or a full buffer is handed on.
-  std::size_t dueAt_ = 0;
+  // Where the pending text passes the limit or fills a piece to hand on.
+  char* due_ = nullptr;
   Sink sink_;
   std::FILE* console_;
   LineEnd lineEnd_;
