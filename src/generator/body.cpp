@@ -82,20 +82,25 @@ void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t
   const std::size_t base = labelMarks.size();
   labelMarks.resize(base + count);
   const std::array<bool, 256>& jumping = jumpingOpcodes();
-  for (std::uint32_t i = 0; i < count; ++i) {
-    if (!jumping[instructions[i].op]) continue;
-    visitJumpTargets(instructions[i], i, [&](std::uint32_t target) {
-      if (target < count) labelMarks[base + target] = true;
-    });
+  std::uint32_t i = 0;
+  for (const Instruction ins : instructions) {
+    if (jumping[ins.op]) {
+      visitJumpTargets(ins, i, [&](std::uint32_t target) {
+        if (target < count) labelMarks[base + target] = true;
+      });
+    }
+    ++i;
   }
 
   Translation translation{function, level, out, labelMarks, {}};
-  for (std::uint32_t i = 0; i < count; ++i) {
+  i = 0;
+  for (const Instruction ins : instructions) {
     if (labelMarks[base + i]) out.line(FMT_COMPILE("label{}:"), i);
-    translation.instruction = instructions[i];
+    translation.instruction = ins;
     translation.index = i;
-    kDispatch[translation.instruction.op](translation);
+    kDispatch[ins.op](translation);
     out.checkpoint();
+    ++i;
   }
   labelMarks.resize(base);
 }
