@@ -290,8 +290,7 @@ char* writeSegments(char* out, std::index_sequence<Index...>, const Args&... arg
 template <typename Format, typename... Args>
 char* write(char* out, const Format&, const Args&... args) {
   checkFormat<Format, Args...>();
-  return writeSegments<Format>(out, std::make_index_sequence<layoutFor<Format>().count>{},
-                               args...);
+  return writeSegments<Format>(out, std::make_index_sequence<layoutFor<Format>().count>{}, args...);
 }
 
 }  // namespace cnut::pattern

@@ -156,10 +156,10 @@ class TextOutput {
   static constexpr std::size_t kChunkSize = std::size_t{1} << 20;
   static constexpr std::size_t kInitialSize = 256;
 
-  static constexpr std::size_t kBlankSize = 32;
-  static constexpr char kBlanks[kBlankSize + 1] = "                                ";
+  // Indentation up to eight levels, as deep as nearly all code goes, is one 16-byte copy.
+  static constexpr std::size_t kBlankSize = 16;
+  static constexpr char kBlanks[kBlankSize + 1] = "                ";
 
-  // Both bytes are always copied, so a line end costs no branch; room is made for two.
   // Room for the widest way an indentation is written.
   static std::size_t indentRoom(std::uint32_t level) { return std::size_t{level} * 2 + kBlankSize; }
   static char* writeIndent(char* out, std::uint32_t level) {
@@ -171,6 +171,7 @@ class TextOutput {
   }
   static char* indentWide(char* out, std::size_t width);
 
+  // Both bytes are always copied, so a line end costs no branch; room is made for two.
   char* writeLineEnd(char* out) const {
     std::memcpy(out, lineEndBytes_, 2);
     return out + lineEndSize_;
