@@ -7,7 +7,7 @@
 
 void writeShape(cnut::TextOutput& out, std::uint32_t number, std::string_view text) {
 #if SHAPE_CASE == 0
-  out.line(FMT_COMPILE("{} {:30} {} {:.6f}"), number, number, text, 1.5);
+  out.line(FMT_COMPILE("{} {:30} {} {:.6f} {}"), number, number, text, 1.5, out.inputText(text));
 #elif SHAPE_CASE == 1
   out.line(FMT_COMPILE("{:x}"), number);  // a spec the bound does not know
 #elif SHAPE_CASE == 2
@@ -18,5 +18,7 @@ void writeShape(cnut::TextOutput& out, std::uint32_t number, std::string_view te
   out.put(FMT_COMPILE("{}"), number, text);  // an argument without field
 #elif SHAPE_CASE == 5
   out.line(FMT_COMPILE("{}"), 1.5);  // a float without precision
+#elif SHAPE_CASE == 6
+  out.line(FMT_COMPILE("{:30}"), out.inputText(text));  // padded piece
 #endif
 }
