@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,14 @@ namespace {
 // nested function again and again to blow up the text.
 constexpr std::size_t kOutputBytesPerInputByte = 64;
 constexpr std::size_t kOutputAllowance = std::size_t{16} << 20;
+
+struct EarlierOutputFailed : std::runtime_error {
+  EarlierOutputFailed() : std::runtime_error("an earlier output could not be written") {}
+};
+
+struct InputChanged : std::runtime_error {
+  InputChanged() : std::runtime_error("the input changed while it was converted") {}
+};
 
 }  // namespace
 
@@ -45,12 +54,24 @@ TreeStorage::Chunk PageTreeStorage::newChunk(std::size_t size) {
   return Chunk{std::shared_ptr<char>(memory, memory->get()), size};
 }
 
+std::string_view FileConverter::readInput(const InputFile& in, std::uint64_t size) {
+  // Below this, copying the bytes costs less than setting up a mapping and taking it down.
+  constexpr std::uint64_t kMapFrom = std::uint64_t{1} << 20;
+  if (size >= kMapFrom && mapped_.map(in, size)) return mapped_.bytes();
+  if (!in.readAll(input_, size)) return {};
+  return input_.bytes();
+}
+
 bool FileConverter::convert(const std::filesystem::path& input) {
   const std::filesystem::path output = outputPathFor(input);
   // A ".nut" input, or a link that leads to the output's file, would be replaced by its own
   // text. The output entry itself is not followed: a link there is replaced, not written
   // through.
   if (output == input) return false;
+  // A run stops at its first failure, an earlier output's included.
+  if (writer_.failed()) return false;
+  mapped_.unmap();
+  std::string_view bytes;
   try {
     {
       const InputFile in(input);
@@ -58,32 +79,56 @@ bool FileConverter::convert(const std::filesystem::path& input) {
       if (!file) return false;
       const std::optional<FileIdentity> existing = entryIdentity(output);
       if (existing && *existing == file->identity) return false;
-      if (!in.readAll(input_, file->size)) return false;
+      bytes = readInput(in, file->size);
+      if (bytes.empty()) return false;
     }
-    const std::string_view bytes = input_.bytes();
 
-    // The tree refers to the bytes of `input_` and to `tables_`, which stay put until the
-    // next file.
+    // The tree refers to the input's bytes and to `tables_`, which stay put until the next
+    // file.
     tables_.clear();
     const std::optional<FunctionPrototype> root = readClosureFile(bytes, &tables_);
     if (!root) return false;
 
-    OutputFile file(output);
-    if (!file.isOpen()) return false;
-    // The file stores every line end as CR LF, names from the input included.
-    TextOutput text(
-        output_, outputLimitFor(bytes.size()),
-        [&file](std::string_view piece) { file.write(piece); }, console_, LineEnd::CrLf);
-    writeSource(text, *root);
-    return file.commit();
+    const std::size_t number = writer_.open(output);
+    try {
+      // A message goes out only once every earlier output is known to be written, as it
+      // would in a run that wrote each output before going on.
+      Console console(nullptr);
+      if (console_ != nullptr) {
+        console = Console([this, number, stream = Console(console_)](std::string_view message) {
+          if (!writer_.settleBefore(number)) throw EarlierOutputFailed();
+          stream.print(message);
+        });
+      }
+      // The file stores every line end as CR LF, names from the input included.
+      TextOutput text(
+          output_, outputLimitFor(bytes.size()),
+          [this](std::string_view piece) { writer_.write(piece); }, std::move(console),
+          LineEnd::CrLf);
+      writeSource(text, *root);
+      // Bytes that changed under the mapping made a text of no one version of the file.
+      if (!mapped_.intact()) throw InputChanged();
+    } catch (...) {
+      writer_.discard();
+      throw;
+    }
+    writer_.commit();
+    return true;
   } catch (const std::exception&) {
-    // Too large a text, or memory exhausted: the temporary file is gone with `file`.
+    // Too large a text, memory exhausted, or the input changed while it was converted.
     return false;
   }
 }
 
+bool FileConverter::finish() {
+  mapped_.unmap();
+  return writer_.settle();
+}
+
 bool convertFile(const std::filesystem::path& input, std::FILE* console) {
-  return FileConverter(console).convert(input);
+  FileConverter converter(console);
+  const bool converted = converter.convert(input);
+  return converter.finish() && converted;
 }
 
 }  // namespace cnut

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "driver/platform.h"
+#include "driver/writer_thread.h"
 #include "generator/text_output.h"
 #include "reader/tree_storage.h"
 
@@ -24,24 +26,34 @@ class PageTreeStorage : public TreeStorage {
 };
 
 // Converts compiled scripts into the pseudo-source files beside them, one after another,
-// keeping its buffers from one file to the next.
+// keeping its buffers from one file to the next. Each text is written out on a thread of
+// its own while the next file is converted.
 class FileConverter {
  public:
   // Diagnostics about unknown opcodes go to `console`.
   explicit FileConverter(std::FILE* console = stdout) : console_(console) {}
 
   // Returns false, leaving any earlier output untouched, when the file cannot be read, is
-  // not a compiled script, or the text cannot be written.
+  // not a compiled script, or an earlier file's text could not be written. The file's own
+  // text may still fail to be written: `finish` tells.
   bool convert(const std::filesystem::path& input);
+  // Waits until every text is written; false if one could not be.
+  bool finish();
 
  private:
+  // Where the bytes of the current input are: mapped when large, else read.
+  std::string_view readInput(const InputFile& in, std::uint64_t size);
+
   std::FILE* console_;
   ReadBuffer input_;
+  MappedInput mapped_;
   PageTreeStorage tables_;
-  TextBuffer output_;
+  // Two areas: the writer thread writes one piece while the next is made in the other.
+  TextBuffer output_{TextBuffer::Areas::Two};
+  WriterThread writer_;
 };
 
-// Converts a single file; see FileConverter::convert.
+// Converts a single file and writes its text; see FileConverter::convert.
 bool convertFile(const std::filesystem::path& input, std::FILE* console = stdout);
 
 }  // namespace cnut

@@ -28,7 +28,7 @@ int run(int argc, Char** argv) {
   for (int k = 1; k < argc; ++k) {
     if (!converter.convert(std::filesystem::path(argv[k]))) return 1;
   }
-  return 0;
+  return converter.finish() ? 0 : 1;
 }
 
 }  // namespace

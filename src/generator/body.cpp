@@ -14,8 +14,8 @@ namespace {
 // keeps a comment line with the instruction's fields.
 void translateUnknown(const Translation& t) {
   const Instruction& ins = t.instruction;
-  if (std::FILE* console = t.out.console()) {
-    fmt::print(console, FMT_COMPILE("Error: squirrel reverse compile(op = {}).\n"), ins.op);
+  if (const Console& console = t.out.console()) {
+    console.print(fmt::format(FMT_COMPILE("Error: squirrel reverse compile(op = {}).\n"), ins.op));
   }
   t.line(FMT_COMPILE("// unknown op: {:3} {:3} {:3} {:3} {:3}"), ins.op, ins.arg0, ins.arg1,
          ins.arg2, ins.arg3);

@@ -17,24 +17,30 @@ char* widenLineFeed(char* out, char c) {
 
 }  // namespace
 
-TextOutput::TextOutput(std::size_t limit, Sink sink, std::FILE* console, LineEnd lineEnd)
-    : TextOutput(own_, limit, std::move(sink), console, lineEnd) {}
+TextOutput::TextOutput(std::size_t limit, Sink sink, Console console, LineEnd lineEnd)
+    : TextOutput(own_, limit, std::move(sink), std::move(console), lineEnd) {}
 
-TextOutput::TextOutput(TextBuffer& storage, std::size_t limit, Sink sink, std::FILE* console,
+TextOutput::TextOutput(TextBuffer& storage, std::size_t limit, Sink sink, Console console,
                        LineEnd lineEnd)
     : storage_(storage),
-      begin_(storage.data_.get()),
-      cursor_(begin_),
-      end_(begin_ + storage.capacity_),
+      begin_(nullptr),
       limit_(limit),
       sink_(std::move(sink)),
-      console_(console),
+      console_(std::move(console)),
       lineEnd_(lineEnd),
       lineEndBytes_{lineEnd == LineEnd::CrLf ? '\r' : '\n', '\n'},
       lineEndSize_(lineEnd == LineEnd::CrLf ? 2 : 1) {
-  const std::size_t initial = sink_ ? kChunkSize + kChunkSize / 4 : kInitialSize;
-  if (storage_.capacity_ < initial) reserve(initial);
+  useCurrentArea();
   updateDueAt();
+}
+
+void TextOutput::useCurrentArea() {
+  TextBuffer::Area& area = storage_.areas_[storage_.current_];
+  begin_ = area.data.get();
+  cursor_ = begin_;
+  end_ = begin_ + area.capacity;
+  const std::size_t initial = sink_ ? kChunkSize + kChunkSize / 4 : kInitialSize;
+  if (area.capacity < initial) reserve(initial);
 }
 
 void TextOutput::checkpointDue() {
@@ -49,7 +55,7 @@ void TextOutput::updateDueAt() {
   const std::size_t dueAt = std::min(pastLimit, sink_ ? kChunkSize : kNever);
   // Beyond its room the text gets only through `reserve`, which comes here again; a full
   // room asks for a checkpoint that finds nothing due.
-  due_ = begin_ + std::min(dueAt, storage_.capacity_);
+  due_ = begin_ + std::min(dueAt, storage_.capacity());
 }
 
 char* TextOutput::indentWide(char* out, std::size_t width) {
@@ -64,15 +70,16 @@ char* InputText::writeWidened(char* out, std::string_view text) {
 
 void TextOutput::reserve(std::size_t size) {
   const std::size_t used = pending();
-  const std::size_t capacity = storage_.capacity_;
+  TextBuffer::Area& area = storage_.areas_[storage_.current_];
+  const std::size_t capacity = area.capacity;
   if (size > std::numeric_limits<std::size_t>::max() / 2 - used) throw std::bad_alloc();
   const std::size_t wanted = std::max(used + size, 2 * capacity);
   // Left uninitialised: every character is written before it is handed on.
   auto larger = std::unique_ptr<char[]>(new char[wanted]);
   if (used > 0) std::memcpy(larger.get(), begin_, used);
-  storage_.data_ = std::move(larger);
-  begin_ = storage_.data_.get();
-  storage_.capacity_ = wanted;
+  area.data = std::move(larger);
+  begin_ = area.data.get();
+  area.capacity = wanted;
   cursor_ = begin_ + used;
   end_ = begin_ + wanted;
   updateDueAt();
@@ -81,7 +88,12 @@ void TextOutput::reserve(std::size_t size) {
 void TextOutput::flush() {
   flushed_ += pending();
   sink_(std::string_view(begin_, pending()));
-  cursor_ = begin_;
+  if (storage_.alternating_) {
+    storage_.current_ ^= 1;
+    useCurrentArea();
+  } else {
+    cursor_ = begin_;
+  }
   updateDueAt();
 }
 

@@ -27,6 +27,28 @@ class OutputLimitExceeded : public std::runtime_error {
   OutputLimitExceeded() : std::runtime_error("generated text exceeds its size limit") {}
 };
 
+// Where messages about the input go while a document is made.
+class Console {
+ public:
+  // Straight to `file`; nullptr keeps them quiet. Not explicit: a stream is a console.
+  Console(std::FILE* file) : file_(file) {}
+  // Each message, a whole line, to `print`.
+  explicit Console(std::function<void(std::string_view)> print) : print_(std::move(print)) {}
+
+  explicit operator bool() const { return file_ != nullptr || print_ != nullptr; }
+  // Throws when the message cannot be written: the document then fails with it.
+  void print(std::string_view message) const {
+    if (print_) return print_(message);
+    if (file_ && std::fwrite(message.data(), 1, message.size(), file_) != message.size()) {
+      throw std::runtime_error("cannot write to the console");
+    }
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::function<void(std::string_view)> print_;
+};
+
 // How lines end in the produced text. Files store CR LF; the text functions use LF.
 enum class LineEnd { Lf, CrLf };
 
@@ -51,12 +73,25 @@ struct InputText {
 // many files allocates it once. One output at a time may write into it; each starts afresh.
 class TextBuffer {
  public:
-  std::size_t capacity() const { return capacity_; }
+  TextBuffer() = default;
+  // With two areas used in turn, a piece handed to a sink stays as it is until the sink is
+  // next called, by this output or the next one on this buffer: the sink may go on using it
+  // while the following piece is made.
+  enum class Areas { One, Two };
+  explicit TextBuffer(Areas areas) : alternating_(areas == Areas::Two) {}
+
+  // Of the area being written.
+  std::size_t capacity() const { return areas_[current_].capacity; }
 
  private:
   friend class TextOutput;
-  std::unique_ptr<char[]> data_;
-  std::size_t capacity_ = 0;
+  struct Area {
+    std::unique_ptr<char[]> data;
+    std::size_t capacity = 0;
+  };
+  Area areas_[2];
+  std::size_t current_ = 0;
+  bool alternating_ = false;
 };
 
 // Where generated text goes: one growing buffer that is handed to a sink in large pieces
@@ -69,12 +104,12 @@ class TextOutput {
   // Without a sink the whole text stays in the buffer; `take` returns it. Diagnostics about
   // the input go to `console`; nullptr keeps them quiet.
   explicit TextOutput(std::size_t limit = std::numeric_limits<std::size_t>::max(),
-                      Sink sink = nullptr, std::FILE* console = stdout,
+                      Sink sink = nullptr, Console console = stdout,
                       LineEnd lineEnd = LineEnd::Lf);
   // The same, writing into `storage`, which keeps its room when this output is gone.
   explicit TextOutput(TextBuffer& storage,
                       std::size_t limit = std::numeric_limits<std::size_t>::max(),
-                      Sink sink = nullptr, std::FILE* console = stdout,
+                      Sink sink = nullptr, Console console = stdout,
                       LineEnd lineEnd = LineEnd::Lf);
 
   TextOutput(const TextOutput&) = delete;
@@ -150,7 +185,7 @@ class TextOutput {
 
   std::string take() { return std::string(begin_, pending()); }
 
-  std::FILE* console() const { return console_; }
+  const Console& console() const { return console_; }
 
  private:
   static constexpr std::size_t kChunkSize = std::size_t{1} << 20;
@@ -178,6 +213,7 @@ class TextOutput {
   }
 
   void flush();
+  void useCurrentArea();
   void checkpointDue();
   void updateDueAt();
 
@@ -196,7 +232,7 @@ class TextOutput {
   // Where the pending text passes the limit or fills a piece to hand on.
   char* due_ = nullptr;
   Sink sink_;
-  std::FILE* console_;
+  Console console_;
   LineEnd lineEnd_;
   char lineEndBytes_[2];
   std::size_t lineEndSize_;

@@ -1,0 +1,116 @@
+#include "driver/writer_thread.h"
+
+#include <utility>
+
+namespace cnut {
+
+WriterThread::WriterThread() : thread_([this] { run(); }) {}
+
+WriterThread::~WriterThread() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  posted_.notify_one();
+  thread_.join();
+}
+
+std::size_t WriterThread::open(std::filesystem::path target) {
+  post(Job{Job::Kind::Open, std::move(target), {}});
+  return openedCount_++;
+}
+
+void WriterThread::write(std::string_view piece) {
+  const std::size_t before = lastWrite_;
+  lastWrite_ = post(Job{Job::Kind::Write, {}, piece});
+  waitFor(before);
+}
+
+void WriterThread::commit() {
+  post(Job{Job::Kind::Commit, {}, {}});
+}
+
+void WriterThread::discard() {
+  post(Job{Job::Kind::Discard, {}, {}});
+}
+
+bool WriterThread::settle() {
+  return settleBefore(openedCount_);
+}
+
+bool WriterThread::settleBefore(std::size_t number) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  finished_.wait(lock, [&] { return doneCount_ == postedCount_; });
+  return !firstFailure_ || *firstFailure_ >= number;
+}
+
+bool WriterThread::failed() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return firstFailure_.has_value();
+}
+
+std::size_t WriterThread::post(Job job) {
+  std::size_t count;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.push_back(std::move(job));
+    count = ++postedCount_;
+  }
+  posted_.notify_one();
+  return count;
+}
+
+void WriterThread::waitFor(std::size_t done) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  finished_.wait(lock, [&] { return doneCount_ >= done; });
+}
+
+void WriterThread::run() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      posted_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    const bool failed = !perform(job);
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      ++doneCount_;
+      if (failed && !firstFailure_) firstFailure_ = currentNumber_;
+    }
+    finished_.notify_all();
+  }
+}
+
+bool WriterThread::perform(Job& job) {
+  switch (job.kind) {
+    case Job::Kind::Open: {
+      current_.reset();
+      currentNumber_ = openedSeen_++;
+      bool dropped;
+      {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        dropped = firstFailure_.has_value();
+      }
+      if (dropped) return true;
+      current_.emplace(std::move(job.target));
+      currentOk_ = current_->isOpen();
+      return currentOk_;
+    }
+    case Job::Kind::Write:
+      if (current_ && currentOk_) currentOk_ = current_->write(job.piece);
+      return !current_ || currentOk_;
+    case Job::Kind::Commit: {
+      const bool ok = !current_ || (currentOk_ && current_->commit());
+      current_.reset();
+      return ok;
+    }
+    case Job::Kind::Discard: current_.reset(); return true;
+  }
+  return true;
+}
+
+}  // namespace cnut

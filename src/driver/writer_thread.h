@@ -1,0 +1,82 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+
+#include "driver/platform.h"
+
+namespace cnut {
+
+// Writes and commits output files on a thread of its own while the next text is made, in
+// the order they were handed over. Once an output fails, every later one is dropped before
+// its file is made, as a run that stopped at that failure would have left them.
+class WriterThread {
+ public:
+  WriterThread();
+  // Waits for everything handed over.
+  ~WriterThread();
+  WriterThread(const WriterThread&) = delete;
+  WriterThread& operator=(const WriterThread&) = delete;
+
+  // Starts the next output, which replaces `target` once committed. Returns its number,
+  // counted from 0.
+  std::size_t open(std::filesystem::path target);
+  // Hands over a piece of the current output. The piece must stay as it is until the next
+  // call to `write` returns or the thread is settled; this call waits until the piece before
+  // it is written, so a caller may make each piece in the room of the one before last.
+  void write(std::string_view piece);
+  // The current output is whole: it replaces its target.
+  void commit();
+  // The current output is given up: its temporary file goes.
+  void discard();
+
+  // Waits until everything handed over is done; true if no output has failed.
+  bool settle();
+  // The same, counting only the outputs opened before output `number`.
+  bool settleBefore(std::size_t number);
+  // Without waiting: whether an output has failed so far.
+  bool failed();
+
+ private:
+  struct Job {
+    enum class Kind { Open, Write, Commit, Discard } kind = Kind::Discard;
+    std::filesystem::path target;
+    std::string_view piece;
+  };
+
+  std::size_t post(Job job);
+  void waitFor(std::size_t done);
+  void run();
+  // False when the job made its output fail.
+  bool perform(Job& job);
+
+  std::mutex mutex_;
+  std::condition_variable posted_;
+  std::condition_variable finished_;
+  std::deque<Job> jobs_;
+  std::size_t postedCount_ = 0;
+  std::size_t doneCount_ = 0;
+  bool stopping_ = false;
+  // Number of the first output that failed; guarded by mutex_.
+  std::optional<std::size_t> firstFailure_;
+
+  // Used by the calling thread only.
+  std::size_t openedCount_ = 0;
+  std::size_t lastWrite_ = 0;  // jobs that had been posted when the last piece was
+
+  // Used by the writing thread only.
+  std::optional<OutputFile> current_;  // none when dropped, committed or given up
+  std::size_t currentNumber_ = 0;
+  std::size_t openedSeen_ = 0;
+  bool currentOk_ = false;
+
+  std::thread thread_;  // last: starts once everything above is ready
+};
+
+}  // namespace cnut
