@@ -147,6 +147,10 @@ class CommandLineTest : public ::testing::Test {
 
   void makeDir(const std::string& relative) const { fs::create_directories(dir_ / relative); }
 
+  // Converts a script of `instructions` instructions again and again while another thread
+  // keeps cutting it short and restoring it.
+  void raceConversions(std::uint32_t instructions, int rounds, std::size_t filesPerRun);
+
   Finished runHere(std::vector<std::string> args, Launch launch = {}) const {
     launch.args = std::move(args);
     if (launch.workDir.empty()) launch.workDir = dir_.string();
@@ -568,9 +572,48 @@ TEST_F(CommandLineTest, InputIsReadToItsEndWhateverSizeItReportedBefore) {
 // it again and again: every run either converts or refuses it, and never dies of a signal or
 // leaves a temporary file. Bytes read while they are rewritten may be torn, so an output
 // that appears is only known to be a whole document.
+// Small inputs are read, large ones mapped: a mapped file cut short must not end the process
+// with a bus error either.
 TEST_F(CommandLineTest, InputChangingDuringConversionNeverCrashesOrLeavesFiles) {
+  struct Race {
+    std::uint32_t instructions;
+    int rounds;
+    std::size_t filesPerRun;
+  };
+  for (const Race race : {Race{20000, 25, 20}, Race{140000, 12, 8}}) {
+    SCOPED_TRACE(race.instructions);
+    raceConversions(race.instructions, race.rounds, race.filesPerRun);
+  }
+}
+
+// A mapped input cut short under the reader: the pages it lost read as zeros, the process
+// lives on, and the mapping says it is no longer intact.
+TEST_F(CommandLineTest, MappedInputCutShortReadsZerosAndSaysSo) {
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const std::string bytes(4 * page, 'x');
+  put("m.cnut", bytes);
+  const InputFile in(dir_ / "m.cnut");
+  MappedInput mapped;
+  ASSERT_TRUE(mapped.map(in, bytes.size()));
+  EXPECT_TRUE(mapped.bytes() == bytes);
+  EXPECT_TRUE(mapped.intact());
+
+  fs::resize_file(dir_ / "m.cnut", page + 1);
+  const std::string seen(mapped.bytes());
+  EXPECT_EQ(seen.substr(0, page + 1), bytes.substr(0, page + 1));
+  EXPECT_EQ(seen.substr(2 * page), std::string(2 * page, '\0'));
+  EXPECT_FALSE(mapped.intact());
+
+  // Mapped again, the file as it is now is whole.
+  ASSERT_TRUE(mapped.map(in, page + 1));
+  EXPECT_TRUE(mapped.bytes() == bytes.substr(0, page + 1));
+  EXPECT_TRUE(mapped.intact());
+}
+
+void CommandLineTest::raceConversions(std::uint32_t instructions, int rounds,
+                                      std::size_t filesPerRun) {
   FunctionPrototype script = sampleScript("racing");
-  for (std::uint32_t k = 0; k < 20000; ++k) script.instructions.push_back(op(2, k % 5, k));
+  for (std::uint32_t k = 0; k < instructions; ++k) script.instructions.push_back(op(2, k % 5, k));
   script.instructions.push_back(op(23, 255));
   const std::string full = encodeClosureFile(script);
   const std::string text = withCrLf(sourceText(script));
@@ -598,8 +641,8 @@ TEST_F(CommandLineTest, InputChangingDuringConversionNeverCrashesOrLeavesFiles) 
     ::close(fd);
   });
 
-  const std::vector<std::string> args(20, "r.cnut");
-  for (int round = 0; round < 25; ++round) {
+  const std::vector<std::string> args(filesPerRun, "r.cnut");
+  for (int round = 0; round < rounds; ++round) {
     const Finished result = runHere(args);
     ASSERT_TRUE(result.exited && !result.timedOut) << "signal " << result.signal;
     ASSERT_TRUE(result.status == 0 || result.status == 1) << result.status;
@@ -727,6 +770,25 @@ TEST_F(CommandLineTest, WriteFailurePartWayThroughALargeOutputKeepsTheOldOutput)
     EXPECT_TRUE(ranWith(runHere({"large.cnut"}, limited), 1, ""));
     EXPECT_EQ(snapshot(), before);
   }
+}
+
+// Outputs are written while the next file is converted, yet a run still ends at the first
+// output that fails: a later file leaves no output and no message.
+TEST_F(CommandLineTest, FailedOutputEndsTheRunBeforeLaterFilesSpeak) {
+  putScript("x.cnut", sampleScript("x"));
+  put("x.nut/keep", "kept");
+  putScript("large.cnut", largeScript());
+  putScript("loud.cnut", unknownOpcodeScript());
+  const auto before = snapshot();
+
+  // Failing where it replaces its target, a folder.
+  EXPECT_TRUE(ranWith(runHere({"x.cnut", "loud.cnut"}), 1, ""));
+  EXPECT_EQ(snapshot(), before);
+  // Failing part-way through its pieces; the later output would fit the limit.
+  Launch limited;
+  limited.fileSizeLimit = rlim_t{1} << 20;
+  EXPECT_TRUE(ranWith(runHere({"large.cnut", "loud.cnut"}, limited), 1, ""));
+  EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(CommandLineTest, UnwritableConsoleFailsTheConversionCleanly) {

@@ -104,13 +104,11 @@ class TextOutput {
   // Without a sink the whole text stays in the buffer; `take` returns it. Diagnostics about
   // the input go to `console`; nullptr keeps them quiet.
   explicit TextOutput(std::size_t limit = std::numeric_limits<std::size_t>::max(),
-                      Sink sink = nullptr, Console console = stdout,
-                      LineEnd lineEnd = LineEnd::Lf);
+                      Sink sink = nullptr, Console console = stdout, LineEnd lineEnd = LineEnd::Lf);
   // The same, writing into `storage`, which keeps its room when this output is gone.
   explicit TextOutput(TextBuffer& storage,
                       std::size_t limit = std::numeric_limits<std::size_t>::max(),
-                      Sink sink = nullptr, Console console = stdout,
-                      LineEnd lineEnd = LineEnd::Lf);
+                      Sink sink = nullptr, Console console = stdout, LineEnd lineEnd = LineEnd::Lf);
 
   TextOutput(const TextOutput&) = delete;
   TextOutput& operator=(const TextOutput&) = delete;
