@@ -140,8 +140,9 @@ inline bool InputFile::readAll(ReadBuffer& buffer, std::uint64_t sizeHint) const
   for (;;) {
     const std::optional<std::size_t> got = readSome(buffer.room(ask), ask);
     if (!got) return false;
-    if (*got == 0) return true;
     buffer.size_ += *got;
+    // A regular file gives less than asked only at its end.
+    if (*got < ask) return true;
     ask = buffer.capacity_ - buffer.size_;
     if (ask == 0) ask = std::max(buffer.size_, kMinReadSize);
   }
