@@ -199,8 +199,6 @@ class OutputFile {
   std::filesystem::path tempPath_;
   std::intptr_t handle_;
   bool ok_ = true;
-  std::uint64_t written_ = 0;
-  std::uint64_t flushedTo_ = 0;  // where the system was last asked to start writing back
 };
 
 // Sets up the process before anything is written: console output as raw bytes, and write

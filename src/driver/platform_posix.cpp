@@ -186,17 +186,7 @@ bool OutputFile::write(std::string_view bytes) {
       ok_ = false;
     } else {
       bytes.remove_prefix(static_cast<std::size_t>(written));
-      written_ += static_cast<std::uint64_t>(written);
     }
-  }
-  // A file that replaces another is flushed whole by some file systems (ext4) before the
-  // replacement returns. Starting the write-back as the pieces come spreads that over the
-  // writing instead.
-  constexpr std::uint64_t kFlushStep = std::uint64_t{8} << 20;
-  if (ok_ && written_ - flushedTo_ >= kFlushStep) {
-    ::sync_file_range(fdOf(handle_), static_cast<off_t>(flushedTo_),
-                      static_cast<off_t>(written_ - flushedTo_), SYNC_FILE_RANGE_WRITE);
-    flushedTo_ = written_;
   }
   return ok_;
 }
