@@ -1025,7 +1025,9 @@ std::string nestedChainFile(std::size_t levels) {
 }
 
 TEST(Nesting, FiveHundredLevelsReadCompletely) {
-  auto root = readFile(nestedChainFile(500));
+  // The tree refers to the input: it must stay.
+  const std::string bytes = nestedChainFile(500);
+  auto root = readFile(bytes);
   ASSERT_TRUE(root);
   const FunctionPrototype* p = &*root;
   for (std::uint32_t d = 0; d < 500; ++d) {
