@@ -791,6 +791,25 @@ TEST_F(CommandLineTest, FailedOutputEndsTheRunBeforeLaterFilesSpeak) {
   EXPECT_EQ(snapshot(), before);
 }
 
+// A file's own messages go out as they always have: not when its output cannot even be
+// created, but when the output fails only later, where it replaces its target.
+TEST_F(CommandLineTest, OwnMessagesFollowWhetherTheOutputCouldBeCreated) {
+  const std::string messages =
+      "Error: squirrel reverse compile(op = 61).\n"
+      "Error: squirrel reverse compile(op = 255).\n";
+  putScript("held/loud.cnut", unknownOpcodeScript());
+  put("held/loud.nut/keep", "kept");
+  EXPECT_TRUE(ranWith(runHere({"held/loud.cnut"}), 1, messages));
+
+  Launch unprivileged;
+  unprivileged.unprivileged = true;
+  putScript("closed/loud.cnut", unknownOpcodeScript());
+  fs::permissions(dir_ / "closed", fs::perms(0555));
+  const auto before = snapshot();
+  EXPECT_TRUE(ranWith(runHere({"closed/loud.cnut"}, unprivileged), 1, ""));
+  EXPECT_EQ(snapshot(), before);
+}
+
 TEST_F(CommandLineTest, UnwritableConsoleFailsTheConversionCleanly) {
   // Enough unknown opcodes that their lines must reach the console during the conversion.
   FunctionPrototype script = unknownOpcodeScript();

@@ -18,8 +18,8 @@ namespace {
 constexpr std::size_t kOutputBytesPerInputByte = 64;
 constexpr std::size_t kOutputAllowance = std::size_t{16} << 20;
 
-struct EarlierOutputFailed : std::runtime_error {
-  EarlierOutputFailed() : std::runtime_error("an earlier output could not be written") {}
+struct OutputFailed : std::runtime_error {
+  OutputFailed() : std::runtime_error("an output could not be made or written") {}
 };
 
 struct InputChanged : std::runtime_error {
@@ -91,12 +91,12 @@ bool FileConverter::convert(const std::filesystem::path& input) {
 
     const std::size_t number = writer_.open(output);
     try {
-      // A message goes out only once every earlier output is known to be written, as it
-      // would in a run that wrote each output before going on.
+      // A message goes out only once every earlier output is known to be written and this
+      // one to exist, as in a run that wrote each output before going on.
       Console console(nullptr);
       if (console_ != nullptr) {
         console = Console([this, number, stream = Console(console_)](std::string_view message) {
-          if (!writer_.settleBefore(number)) throw EarlierOutputFailed();
+          if (!writer_.settleFor(number)) throw OutputFailed();
           stream.print(message);
         });
       }

@@ -35,13 +35,16 @@ void WriterThread::discard() {
 }
 
 bool WriterThread::settle() {
-  return settleBefore(openedCount_);
-}
-
-bool WriterThread::settleBefore(std::size_t number) {
   std::unique_lock<std::mutex> lock(mutex_);
   finished_.wait(lock, [&] { return doneCount_ == postedCount_; });
-  return !firstFailure_ || *firstFailure_ >= number;
+  return !firstFailure_;
+}
+
+bool WriterThread::settleFor(std::size_t number) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  finished_.wait(lock, [&] { return doneCount_ == postedCount_; });
+  return !firstFailure_ || firstFailure_->number > number ||
+         (firstFailure_->number == number && firstFailure_->created);
 }
 
 bool WriterThread::failed() {
@@ -79,7 +82,9 @@ void WriterThread::run() {
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       ++doneCount_;
-      if (failed && !firstFailure_) firstFailure_ = currentNumber_;
+      if (failed && !firstFailure_) {
+        firstFailure_ = Failure{currentNumber_, job.kind != Job::Kind::Open};
+      }
     }
     finished_.notify_all();
   }

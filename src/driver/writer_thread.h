@@ -38,8 +38,10 @@ class WriterThread {
 
   // Waits until everything handed over is done; true if no output has failed.
   bool settle();
-  // The same, counting only the outputs opened before output `number`.
-  bool settleBefore(std::size_t number);
+  // The same, true if every output before `number` was written and output `number` itself
+  // could at least be created: what a run that wrote each output before going on would
+  // have known when it got to that output's text.
+  bool settleFor(std::size_t number);
   // Without waiting: whether an output has failed so far.
   bool failed();
 
@@ -63,8 +65,12 @@ class WriterThread {
   std::size_t postedCount_ = 0;
   std::size_t doneCount_ = 0;
   bool stopping_ = false;
-  // Number of the first output that failed; guarded by mutex_.
-  std::optional<std::size_t> firstFailure_;
+  struct Failure {
+    std::size_t number;  // of the output
+    bool created;        // whether its file was made before it failed
+  };
+  // The first output that failed; guarded by mutex_.
+  std::optional<Failure> firstFailure_;
 
   // Used by the calling thread only.
   std::size_t openedCount_ = 0;
