@@ -302,6 +302,36 @@ TEST(ReadObject, EveryCutOfAnObjectFails) {
   }
 }
 
+// Whole strings are taken inline, everything else in full: both ways must end in the same
+// result and leave the stream in the same state.
+TEST(ReadObject, InlineStringReadsAgreeWithFullReads) {
+  const std::string text = strObj("abc");
+  const std::string inputs[] = {
+      text,
+      strObj(""),
+      text + intObj(1),
+      intObj(7),
+      nullObj(),
+      floatObj(),
+      text.substr(0, 10),
+      text.substr(0, 8),
+      text.substr(0, 7),
+      u32(kStringTag) + u32(0xFFFFFFFF),
+  };
+  for (const std::string& bytes : inputs) {
+    SCOPED_TRACE(::testing::Message() << bytes.size() << " bytes");
+    auto expectSame = [&](auto readInline, auto readFull) {
+      Input a(bytes), b(bytes);
+      EXPECT_EQ(readInline(a), readFull(b));
+      EXPECT_EQ(a.remaining(), b.remaining());
+      EXPECT_EQ(a.failed(), b.failed());
+    };
+    expectSame(readStringObject, readStringObjectInFull);
+    expectSame(readStringOrNullObject, readStringOrNullObjectInFull);
+    expectSame(readLiteralObject, readLiteralObjectInFull);
+  }
+}
+
 TEST(ReadObject, StringLengthIsCheckedAgainstWhatRemains) {
   const std::string payload(10, 'x');
   {

@@ -38,14 +38,14 @@ std::optional<ObjectValue> readObject(ByteStream& in) {
   }
 }
 
-std::optional<std::string_view> readStringObject(ByteStream& in) {
+std::optional<std::string_view> readStringObjectInFull(ByteStream& in) {
   auto object = readObject(in);
   if (!object) return std::nullopt;
   if (auto* text = std::get_if<std::string_view>(&*object)) return *text;
   return std::nullopt;
 }
 
-std::optional<std::string_view> readStringOrNullObject(ByteStream& in) {
+std::optional<std::string_view> readStringOrNullObjectInFull(ByteStream& in) {
   auto object = readObject(in);
   if (!object) return std::nullopt;
   if (auto* text = std::get_if<std::string_view>(&*object)) return *text;
@@ -60,7 +60,7 @@ std::optional<std::uint32_t> readIntegerObject(ByteStream& in) {
   return std::nullopt;
 }
 
-std::optional<Literal> readLiteralObject(ByteStream& in) {
+std::optional<Literal> readLiteralObjectInFull(ByteStream& in) {
   auto object = readObject(in);
   if (!object) return std::nullopt;
   if (auto* text = std::get_if<std::string_view>(&*object)) return Literal{*text};

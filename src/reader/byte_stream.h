@@ -37,6 +37,17 @@ class ByteStream {
     return bytes;
   }
 
+  // A whole string object at the front, taken; nothing, and nothing taken, when the front
+  // holds anything else.
+  std::optional<std::string_view> takeString() {
+    if (rest_.size() < 8 || decodeLittleEndian32(rest_.data()) != kStringTag) return std::nullopt;
+    const std::uint32_t length = decodeLittleEndian32(rest_.data() + 4);
+    if (length > rest_.size() - 8) return std::nullopt;
+    const std::string_view text = rest_.substr(8, length);
+    rest_.remove_prefix(8 + std::size_t{length});
+    return text;
+  }
+
   // Marks the stream failed; used when an announced size cannot fit in what is left.
   void fail() {
     failed_ = true;
@@ -64,11 +75,30 @@ std::optional<std::uint8_t> readByte(ByteStream& in);
 std::optional<bool> readBool(ByteStream& in);
 
 std::optional<ObjectValue> readObject(ByteStream& in);
-std::optional<std::string_view> readStringObject(ByteStream& in);
-// A null object gives the empty string.
-std::optional<std::string_view> readStringOrNullObject(ByteStream& in);
 std::optional<std::uint32_t> readIntegerObject(ByteStream& in);
+
+// The readers below take a whole string object inline, since most objects are one; any
+// other object, or a cut one, is read in full by the *InFull forms, which nothing inline
+// has consumed from.
+std::optional<std::string_view> readStringObjectInFull(ByteStream& in);
+std::optional<std::string_view> readStringOrNullObjectInFull(ByteStream& in);
+std::optional<Literal> readLiteralObjectInFull(ByteStream& in);
+
+inline std::optional<std::string_view> readStringObject(ByteStream& in) {
+  if (auto text = in.takeString()) return *text;
+  return readStringObjectInFull(in);
+}
+
+// A null object gives the empty string.
+inline std::optional<std::string_view> readStringOrNullObject(ByteStream& in) {
+  if (auto text = in.takeString()) return *text;
+  return readStringOrNullObjectInFull(in);
+}
+
 // A string or an integer object.
-std::optional<Literal> readLiteralObject(ByteStream& in);
+inline std::optional<Literal> readLiteralObject(ByteStream& in) {
+  if (auto text = in.takeString()) return Literal{*text};
+  return readLiteralObjectInFull(in);
+}
 
 }  // namespace cnut
