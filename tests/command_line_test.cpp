@@ -35,6 +35,7 @@
 
 #include "driver/platform.h"
 #include "generator/document.h"
+#include "generator/text_output.h"
 #include "support/closure_encoder.h"
 #include "support/program_run.h"
 #include "support/sample_scripts.h"
@@ -334,6 +335,28 @@ TEST_F(CommandLineTest, LargeOutputIsWrittenWholeAcrossManyPieces) {
   const std::string stored = readFile(dir_ / "large.nut");
   ASSERT_EQ(stored.size(), expected.size());
   EXPECT_TRUE(stored == expected) << "contents differ";
+}
+
+// A large script's body is made by two threads, in ranges: the text and the messages come
+// out exactly as when it is made in one go.
+TEST_F(CommandLineTest, LargeScriptMadeInRangesIsTheSameText) {
+  const FunctionPrototype script = testing::manyFunctionsScript(4000);
+  putScript("many.cnut", script);
+  ASSERT_GT(fs::file_size(dir_ / "many.cnut"), std::uintmax_t{1} << 20);
+
+  std::string messages;
+  TextOutput whole(std::numeric_limits<std::size_t>::max(), nullptr,
+                   cnut::Console([&messages](std::string_view message) { messages += message; }));
+  writeSource(whole, script);
+  const std::string expected = withCrLf(whole.take());
+  ASSERT_NE(messages.find("squirrel reverse compile"), std::string::npos);
+
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_TRUE(ranWith(runHere({"many.cnut"}), 0, messages));
+    const std::string stored = readFile(dir_ / "many.nut");
+    ASSERT_EQ(stored.size(), expected.size());
+    EXPECT_TRUE(stored == expected) << "contents differ";
+  }
 }
 
 TEST_F(CommandLineTest, NumbersNeverDependOnTheLocale) {

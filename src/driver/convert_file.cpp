@@ -18,6 +18,13 @@ namespace {
 constexpr std::size_t kOutputBytesPerInputByte = 64;
 constexpr std::size_t kOutputAllowance = std::size_t{16} << 20;
 
+// From this input size on, two threads make the text: below it, handing ranges over costs
+// more than it saves.
+constexpr std::size_t kSplitFrom = std::size_t{1} << 20;
+// Instructions per range, those of printed functions included: most of a megabyte of text,
+// so that handing a range over costs little against making it.
+constexpr std::uint64_t kRangeWeight = 16384;
+
 struct OutputFailed : std::runtime_error {
   OutputFailed() : std::runtime_error("an output could not be made or written") {}
 };
@@ -103,9 +110,12 @@ bool FileConverter::convert(const std::filesystem::path& input) {
       // The file stores every line end as CR LF, names from the input included.
       TextOutput text(
           output_, outputLimitFor(bytes.size()),
-          [this](std::string_view piece) { writer_.write(piece); }, std::move(console),
-          LineEnd::CrLf);
-      writeSource(text, *root);
+          [this](std::string_view piece) {
+            writer_.write(piece);
+            ranges_.written();
+          },
+          std::move(console), LineEnd::CrLf);
+      writeDocument(text, *root, bytes.size());
       // Bytes that changed under the mapping made a text of no one version of the file.
       if (!mapped_.intact()) throw InputChanged();
     } catch (...) {
@@ -118,6 +128,17 @@ bool FileConverter::convert(const std::filesystem::path& input) {
     // Too large a text, memory exhausted, or the input changed while it was converted.
     return false;
   }
+}
+
+void FileConverter::writeDocument(TextOutput& text, const FunctionPrototype& root,
+                                  std::size_t inputSize) {
+  if (inputSize < kSplitFrom) return writeSource(text, root);
+  const SplitBody body = splitBody(root, kRangeWeight);
+  if (body.ranges.size() < 2) return writeSource(text, root);
+
+  writeHeader(text, root, 0);
+  ranges_.writeBody(text, root, body, outputLimitFor(inputSize));
+  text.finish();
 }
 
 bool FileConverter::finish() {

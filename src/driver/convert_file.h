@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "driver/platform.h"
+#include "driver/range_thread.h"
 #include "driver/writer_thread.h"
 #include "generator/text_output.h"
 #include "reader/tree_storage.h"
@@ -43,6 +44,8 @@ class FileConverter {
  private:
   // Where the bytes of the current input are: mapped when large, else read.
   std::string_view readInput(const InputFile& in, std::uint64_t size);
+  // The text of `root`, its body made by two threads when the input is large.
+  void writeDocument(TextOutput& text, const FunctionPrototype& root, std::size_t inputSize);
 
   std::FILE* console_;
   ReadBuffer input_;
@@ -50,6 +53,8 @@ class FileConverter {
   PageTreeStorage tables_;
   // Two areas: the writer thread writes one piece while the next is made in the other.
   TextBuffer output_{TextBuffer::Areas::Two};
+  // Before the writer, which may still be writing a text made there when it goes.
+  RangeThread ranges_;
   WriterThread writer_;
 };
 

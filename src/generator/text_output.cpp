@@ -17,6 +17,13 @@ char* widenLineFeed(char* out, char c) {
 
 }  // namespace
 
+void TextBuffer::reserve(std::size_t size) {
+  Area& area = areas_[current_];
+  if (area.capacity >= size) return;
+  area.data = std::unique_ptr<char[]>(new char[size]);
+  area.capacity = size;
+}
+
 TextOutput::TextOutput(std::size_t limit, Sink sink, Console console, LineEnd lineEnd)
     : TextOutput(own_, limit, std::move(sink), std::move(console), lineEnd) {}
 
@@ -100,6 +107,14 @@ void TextOutput::flush() {
 void TextOutput::finish() {
   if (size() > limit_) throw OutputLimitExceeded();
   if (sink_ && pending() > 0) flush();
+}
+
+void TextOutput::splice(std::string_view piece) {
+  if (piece.size() > limit_ || size() > limit_ - piece.size()) throw OutputLimitExceeded();
+  if (pending() > 0) flush();
+  flushed_ += piece.size();
+  sink_(piece);
+  updateDueAt();
 }
 
 }  // namespace cnut

@@ -82,6 +82,9 @@ class TextBuffer {
 
   // Of the area being written.
   std::size_t capacity() const { return areas_[current_].capacity; }
+  // Room for at least `size` characters in the area written next, for a text known to be
+  // long: it need not grow, and be copied, on the way. Only between outputs.
+  void reserve(std::size_t size);
 
  private:
   friend class TextOutput;
@@ -181,9 +184,16 @@ class TextOutput {
   // Hands any remaining text to the sink.
   void finish();
 
+  // Hands the pending text and then `piece`, text made apart, to the sink, as if `piece`
+  // had been written here. It must stay as it is until the sink is next called.
+  void splice(std::string_view piece);
+
   std::string take() { return std::string(begin_, pending()); }
+  // The text of an output without a sink, which stays in its buffer.
+  std::string_view text() const { return std::string_view(begin_, pending()); }
 
   const Console& console() const { return console_; }
+  LineEnd lineEnd() const { return lineEnd_; }
 
  private:
   static constexpr std::size_t kChunkSize = std::size_t{1} << 20;

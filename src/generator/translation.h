@@ -3,16 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "generator/document.h"
 #include "generator/opcodes.h"
 #include "generator/text_blocks.h"
 #include "generator/text_output.h"
 #include "reader/function_prototype.h"
 
 namespace cnut {
-
-// Marks of the instructions that get a label line, for every function being written: a
-// nested function's after those of the function that holds it.
-using LabelMarks = std::vector<char>;
 
 // What one opcode translation sees, and how it writes the lines of its entry: each line
 // whole, indented to the function's level, so that its room is checked once.
