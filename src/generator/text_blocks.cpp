@@ -74,14 +74,14 @@ std::string badIndexText(std::string_view table, std::uint32_t index) {
 
 char* LiteralField::write(char* out) const {
   if (literal_ == nullptr) return BadIndex{kTable, index_}.write(out);
-  if (const auto* text = std::get_if<std::string_view>(literal_)) {
+  if (literal_->isText()) {
     *out++ = '"';
-    out = writeEscaped(out, *text);
+    out = writeEscaped(out, literal_->text());
     *out++ = '"';
     return out;
   }
   // An integer prints like every other integer of the text: unsigned, without quotes.
-  return pattern::write(out, FMT_COMPILE("{}"), std::get<std::uint32_t>(*literal_));
+  return pattern::write(out, FMT_COMPILE("{}"), literal_->integer());
 }
 
 std::string literalText(const FunctionPrototype& function, std::uint32_t index) {

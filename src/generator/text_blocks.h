@@ -44,7 +44,7 @@ class LiteralField {
 
   std::size_t bound() const {
     if (literal_ == nullptr) return BadIndex{kTable, index_}.bound();
-    if (const auto* text = std::get_if<std::string_view>(literal_)) return 2 * text->size() + 2;
+    if (literal_->isText()) return 2 * literal_->text().size() + 2;
     return pattern::bound(FMT_COMPILE("{}"), std::uint32_t{0});
   }
   char* write(char* out) const;

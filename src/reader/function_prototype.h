@@ -7,10 +7,11 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 namespace cnut {
@@ -19,7 +20,34 @@ namespace cnut {
 // storage they were read into; both must outlive the records.
 
 // A literal: a string, or the one integer the compiler cannot load inline (-2147483648).
-using Literal = std::variant<std::string_view, std::uint32_t>;
+// Sixteen bytes, where a string view and a tag would take twenty-four.
+class Literal {
+ public:
+  Literal() : data_("") {}
+  Literal(std::string_view text) : data_(text.data() != nullptr ? text.data() : "") {
+    if (text.size() > ~std::uint32_t{0})
+      throw std::length_error("a literal holds at most 2^32 - 1 bytes");
+    size_ = static_cast<std::uint32_t>(text.size());
+  }
+  Literal(const char* text) : Literal(std::string_view(text)) {}
+  Literal(std::uint32_t integer) : size_(integer) {}
+
+  bool isText() const { return data_ != nullptr; }
+  // Of a string literal.
+  std::string_view text() const { return std::string_view(data_, size_); }
+  // Of an integer literal.
+  std::uint32_t integer() const { return size_; }
+
+  friend bool operator==(const Literal& a, const Literal& b) {
+    if (a.isText() != b.isText()) return false;
+    return a.isText() ? a.text() == b.text() : a.integer() == b.integer();
+  }
+  friend bool operator!=(const Literal& a, const Literal& b) { return !(a == b); }
+
+ private:
+  const char* data_ = nullptr;  // null for an integer
+  std::uint32_t size_ = 0;      // of the text, or the integer
+};
 
 struct OuterValueInfo {
   std::uint32_t type = 0;
@@ -58,6 +86,13 @@ inline std::uint32_t decodeLittleEndian32(const char* bytes) {
 
 inline void encodeLittleEndian32(char* bytes, std::uint32_t value) {
   for (int k = 0; k < 4; ++k) bytes[k] = static_cast<char>((value >> (8 * k)) & 0xFF);
+}
+
+// Room for one more record in a table built in code.
+inline std::uint32_t grownCapacity(std::uint32_t size) {
+  constexpr std::uint32_t kMost = ~std::uint32_t{0};
+  if (size == kMost) throw std::length_error("a table holds at most 2^32 - 1 records");
+  return size < 4 ? 4 : size <= kMost / 2 ? 2 * size : kMost;
 }
 
 // Stream layout of the fixed-size records.
@@ -107,6 +142,10 @@ struct RecordLayout<Instruction> {
   }
 };
 
+// Tables take 16 bytes: a large script has hundreds of thousands of them, and each byte of
+// the tree is fresh memory. A table views room it does not own, or owns what it holds
+// (when built in code), which a copy then copies.
+
 // A table of fixed-size records in their stream layout: a view of the input's bytes when
 // read, or bytes of its own when built from records in code. Entries are decoded on access.
 template <typename T>
@@ -144,6 +183,20 @@ class PackedTable {
   PackedTable() = default;
   PackedTable(std::initializer_list<T> records) { assign(records.begin(), records.end()); }
   PackedTable(const std::vector<T>& records) { assign(records.begin(), records.end()); }
+  PackedTable(const PackedTable& other) {
+    if (other.capacity_ == 0) {
+      bytes_ = other.bytes_;
+      count_ = other.count_;
+    } else {
+      assign(other.begin(), other.end());
+    }
+  }
+  PackedTable(PackedTable&& other) noexcept { swap(other); }
+  PackedTable& operator=(PackedTable other) noexcept {
+    swap(other);
+    return *this;
+  }
+  ~PackedTable() { release(); }
 
   // `count` records stored at `bytes`, which must outlive the table.
   static PackedTable view(const char* bytes, std::uint32_t count) {
@@ -155,17 +208,15 @@ class PackedTable {
 
   template <typename It>
   void assign(It first, It last) {
-    owned_ = std::make_shared<std::string>();
-    count_ = 0;
-    for (; first != last; ++first) append(*first);
-    bytes_ = owned_->data();
+    PackedTable built;
+    for (; first != last; ++first) built.push_back(*first);
+    swap(built);
   }
 
   void push_back(const T& record) {
-    // Bytes shared with a copy, or viewed, are copied before they change.
-    if (!owned_ || owned_.use_count() != 1) owned_ = std::make_shared<std::string>(bytes());
-    append(record);
-    bytes_ = owned_->data();
+    if (count_ == capacity_) reallocate(grownCapacity(count_));
+    Layout::encode(const_cast<char*>(bytes_) + std::size_t{count_} * Layout::kSize, record);
+    ++count_;
   }
 
   std::size_t size() const { return count_; }
@@ -183,16 +234,30 @@ class PackedTable {
   }
 
  private:
-  void append(const T& record) {
-    char encoded[Layout::kSize];
-    Layout::encode(encoded, record);
-    owned_->append(encoded, Layout::kSize);
-    ++count_;
+  void swap(PackedTable& other) noexcept {
+    std::swap(bytes_, other.bytes_);
+    std::swap(count_, other.count_);
+    std::swap(capacity_, other.capacity_);
+  }
+  void reallocate(std::uint32_t capacity) {
+    char* room = new char[std::size_t{capacity} * Layout::kSize];
+    if (count_ > 0) std::memcpy(room, bytes_, bytes().size());
+    const std::uint32_t count = count_;
+    release();
+    bytes_ = room;
+    count_ = count;
+    capacity_ = capacity;
+  }
+  void release() {
+    if (capacity_ != 0) delete[] bytes_;
+    bytes_ = nullptr;
+    count_ = 0;
+    capacity_ = 0;
   }
 
   const char* bytes_ = nullptr;
   std::uint32_t count_ = 0;
-  std::shared_ptr<std::string> owned_;
+  std::uint32_t capacity_ = 0;  // records that fit in bytes of its own; 0 for a view
 };
 
 // A table of records: a view of room in a TreeStorage when read from a file, or records of
@@ -205,8 +270,25 @@ class Table {
   using iterator = const T*;
 
   Table() = default;
-  Table(std::initializer_list<T> records) : Table(std::vector<T>(records)) {}
-  Table(std::vector<T> records) { adopt(std::move(records)); }
+  Table(std::initializer_list<T> records) { assign(records.begin(), records.end()); }
+  Table(const std::vector<T>& records) { assign(records.begin(), records.end()); }
+  Table(std::vector<T>&& records) {
+    assign(std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+  }
+  Table(const Table& other) {
+    if (other.capacity_ == 0) {
+      data_ = other.data_;
+      size_ = other.size_;
+    } else {
+      assign(other.begin(), other.end());
+    }
+  }
+  Table(Table&& other) noexcept { swap(other); }
+  Table& operator=(Table other) noexcept {
+    swap(other);
+    return *this;
+  }
+  ~Table() { release(); }
 
   // `count` records at `records`, which must outlive the table.
   static Table view(const T* records, std::uint32_t count) {
@@ -218,15 +300,14 @@ class Table {
 
   template <typename It>
   void assign(It first, It last) {
-    adopt(std::vector<T>(first, last));
+    Table built;
+    for (; first != last; ++first) built.push_back(*first);
+    swap(built);
   }
-  void push_back(const T& record) {
-    // Records shared with a copy, or viewed, are copied before they change.
-    if (!owned_ || owned_.use_count() != 1)
-      owned_ = std::make_shared<std::vector<T>>(begin(), end());
-    owned_->push_back(record);
-    data_ = owned_->data();
-    size_ = static_cast<std::uint32_t>(owned_->size());
+  void push_back(T record) {
+    if (size_ == capacity_) reallocate(grownCapacity(size_));
+    new (owned() + size_) T(std::move(record));
+    ++size_;
   }
 
   std::size_t size() const { return size_; }
@@ -245,15 +326,45 @@ class Table {
   }
 
  private:
-  void adopt(std::vector<T> records) {
-    owned_ = std::make_shared<std::vector<T>>(std::move(records));
-    data_ = owned_->data();
-    size_ = static_cast<std::uint32_t>(owned_->size());
+  T* owned() const { return const_cast<T*>(data_); }
+  void swap(Table& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+  }
+  void reallocate(std::uint32_t capacity) {
+    std::allocator<T> allocator;
+    T* room = allocator.allocate(capacity);
+    try {
+      // Records in a view may be shared: they are copied, never moved from.
+      if (capacity_ != 0) {
+        std::uninitialized_move(owned(), owned() + size_, room);
+      } else {
+        std::uninitialized_copy(data_, data_ + size_, room);
+      }
+    } catch (...) {
+      allocator.deallocate(room, capacity);
+      throw;
+    }
+    const std::uint32_t size = size_;
+    release();
+    data_ = room;
+    size_ = size;
+    capacity_ = capacity;
+  }
+  void release() {
+    if (capacity_ != 0) {
+      std::destroy_n(owned(), size_);
+      std::allocator<T>().deallocate(owned(), capacity_);
+    }
+    data_ = nullptr;
+    size_ = 0;
+    capacity_ = 0;
   }
 
   const T* data_ = nullptr;
   std::uint32_t size_ = 0;
-  std::shared_ptr<std::vector<T>> owned_;
+  std::uint32_t capacity_ = 0;  // records that fit in room of its own; 0 for a view
 };
 
 // One compiled function with its nested functions.
@@ -272,5 +383,7 @@ struct FunctionPrototype {
   bool generator = false;
   std::uint32_t varParamCount = 0;
 };
+static_assert(sizeof(Table<Literal>) == 16 && sizeof(PackedTable<Instruction>) == 16 &&
+              sizeof(Literal) == 16);
 
 }  // namespace cnut

@@ -37,8 +37,7 @@ class ByteWriter {
     return u32(kStringTag).u32(static_cast<std::uint32_t>(text.size())).raw(text);
   }
   ByteWriter& literalObject(const Literal& literal) {
-    if (const auto* value = std::get_if<std::uint32_t>(&literal)) return integerObject(*value);
-    return stringObject(std::get<std::string_view>(literal));
+    return literal.isText() ? stringObject(literal.text()) : integerObject(literal.integer());
   }
   // Empty names are stored as null objects, as the compiler does for unnamed functions.
   ByteWriter& nameObject(std::string_view text) {
