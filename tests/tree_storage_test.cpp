@@ -91,5 +91,51 @@ TEST(TreeStorage, TreesReadIntoStorageMatchTreesOfTheirOwn) {
   }
 }
 
+// Tables that hold their records (built in code) copy them with the table; tables that view
+// records (read into storage, or from the input) share them, and copy them before they grow.
+TEST(Tables, BuiltTablesAreCopiedAndViewedOnesGrowApart) {
+  FunctionPrototype nested;
+  nested.literals = {"n"};
+  FunctionPrototype root;
+  root.literals = {"a", 0x80000000u};
+  root.instructions = {op(48, 1, 0)};
+  root.functions = {nested};
+
+  FunctionPrototype copy = root;
+  copy.literals.push_back("b");
+  copy.instructions.push_back(op(23, 2));
+  copy.functions.push_back(nested);
+  EXPECT_EQ(root.literals.size(), 2u);
+  EXPECT_EQ(root.instructions.size(), 1u);
+  EXPECT_EQ(root.functions.size(), 1u);
+  EXPECT_NE(copy.literals.begin(), root.literals.begin());
+  EXPECT_TRUE(copy.literals[1] == Literal(0x80000000u));
+  EXPECT_TRUE(copy.functions[0].literals[0] == Literal("n"));
+
+  // Read into storage: copies view the same records, and growing one leaves them be.
+  const std::string bytes = encodeClosureFile(root);
+  TreeStorage storage;
+  const auto read = readClosureFile(bytes, &storage);
+  ASSERT_TRUE(read);
+  FunctionPrototype grown = *read;
+  EXPECT_EQ(grown.literals.begin(), read->literals.begin());
+  EXPECT_EQ(grown.instructions.bytes().data(), read->instructions.bytes().data());
+  grown.literals.push_back("c");
+  grown.instructions.push_back(op(23, 2));
+  grown.functions.push_back(nested);
+  EXPECT_EQ(read->literals.size(), 2u);
+  EXPECT_EQ(read->instructions.size(), 1u);
+  EXPECT_EQ(read->functions.size(), 1u);
+  EXPECT_TRUE(grown.literals[0] == Literal("a"));
+  EXPECT_TRUE(grown.literals[2] == Literal("c"));
+  EXPECT_EQ(encodeClosureFile(*read), bytes);
+
+  // A table that takes one of its own records keeps it whole while it grows.
+  Table<Literal> literals = {"x"};
+  for (int k = 0; k < 100; ++k) literals.push_back(literals[0]);
+  EXPECT_TRUE(std::all_of(literals.begin(), literals.end(),
+                          [](const Literal& literal) { return literal == Literal("x"); }));
+}
+
 }  // namespace
 }  // namespace cnut

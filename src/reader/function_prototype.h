@@ -214,7 +214,8 @@ class PackedTable {
   }
 
   void push_back(const T& record) {
-    if (count_ == capacity_) reallocate(grownCapacity(count_));
+    // A view has no room of its own (capacity 0) and copies its records first.
+    if (count_ >= capacity_) reallocate(grownCapacity(count_));
     Layout::encode(const_cast<char*>(bytes_) + std::size_t{count_} * Layout::kSize, record);
     ++count_;
   }
@@ -305,7 +306,8 @@ class Table {
     swap(built);
   }
   void push_back(T record) {
-    if (size_ == capacity_) reallocate(grownCapacity(size_));
+    // A view has no room of its own (capacity 0) and copies its records first.
+    if (size_ >= capacity_) reallocate(grownCapacity(size_));
     new (owned() + size_) T(std::move(record));
     ++size_;
   }
