@@ -122,10 +122,21 @@ PageBuffer::PageBuffer(std::size_t size) : size_(size) {
     data_ = new char[size];
     return;
   }
-  void* base = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  // Whole huge pages on huge-page boundaries: an edge that is not one faults in 4 KiB at a
+  // time. The mapping is made one huge page longer and trimmed to the boundary.
+  if (size > SIZE_MAX - 2 * kHugePage) throw std::bad_alloc();
+  const std::size_t rounded = (size + kHugePage - 1) & ~(kHugePage - 1);
+  const std::size_t spread = rounded + kHugePage;
+  void* base = ::mmap(nullptr, spread, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (base == MAP_FAILED) throw std::bad_alloc();
-  ::madvise(base, size, MADV_HUGEPAGE);
-  data_ = static_cast<char*>(base);
+  char* const start = static_cast<char*>(base);
+  const std::size_t head =
+      (kHugePage - reinterpret_cast<std::uintptr_t>(start) % kHugePage) % kHugePage;
+  if (head > 0) ::munmap(start, head);
+  ::munmap(start + head + rounded, kHugePage - head);
+  ::madvise(start + head, rounded, MADV_HUGEPAGE);
+  data_ = start + head;
+  size_ = rounded;
   mapped_ = true;
 }
 
