@@ -56,11 +56,6 @@ std::filesystem::path outputPathFor(const std::filesystem::path& input) {
   return output;
 }
 
-TreeStorage::Chunk PageTreeStorage::newChunk(std::size_t size) {
-  auto memory = std::make_shared<PageBuffer>(size);
-  return Chunk{std::shared_ptr<char>(memory, memory->get()), size};
-}
-
 std::string_view FileConverter::readInput(const InputFile& in, std::uint64_t size) {
   // Below this, copying the bytes costs less than setting up a mapping and taking it down.
   constexpr std::uint64_t kMapFrom = std::uint64_t{1} << 20;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "driver/page_storage.h"
 #include "driver/platform.h"
 #include "driver/range_thread.h"
 #include "driver/writer_thread.h"
@@ -19,12 +20,6 @@ std::filesystem::path outputPathFor(const std::filesystem::path& input);
 // Most text an input of `inputSize` bytes may turn into; past it the input counts as
 // malformed. Shared with the fuzz target so both refuse the same inputs.
 std::size_t outputLimitFor(std::size_t inputSize);
-
-// Room for the tables of the trees read, in chunks that the system may back with huge pages.
-class PageTreeStorage : public TreeStorage {
- protected:
-  Chunk newChunk(std::size_t size) override;
-};
 
 // Converts compiled scripts into the pseudo-source files beside them, one after another,
 // keeping its buffers from one file to the next. Each text is written out on a thread of
@@ -52,7 +47,7 @@ class FileConverter {
   MappedInput mapped_;
   PageTreeStorage tables_;
   // Two areas: the writer thread writes one piece while the next is made in the other.
-  TextBuffer output_{TextBuffer::Areas::Two};
+  PageTextBuffer output_{TextBuffer::Areas::Two};
   // Before the writer, which may still be writing a text made there when it goes.
   RangeThread ranges_;
   WriterThread writer_;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "driver/page_storage.h"
 #include "generator/document.h"
 #include "generator/text_output.h"
 #include "reader/function_prototype.h"
@@ -58,7 +59,7 @@ class RangeThread {
   struct Slot {
     enum class State { Free, Making, Made, Failed, Handed } state = State::Free;
     std::size_t range = 0;
-    TextBuffer buffer;
+    PageTextBuffer buffer;
     Made made;
   };
   enum class Owner : char { None, Caller, Here };

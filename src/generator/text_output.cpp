@@ -17,10 +17,14 @@ char* widenLineFeed(char* out, char c) {
 
 }  // namespace
 
+std::shared_ptr<char> TextBuffer::newRoom(std::size_t size) {
+  return std::shared_ptr<char>(new char[size], std::default_delete<char[]>());
+}
+
 void TextBuffer::reserve(std::size_t size) {
   Area& area = areas_[current_];
   if (area.capacity >= size) return;
-  area.data = std::unique_ptr<char[]>(new char[size]);
+  area.data = newRoom(size);
   area.capacity = size;
 }
 
@@ -82,7 +86,7 @@ void TextOutput::reserve(std::size_t size) {
   if (size > std::numeric_limits<std::size_t>::max() / 2 - used) throw std::bad_alloc();
   const std::size_t wanted = std::max(used + size, 2 * capacity);
   // Left uninitialised: every character is written before it is handed on.
-  auto larger = std::unique_ptr<char[]>(new char[wanted]);
+  std::shared_ptr<char> larger = storage_.newRoom(wanted);
   if (used > 0) std::memcpy(larger.get(), begin_, used);
   area.data = std::move(larger);
   begin_ = area.data.get();

@@ -74,6 +74,9 @@ struct InputText {
 class TextBuffer {
  public:
   TextBuffer() = default;
+  virtual ~TextBuffer() = default;
+  TextBuffer(const TextBuffer&) = delete;
+  TextBuffer& operator=(const TextBuffer&) = delete;
   // With two areas used in turn, a piece handed to a sink stays as it is until the sink is
   // next called, by this output or the next one on this buffer: the sink may go on using it
   // while the following piece is made.
@@ -86,10 +89,14 @@ class TextBuffer {
   // long: it need not grow, and be copied, on the way. Only between outputs.
   void reserve(std::size_t size);
 
+ protected:
+  // Uninitialised room for `size` characters; systems with huge pages may override this.
+  virtual std::shared_ptr<char> newRoom(std::size_t size);
+
  private:
   friend class TextOutput;
   struct Area {
-    std::unique_ptr<char[]> data;
+    std::shared_ptr<char> data;
     std::size_t capacity = 0;
   };
   Area areas_[2];
