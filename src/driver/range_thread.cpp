@@ -9,7 +9,7 @@ namespace {
 
 // Most text a range made here may reach; past it the converting thread makes the range,
 // streaming it, so that closures printing one function again and again cannot fill memory.
-constexpr std::size_t kMostMadeHere = std::size_t{32} << 20;
+constexpr std::size_t kMostMadeHere = std::size_t{8} << 20;
 // Room each text made here starts with: a range's text rarely needs more.
 constexpr std::size_t kRangeRoom = std::size_t{2} << 20;
 

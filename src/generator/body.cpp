@@ -140,8 +140,9 @@ SplitBody splitBody(const FunctionPrototype& root, std::uint64_t weight) {
     gathered += 1;
     if (ins.op == OP_CLOSURE && ins.arg1 < nestedWeight.size()) {
       std::uint64_t& nested = nestedWeight[ins.arg1];
-      if (nested == kNotCounted)
+      if (nested == kNotCounted) {
         nested = instructionsUnder(root.functions[ins.arg1], instructionsUnder);
+      }
       gathered += nested;
     }
     if (gathered >= weight || i + 1 == count) {
