@@ -812,6 +812,12 @@ TEST_F(CommandLineTest, FailedOutputEndsTheRunBeforeLaterFilesSpeak) {
   limited.fileSizeLimit = rlim_t{1} << 20;
   EXPECT_TRUE(ranWith(runHere({"large.cnut", "loud.cnut"}, limited), 1, ""));
   EXPECT_EQ(snapshot(), before);
+  // A large script after the failure, whose text two threads would make and whose output
+  // the converting thread would write itself, stays as quiet and leaves nothing either.
+  putScript("many.cnut", testing::manyFunctionsScript(4000));
+  const auto withMany = snapshot();
+  EXPECT_TRUE(ranWith(runHere({"x.cnut", "many.cnut"}), 1, ""));
+  EXPECT_EQ(snapshot(), withMany);
 }
 
 // A file's own messages go out as they always have: not when its output cannot even be

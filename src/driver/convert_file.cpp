@@ -91,7 +91,15 @@ bool FileConverter::convert(const std::filesystem::path& input) {
     const std::optional<FunctionPrototype> root = readClosureFile(bytes, &tables_);
     if (!root) return false;
 
-    const std::size_t number = writer_.open(output);
+    // A large script's body is made by two threads, and written by the one that hands the
+    // ranges on.
+    std::optional<SplitBody> body;
+    if (bytes.size() >= kSplitFrom) {
+      body = splitBody(*root, kRangeWeight);
+      if (body->ranges.size() < 2) body.reset();
+    }
+    const std::size_t number =
+        writer_.open(output, body ? WriterThread::Writer::Caller : WriterThread::Writer::Thread);
     try {
       // A message goes out only once every earlier output is known to be written and this
       // one to exist, as in a run that wrote each output before going on.
@@ -110,7 +118,13 @@ bool FileConverter::convert(const std::filesystem::path& input) {
             ranges_.written();
           },
           std::move(console), LineEnd::CrLf);
-      writeDocument(text, *root, bytes.size());
+      if (body) {
+        writeHeader(text, *root, 0);
+        ranges_.writeBody(text, *root, *body, outputLimitFor(bytes.size()));
+        text.finish();
+      } else {
+        writeSource(text, *root);
+      }
       // Bytes that changed under the mapping made a text of no one version of the file.
       if (!mapped_.intact()) throw InputChanged();
     } catch (...) {
@@ -123,17 +137,6 @@ bool FileConverter::convert(const std::filesystem::path& input) {
     // Too large a text, memory exhausted, or the input changed while it was converted.
     return false;
   }
-}
-
-void FileConverter::writeDocument(TextOutput& text, const FunctionPrototype& root,
-                                  std::size_t inputSize) {
-  if (inputSize < kSplitFrom) return writeSource(text, root);
-  const SplitBody body = splitBody(root, kRangeWeight);
-  if (body.ranges.size() < 2) return writeSource(text, root);
-
-  writeHeader(text, root, 0);
-  ranges_.writeBody(text, root, body, outputLimitFor(inputSize));
-  text.finish();
 }
 
 bool FileConverter::finish() {

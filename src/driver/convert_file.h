@@ -39,8 +39,6 @@ class FileConverter {
  private:
   // Where the bytes of the current input are: mapped when large, else read.
   std::string_view readInput(const InputFile& in, std::uint64_t size);
-  // The text of `root`, its body made by two threads when the input is large.
-  void writeDocument(TextOutput& text, const FunctionPrototype& root, std::size_t inputSize);
 
   std::FILE* console_;
   ReadBuffer input_;

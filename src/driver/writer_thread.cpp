@@ -15,7 +15,9 @@ WriterThread::~WriterThread() {
   thread_.join();
 }
 
-std::size_t WriterThread::open(std::filesystem::path target) {
+std::size_t WriterThread::open(std::filesystem::path target, Writer writer) {
+  if (writer == Writer::Caller) settle();
+  callerWrites_ = writer == Writer::Caller;
   post(Job{Job::Kind::Open, std::move(target), {}});
   return openedCount_++;
 }
@@ -28,10 +30,12 @@ void WriterThread::write(std::string_view piece) {
 
 void WriterThread::commit() {
   post(Job{Job::Kind::Commit, {}, {}});
+  callerWrites_ = false;
 }
 
 void WriterThread::discard() {
   post(Job{Job::Kind::Discard, {}, {}});
+  callerWrites_ = false;
 }
 
 bool WriterThread::settle() {
@@ -53,6 +57,15 @@ bool WriterThread::failed() {
 }
 
 std::size_t WriterThread::post(Job job) {
+  if (callerWrites_) {
+    // This thread is idle: everything posted before the output was done.
+    const bool failed = !perform(job);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ++postedCount_;
+    ++doneCount_;
+    noteOutcome(job, failed);
+    return postedCount_;
+  }
   std::size_t count;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
@@ -82,12 +95,15 @@ void WriterThread::run() {
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       ++doneCount_;
-      if (failed && !firstFailure_) {
-        firstFailure_ = Failure{currentNumber_, job.kind != Job::Kind::Open};
-      }
+      noteOutcome(job, failed);
     }
     finished_.notify_all();
   }
+}
+
+void WriterThread::noteOutcome(const Job& job, bool failed) {
+  if (failed && !firstFailure_)
+    firstFailure_ = Failure{currentNumber_, job.kind != Job::Kind::Open};
 }
 
 bool WriterThread::perform(Job& job) {

@@ -24,9 +24,13 @@ class WriterThread {
   WriterThread(const WriterThread&) = delete;
   WriterThread& operator=(const WriterThread&) = delete;
 
+  // Who does the jobs of an output: this thread, or the caller itself once everything
+  // handed over before is done. The caller writes an output whose text two threads make
+  // already: a third taking turns with them on two cores only slows them.
+  enum class Writer { Thread, Caller };
   // Starts the next output, which replaces `target` once committed. Returns its number,
   // counted from 0.
-  std::size_t open(std::filesystem::path target);
+  std::size_t open(std::filesystem::path target, Writer writer = Writer::Thread);
   // Hands over a piece of the current output. The piece must stay as it is until the next
   // call to `write` returns or the thread is settled; this call waits until the piece before
   // it is written, so a caller may make each piece in the room of the one before last.
@@ -57,6 +61,8 @@ class WriterThread {
   void run();
   // False when the job made its output fail.
   bool perform(Job& job);
+  // Keeps the first failure; under mutex_.
+  void noteOutcome(const Job& job, bool failed);
 
   std::mutex mutex_;
   std::condition_variable posted_;
@@ -74,9 +80,11 @@ class WriterThread {
 
   // Used by the calling thread only.
   std::size_t openedCount_ = 0;
+  bool callerWrites_ = false;  // the current output's jobs are done on the calling thread
   std::size_t lastWrite_ = 0;  // jobs that had been posted when the last piece was
 
-  // Used by the writing thread only.
+  // Used by the writing thread only, or by the calling thread while it writes an output and
+  // this thread has nothing to do.
   std::optional<OutputFile> current_;  // none when dropped, committed or given up
   std::size_t currentNumber_ = 0;
   std::size_t openedSeen_ = 0;
