@@ -102,8 +102,9 @@ void WriterThread::run() {
 }
 
 void WriterThread::noteOutcome(const Job& job, bool failed) {
-  if (failed && !firstFailure_)
+  if (failed && !firstFailure_) {
     firstFailure_ = Failure{currentNumber_, job.kind != Job::Kind::Open};
+  }
 }
 
 bool WriterThread::perform(Job& job) {

@@ -25,8 +25,9 @@ class Literal {
  public:
   Literal() : data_("") {}
   Literal(std::string_view text) : data_(text.data() != nullptr ? text.data() : "") {
-    if (text.size() > ~std::uint32_t{0})
+    if (text.size() > ~std::uint32_t{0}) {
       throw std::length_error("a literal holds at most 2^32 - 1 bytes");
+    }
     size_ = static_cast<std::uint32_t>(text.size());
   }
   Literal(const char* text) : Literal(std::string_view(text)) {}
