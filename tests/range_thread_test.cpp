@@ -41,12 +41,7 @@ Rendered splitAcrossThreads(RangeThread& ranges, const FunctionPrototype& root,
   Rendered made;
   const SplitBody body = splitBody(root, weight);
   TextOutput out(
-      kNoLimit,
-      [&](std::string_view piece) {
-        made.text += piece;
-        ranges.written();
-      },
-      capturing(made.console));
+      kNoLimit, [&](std::string_view piece) { made.text += piece; }, capturing(made.console));
   ranges.writeBody(out, root, body, limit);
   out.finish();
   return made;

@@ -113,11 +113,8 @@ bool FileConverter::convert(const std::filesystem::path& input) {
       // The file stores every line end as CR LF, names from the input included.
       TextOutput text(
           output_, outputLimitFor(bytes.size()),
-          [this](std::string_view piece) {
-            writer_.write(piece);
-            ranges_.written();
-          },
-          std::move(console), LineEnd::CrLf);
+          [this](std::string_view piece) { writer_.write(piece); }, std::move(console),
+          LineEnd::CrLf);
       if (body) {
         writeHeader(text, *root, 0);
         ranges_.writeBody(text, *root, *body, outputLimitFor(bytes.size()));

@@ -46,7 +46,6 @@ class FileConverter {
   PageTreeStorage tables_;
   // Two areas: the writer thread writes one piece while the next is made in the other.
   PageTextBuffer output_{TextBuffer::Areas::Two};
-  // Before the writer, which may still be writing a text made there when it goes.
   RangeThread ranges_;
   WriterThread writer_;
 };

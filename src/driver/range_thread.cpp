@@ -62,7 +62,7 @@ void RangeThread::writeBody(TextOutput& text, const FunctionPrototype& root, con
           for (const std::string& message : made->messages) console.print(message);
         }
         text.splice(made->text);
-        handed(range);
+        release(range);
         continue;
       }
     }
@@ -89,10 +89,7 @@ bool RangeThread::take(std::size_t range) {
 const RangeThread::Made* RangeThread::wait(std::size_t range) {
   std::unique_lock<std::mutex> lock(mutex_);
   for (Slot& slot : slots_) {
-    if (slot.range != range || slot.state == Slot::State::Free ||
-        slot.state == Slot::State::Handed) {
-      continue;
-    }
+    if (slot.range != range || slot.state == Slot::State::Free) continue;
     changed_.wait(lock, [&] { return slot.state != Slot::State::Making; });
     if (slot.state == Slot::State::Made) return &slot.made;
     slot.state = Slot::State::Free;
@@ -102,25 +99,14 @@ const RangeThread::Made* RangeThread::wait(std::size_t range) {
   return nullptr;
 }
 
-void RangeThread::handed(std::size_t range) {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  for (Slot& slot : slots_) {
-    if (slot.range == range && slot.state == Slot::State::Made) slot.state = Slot::State::Handed;
-  }
-}
-
-void RangeThread::written() {
-  bool freed = false;
+void RangeThread::release(std::size_t range) {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     for (Slot& slot : slots_) {
-      if (slot.state == Slot::State::Handed) {
-        slot.state = Slot::State::Free;
-        freed = true;
-      }
+      if (slot.range == range && slot.state == Slot::State::Made) slot.state = Slot::State::Free;
     }
   }
-  if (freed) changed_.notify_all();
+  changed_.notify_all();
 }
 
 void RangeThread::end() {
@@ -128,10 +114,8 @@ void RangeThread::end() {
   root_ = nullptr;
   body_ = nullptr;
   changed_.wait(lock, [&] { return !making_; });
-  // Texts made but never handed on are of no use now; those handed on wait for the writer.
-  for (Slot& slot : slots_) {
-    if (slot.state != Slot::State::Handed) slot.state = Slot::State::Free;
-  }
+  // Texts made but never handed on are of no use now.
+  for (Slot& slot : slots_) slot.state = Slot::State::Free;
 }
 
 RangeThread::Slot* RangeThread::freeSlot() {

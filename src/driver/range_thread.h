@@ -33,7 +33,8 @@ class RangeThread {
   };
 
   // Writes the ranges of `body` to `text` in order: those taken here as they were made,
-  // the others made by the caller. The sink of `text` must call `written` after each piece.
+  // the others made by the caller. The sink of `text` must be done with each piece when it
+  // returns: a text made here is made over once handed on.
   void writeBody(TextOutput& text, const FunctionPrototype& root, const SplitBody& body,
                  std::size_t limit);
 
@@ -48,16 +49,14 @@ class RangeThread {
   // The range taken here, once made; null when it could not be made here, and the caller
   // makes it after all.
   const Made* wait(std::size_t range);
-  // The text of `range` was handed to the writer: it stays until the writer takes the next.
-  void handed(std::size_t range);
-  // The writer took a piece: every text handed before it is written.
-  void written();
+  // The text of `range` was handed on: its room is free for another range.
+  void release(std::size_t range);
   // No more ranges of this body are made; returns once none is being made.
   void end();
 
  private:
   struct Slot {
-    enum class State { Free, Making, Made, Failed, Handed } state = State::Free;
+    enum class State { Free, Making, Made, Failed } state = State::Free;
     std::size_t range = 0;
     PageTextBuffer buffer;
     Made made;
