@@ -312,12 +312,12 @@ TEST_F(CommandLineTest, OutputStoresEveryLineFeedAsCarriageReturnLineFeed) {
 }
 
 // Several megabytes of text, so it reaches the file in many pieces.
-FunctionPrototype largeScript() {
+FunctionPrototype largeScript(std::uint32_t instructions = 200000) {
   FunctionPrototype script;
   script.sourceName = "large.nut";
   script.name = "main";
   script.parameterList = {"this"};
-  for (std::uint32_t k = 0; k < 200000; ++k) {
+  for (std::uint32_t k = 0; k < instructions; ++k) {
     script.instructions.push_back(k % 7 == 0 ? op(28, 0, 3) : op(2, k % 200, k * 2654435761u));
   }
   script.instructions.push_back(op(23, 255));
@@ -335,6 +335,29 @@ TEST_F(CommandLineTest, LargeOutputIsWrittenWholeAcrossManyPieces) {
   const std::string stored = readFile(dir_ / "large.nut");
   ASSERT_EQ(stored.size(), expected.size());
   EXPECT_TRUE(stored == expected) << "contents differ";
+}
+
+// Small outputs between ones of several pieces, all in one run: the writer still holds
+// earlier pieces while the next outputs are made, and none may be overwritten.
+TEST_F(CommandLineTest, OutputsOfMixedSizesInOneRunAreEachWhole) {
+  const FunctionPrototype medium = largeScript(100000);
+  std::vector<std::string> args;
+  std::map<std::string, std::string> expected;
+  for (int k = 0; k < 12; ++k) {
+    const std::string name = "s" + std::to_string(k);
+    const FunctionPrototype script = k % 4 == 1 ? medium : sampleScript(name);
+    putScript(name + ".cnut", script);
+    args.push_back(name + ".cnut");
+    expected[name + ".nut"] = withCrLf(sourceText(script));
+  }
+  ASSERT_LT(fs::file_size(dir_ / "s1.cnut"), std::uintmax_t{1} << 20);
+  ASSERT_GT(expected["s1.nut"].size(), std::size_t{2} << 20);
+
+  EXPECT_TRUE(ranWith(runHere(args), 0, ""));
+  for (const auto& [name, text] : expected) {
+    const std::string stored = readFile(dir_ / name);
+    EXPECT_TRUE(stored == text) << name << " differs";
+  }
 }
 
 // A large script's body is made by two threads, in ranges: the text and the messages come

@@ -647,6 +647,45 @@ TEST(TextBufferReuse, EachOutputMatchesOneWithItsOwnBuffer) {
   EXPECT_EQ(buffer.capacity(), wholeRoom);
 }
 
+// A writer may still be using the last n - 1 pieces of an n-area buffer while the next one
+// is made, across the outputs that share the buffer: none of them may be overwritten.
+TEST(TextBufferReuse, PiecesStayWhileTheNextAreasAreWritten) {
+  const FunctionPrototype large = largeFunction();
+  FunctionPrototype small = headerExample();
+  small.instructions = {op(25, 0), op(2, 1, 7)};
+  const std::vector<const FunctionPrototype*> outputs = {&large, &small, &small, &large, &small};
+
+  for (const std::size_t areas : {std::size_t{2}, std::size_t{3}, std::size_t{4}}) {
+    SCOPED_TRACE(areas);
+    TextBuffer buffer(areas);
+    struct Held {
+      std::string_view piece;
+      std::string copy;
+    };
+    std::vector<Held> held;
+    std::size_t pieces = 0;
+    const auto sink = [&](std::string_view piece) {
+      for (const Held& h : held) ASSERT_TRUE(h.piece == h.copy) << "a held piece was overwritten";
+      held.push_back({piece, std::string(piece)});
+      if (held.size() > areas - 1) held.erase(held.begin());
+      ++pieces;
+    };
+    for (const FunctionPrototype* function : outputs) {
+      std::string joined;
+      TextOutput out(
+          buffer, kNoLimit,
+          [&](std::string_view piece) {
+            sink(piece);
+            joined += piece;
+          },
+          nullptr);
+      writeSource(out, *function);
+      EXPECT_TRUE(joined == wholeSource(*function));
+    }
+    EXPECT_GT(pieces, 2 * areas);
+  }
+}
+
 TEST(TextBufferReuse, OutputThatFailedLeavesNothingForTheNext) {
   FunctionPrototype function = headerExample();
   function.instructions = {op(25, 0), op(2, 1, 4294967295u), op(99, 1, 2, 3, 4)};

@@ -44,10 +44,12 @@ class FileConverter {
   ReadBuffer input_;
   MappedInput mapped_;
   PageTreeStorage tables_;
-  // Two areas: the writer thread writes one piece while the next is made in the other.
-  PageTextBuffer output_{TextBuffer::Areas::Two};
+  // The writer thread writes earlier pieces while the next is made in another area. More
+  // than two areas spare a run of small files most of the waits on a larger one's writing.
+  static constexpr std::size_t kTextAreas = 4;
+  PageTextBuffer output_{kTextAreas};
   RangeThread ranges_;
-  WriterThread writer_;
+  WriterThread writer_{kTextAreas - 1};
 };
 
 // Converts a single file and writes its text; see FileConverter::convert.

@@ -1,10 +1,12 @@
 #include "driver/writer_thread.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace cnut {
 
-WriterThread::WriterThread() : thread_([this] { run(); }) {}
+WriterThread::WriterThread(std::size_t piecesAhead)
+    : piecesAhead_(std::max<std::size_t>(piecesAhead, 1)), thread_([this] { run(); }) {}
 
 WriterThread::~WriterThread() {
   {
@@ -23,9 +25,12 @@ std::size_t WriterThread::open(std::filesystem::path target, Writer writer) {
 }
 
 void WriterThread::write(std::string_view piece) {
-  const std::size_t before = lastWrite_;
-  lastWrite_ = post(Job{Job::Kind::Write, {}, piece});
-  waitFor(before);
+  piecesPosted_.push_back(post(Job{Job::Kind::Write, {}, piece}));
+  if (piecesPosted_.size() > piecesAhead_) {
+    const std::size_t oldest = piecesPosted_.front();
+    piecesPosted_.pop_front();
+    waitFor(oldest);
+  }
 }
 
 void WriterThread::commit() {

@@ -18,7 +18,9 @@ namespace cnut {
 // its file is made, as a run that stopped at that failure would have left them.
 class WriterThread {
  public:
-  WriterThread();
+  // `piecesAhead`: how many pieces the caller may have handed over and not yet seen
+  // written, at least 1.
+  explicit WriterThread(std::size_t piecesAhead = 1);
   // Waits for everything handed over.
   ~WriterThread();
   WriterThread(const WriterThread&) = delete;
@@ -31,9 +33,11 @@ class WriterThread {
   // Starts the next output, which replaces `target` once committed. Returns its number,
   // counted from 0.
   std::size_t open(std::filesystem::path target, Writer writer = Writer::Thread);
-  // Hands over a piece of the current output. The piece must stay as it is until the next
-  // call to `write` returns or the thread is settled; this call waits until the piece before
-  // it is written, so a caller may make each piece in the room of the one before last.
+  // Hands over a piece of the current output. The piece must stay as it is until
+  // `piecesAhead` more calls to `write` return or the thread is settled; this call waits
+  // until the piece `piecesAhead` before it is written, so a caller may make each piece in
+  // the room of the one `piecesAhead + 1` back. Several pieces in flight let a run of small
+  // outputs go on while a large one is written.
   void write(std::string_view piece);
   // The current output is whole: it replaces its target.
   void commit();
@@ -81,7 +85,9 @@ class WriterThread {
   // Used by the calling thread only.
   std::size_t openedCount_ = 0;
   bool callerWrites_ = false;  // the current output's jobs are done on the calling thread
-  std::size_t lastWrite_ = 0;  // jobs that had been posted when the last piece was
+  std::size_t piecesAhead_;
+  // For each piece that may not be written yet, the jobs posted up to and including it.
+  std::deque<std::size_t> piecesPosted_;
 
   // Used by the writing thread only, or by the calling thread while it writes an output and
   // this thread has nothing to do.

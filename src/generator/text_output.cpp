@@ -99,8 +99,8 @@ void TextOutput::reserve(std::size_t size) {
 void TextOutput::flush() {
   flushed_ += pending();
   sink_(std::string_view(begin_, pending()));
-  if (storage_.alternating_) {
-    storage_.current_ ^= 1;
+  if (storage_.areaCount_ > 1) {
+    storage_.current_ = (storage_.current_ + 1) % storage_.areaCount_;
     useCurrentArea();
   } else {
     cursor_ = begin_;

@@ -77,11 +77,12 @@ class TextBuffer {
   virtual ~TextBuffer() = default;
   TextBuffer(const TextBuffer&) = delete;
   TextBuffer& operator=(const TextBuffer&) = delete;
-  // With two areas used in turn, a piece handed to a sink stays as it is until the sink is
-  // next called, by this output or the next one on this buffer: the sink may go on using it
-  // while the following piece is made.
-  enum class Areas { One, Two };
-  explicit TextBuffer(Areas areas) : alternating_(areas == Areas::Two) {}
+  // With n areas used in turn, a piece handed to a sink stays as it is until the sink has
+  // been called n - 1 more times, by this output or the next ones on this buffer: the sink
+  // may go on using it while the following pieces are made.
+  static constexpr std::size_t kMaxAreas = 4;
+  explicit TextBuffer(std::size_t areas)
+      : areaCount_(std::clamp<std::size_t>(areas, 1, kMaxAreas)) {}
 
   // Of the area being written.
   std::size_t capacity() const { return areas_[current_].capacity; }
@@ -99,9 +100,9 @@ class TextBuffer {
     std::shared_ptr<char> data;
     std::size_t capacity = 0;
   };
-  Area areas_[2];
+  Area areas_[kMaxAreas];
+  std::size_t areaCount_ = 1;
   std::size_t current_ = 0;
-  bool alternating_ = false;
 };
 
 // Where generated text goes: one growing buffer that is handed to a sink in large pieces
