@@ -1,7 +1,5 @@
 #include "driver/page_storage.h"
 
-#include <algorithm>
-
 #include "driver/platform.h"
 
 namespace cnut {
@@ -19,9 +17,7 @@ TreeStorage::Chunk PageTreeStorage::newChunk(std::size_t size) {
 }
 
 std::shared_ptr<char> PageTextBuffer::newRoom(std::size_t size) {
-  constexpr std::size_t kLargeFrom = std::size_t{1} << 20;
-  constexpr std::size_t kHugePage = std::size_t{2} << 20;
-  return pageRoom(size >= kLargeFrom ? std::max(size, kHugePage) : size);
+  return pageRoom(size);
 }
 
 }  // namespace cnut

@@ -14,8 +14,8 @@ class PageTreeStorage : public TreeStorage {
   Chunk newChunk(std::size_t size) override;
 };
 
-// Room for generated text, in huge pages where the system has them: an area that takes a
-// piece of a megabyte or more gets a whole one, so that it faults in once, not page by page.
+// Room for generated text, in huge pages where the system has them, so that an area faults
+// in once, not page by page.
 class PageTextBuffer : public TextBuffer {
  public:
   using TextBuffer::TextBuffer;

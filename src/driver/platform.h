@@ -41,9 +41,9 @@ struct FileIdentity {
 // there is no such entry or it cannot be looked at.
 std::optional<FileIdentity> entryIdentity(const std::filesystem::path& path);
 
-// Storage for a buffer that may be large. Where the system offers it, a buffer of several
-// MiB is backed by huge pages: faulting a big input in 4 KiB at a time costs more than
-// reading it. Small buffers come from the ordinary heap.
+// Storage for a buffer that may be large. Where the system offers it, a buffer of 64 KiB
+// or more is backed by whole huge pages: faulting a big input in 4 KiB at a time costs more
+// than reading it. Small buffers come from the ordinary heap.
 class PageBuffer {
  public:
   PageBuffer() = default;
@@ -59,6 +59,8 @@ class PageBuffer {
   PageBuffer& operator=(const PageBuffer&) = delete;
 
   char* get() const { return data_; }
+  // At least the size asked for: whole huge pages when it got them.
+  std::size_t size() const { return size_; }
 
  private:
   void swap(PageBuffer& other) noexcept {
@@ -89,7 +91,7 @@ class ReadBuffer {
       PageBuffer larger(wanted);
       if (size_ > 0) std::memcpy(larger.get(), data_.get(), size_);
       data_ = std::move(larger);
-      capacity_ = wanted;
+      capacity_ = data_.size();
     }
     return data_.get() + size_;
   }

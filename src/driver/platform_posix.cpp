@@ -118,7 +118,11 @@ std::optional<InputFile::Regular> InputFile::regular() const {
 
 PageBuffer::PageBuffer(std::size_t size) : size_(size) {
   constexpr std::size_t kHugePage = std::size_t{2} << 20;
-  if (size < kHugePage) {
+  // From here on one huge page costs less than faulting the buffer in 4 KiB at a time: in
+  // a virtual machine a fault can take 10 us, a whole huge page 85 us. Buffers are kept
+  // from file to file, so a run pays for each only once.
+  constexpr std::size_t kHugeFrom = std::size_t{64} << 10;
+  if (size < kHugeFrom) {
     data_ = new char[size];
     return;
   }
