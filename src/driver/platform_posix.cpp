@@ -33,7 +33,10 @@ int fdOf(std::intptr_t handle) {
 std::atomic<char*> mappedBegin{nullptr};
 std::atomic<std::size_t> mappedSize{0};
 std::size_t pageSize = 0;
-volatile std::sig_atomic_t mappedDamaged = 0;
+// Set by the handler on whichever thread read the missing page: the range thread reads the
+// mapping too. A lock-free atomic is safe to set from a signal handler.
+std::atomic<bool> mappedDamaged{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 // A read of a mapped page that the file no longer has raises SIGBUS. The missing page is
 // replaced by one of zeros, so the read repeats and goes on, and the text is dropped later.
@@ -47,7 +50,7 @@ void onBusError(int, siginfo_t* info, void*) {
     void* page = reinterpret_cast<void*>(at & ~(std::uintptr_t{pageSize} - 1));
     if (::mmap(page, pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) !=
         MAP_FAILED) {
-      mappedDamaged = 1;
+      mappedDamaged.store(true);
       return;
     }
   }
@@ -75,7 +78,7 @@ bool MappedInput::map(const InputFile& file, std::uint64_t size) {
   if (base == MAP_FAILED) return false;
   data_ = static_cast<const char*>(base);
   size_ = static_cast<std::size_t>(size);
-  mappedDamaged = 0;
+  mappedDamaged.store(false);
   mappedSize.store(size_);
   mappedBegin.store(static_cast<char*>(base));
   return true;
@@ -91,7 +94,7 @@ void MappedInput::unmap() {
 }
 
 bool MappedInput::intact() const {
-  return mappedDamaged == 0;
+  return !mappedDamaged.load();
 }
 
 std::optional<FileIdentity> entryIdentity(const std::filesystem::path& path) {
