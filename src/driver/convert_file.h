@@ -47,6 +47,8 @@ class FileConverter {
   // The writer thread writes earlier pieces while the next is made in another area. More
   // than two areas spare a run of small files most of the waits on a larger one's writing.
   static constexpr std::size_t kTextAreas = 4;
+  // The writer may hold one piece fewer than there are areas: the buffer must have them all.
+  static_assert(kTextAreas <= TextBuffer::kMaxAreas);
   PageTextBuffer output_{kTextAreas};
   RangeThread ranges_;
   WriterThread writer_{kTextAreas - 1};
