@@ -1,6 +1,7 @@
 // Real compiler output run through the real program: every compiled script of the corpus must
-// convert cleanly to the text the generator makes of it, and a few reviewed outputs are kept
-// as golden files that the program must reproduce byte for byte.
+// convert cleanly and reproduce its reviewed golden file byte for byte. The golden files were
+// checked against a conversion written independently of the library, so a change to the
+// generated text cannot pass by agreeing with itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 #include <utility>
 #include <vector>
 
-#include "generator/document.h"
 #include "reader/prototype_reader.h"
 #include "support/corpus_files.h"
 #include "support/program_run.h"
@@ -32,17 +32,9 @@ using testing::Launch;
 using testing::readBytes;
 using testing::run;
 using testing::TempDir;
-using testing::withCrLf;
 
 const fs::path kCorpusDir = CNUT2NUT_CORPUS_DIR;
 const fs::path kGoldenDir = CNUT2NUT_GOLDEN_DIR;
-
-// The reviewed outputs kept in the golden folder: a class-heavy script, a generator and
-// coroutine script, the longest script, the one with closures nested five levels deep, and
-// the one whose literal tables hold integers.
-const std::vector<std::string> kGoldenNames = {"metamethods_full", "generators_threads",
-                                               "inventory_system", "closures_outers",
-                                               "integer_limits"};
 
 // The compiled scripts of the corpus by name (file name without ".cnut"), sorted; empty when
 // the corpus is missing, which CorpusCoverage reports.
@@ -187,13 +179,13 @@ class CorpusConversion : public ::testing::TestWithParam<std::string> {};
 // With no corpus there are no cases; CorpusCoverage fails instead, naming the folder.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CorpusConversion);
 
-TEST_P(CorpusConversion, ConvertsCleanlyToTheGeneratedDocument) {
+TEST_P(CorpusConversion, ProgramReproducesTheReviewedGoldenFileByteForByte) {
   const std::string& name = GetParam();
-  const std::string bytes = readBytes(kCorpusDir / (name + ".cnut"));
-  ByteStream stream(bytes);
-  const std::optional<FunctionPrototype> root = readClosureFile(stream);
-  ASSERT_TRUE(root) << name << ".cnut does not read";
-  const std::string expected = withCrLf(sourceText(*root));
+  const fs::path goldenPath = kGoldenDir / (name + ".nut");
+  ASSERT_TRUE(fs::is_regular_file(goldenPath)) << "missing golden file " << goldenPath;
+  const std::string golden = readBytes(goldenPath);
+  // A checkout that turned the line ends into LF would make every comparison fail.
+  ASSERT_NE(golden.find("\r\n"), std::string::npos) << "golden file lost its CR LF line ends";
 
   const Conversion run = convertCopy(name);
   ASSERT_EQ(run.setupProblem, "");
@@ -215,37 +207,17 @@ TEST_P(CorpusConversion, ConvertsCleanlyToTheGeneratedDocument) {
       ASSERT_TRUE(k + 1 < text.size() && text[k + 1] == '\n') << "lone carriage return at " << k;
     }
   }
-  EXPECT_TRUE(text == expected) << firstDifference(expected, text);
+  EXPECT_TRUE(text == golden) << firstDifference(golden, text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, CorpusConversion, ::testing::ValuesIn(corpusNames()), testName);
 
 // ---------------------------------------------------------------------------------------
-// Golden files: outputs read line by line against the instruction bytes and the scripts'
-// sources, stored exactly as the program writes them (CR LF line ends).
+// Golden files: one reviewed output per corpus script, stored exactly as the program writes it
+// (CR LF line ends).
 
-class GoldenOutput : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(GoldenOutput, ProgramReproducesTheReviewedTextByteForByte) {
-  const std::string& name = GetParam();
-  const fs::path goldenPath = kGoldenDir / (name + ".nut");
-  ASSERT_TRUE(fs::is_regular_file(goldenPath)) << "missing golden file " << goldenPath;
-  const std::string golden = readBytes(goldenPath);
-  // A checkout that turned the line ends into LF would make every comparison fail.
-  ASSERT_NE(golden.find("\r\n"), std::string::npos) << "golden file lost its CR LF line ends";
-
-  const Conversion run = convertCopy(name);
-  ASSERT_EQ(run.setupProblem, "");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "");
-  EXPECT_TRUE(run.text == golden) << firstDifference(golden, run.text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Reviewed, GoldenOutput, ::testing::ValuesIn(kGoldenNames), testName);
-
-// A golden file that is stored but not listed above would never be compared.
-TEST(GoldenFiles, EveryStoredFileIsChecked) {
+// A golden file without its compiled script would never be compared.
+TEST(GoldenFiles, EveryCorpusScriptHasOneAndEveryStoredOneIsChecked) {
   std::vector<std::string> stored;
   std::error_code error;
   for (fs::directory_iterator it(kGoldenDir, error), end; !error && it != end;
@@ -255,9 +227,8 @@ TEST(GoldenFiles, EveryStoredFileIsChecked) {
   ASSERT_FALSE(error) << "cannot read the golden folder " << kGoldenDir << " (" << error.message()
                       << ")";
   std::sort(stored.begin(), stored.end());
-  std::vector<std::string> listed = kGoldenNames;
-  std::sort(listed.begin(), listed.end());
-  EXPECT_EQ(stored, listed) << "golden files in " << kGoldenDir;
+  EXPECT_EQ(stored, corpusNames())
+      << "golden files in " << kGoldenDir << " against the scripts in " << kCorpusDir;
 }
 
 }  // namespace
