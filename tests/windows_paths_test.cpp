@@ -151,6 +151,7 @@ TEST(WindowsExtendedPathTest, TurnsEveryKindOfPathIntoTheExtendedForm) {
       {L"a.cnut. . ", L"\\\\?\\C:\\work\\dir\\a.cnut"},
       {L"sub.\\a.cnut", L"\\\\?\\C:\\work\\dir\\sub\\a.cnut"},
       {L"...\\a.cnut", L"\\\\?\\C:\\work\\dir\\...\\a.cnut"},
+      {L"sub\\...", L"\\\\?\\C:\\work\\dir\\sub"},
       // Shares.
       {L"\\\\server\\share\\mods\\a.cnut", L"\\\\?\\UNC\\server\\share\\mods\\a.cnut"},
       {L"//server/share/mods/../a.cnut", L"\\\\?\\UNC\\server\\share\\a.cnut"},

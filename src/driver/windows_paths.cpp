@@ -191,7 +191,7 @@ std::wstring extendedPath(std::wstring_view path, const CurrentDirectories& dirs
   const std::size_t rootSize = result.size();
 
   // Elements are taken apart and put back: empty and `.` ones vanish, `..` takes the one
-  // before it, never the root. An element keeps all its dots when it has nothing else.
+  // before it, never the root.
   std::vector<std::wstring_view> elements;
   const std::wstring_view tail = std::wstring_view(full).substr(rest);
   const bool endsInSeparator = isSeparator(path.back());
@@ -207,17 +207,16 @@ std::wstring extendedPath(std::wstring_view path, const CurrentDirectories& dirs
       if (!elements.empty()) elements.pop_back();
       continue;
     }
-    if (element.find_first_not_of(L'.') != std::wstring_view::npos) {
-      // The system drops one dot from the end of a folder name and any dots and spaces from
-      // the end of the last name.
-      if (last) {
-        while (!element.empty() && (element.back() == L'.' || element.back() == L' ')) {
-          element.remove_suffix(1);
-        }
-        if (element.empty()) continue;
-      } else if (element.back() == L'.') {
+    // The system drops any dots and spaces from the end of the last name, and one dot from
+    // the end of a folder name that has more than dots.
+    if (last) {
+      while (!element.empty() && (element.back() == L'.' || element.back() == L' ')) {
         element.remove_suffix(1);
       }
+      if (element.empty()) continue;
+    } else if (element.back() == L'.' &&
+               element.find_first_not_of(L'.') != std::wstring_view::npos) {
+      element.remove_suffix(1);
     }
     elements.push_back(element);
   }
