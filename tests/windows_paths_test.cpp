@@ -78,10 +78,17 @@ TEST(WindowsPatternTest, MatchesStarsAndQuestionMarks) {
       {L"*.*", L"A.CNUT", true},
       {L"A*.*", L"ABC", true},
       {L"A*.*", L"BC", false},
-      {L"*X.*", L"A.BX", false},
+      {L"*X.*", L"A.BX", true},
+      {L"A.*", L"AB", false},
       {L"*.", L"SCRIPT", true},
       {L"*.", L"A.CNUT", false},
+      {L"A*.", L"ABC", true},
+      {L"A*.", L"AB.C", false},
+      {L"*X*.", L"A.XB", true},
+      {L"*X*.", L"A.B", false},
       {L"S?????.", L"SCRIPT", true},
+      {L"*.CNUT.", L"A.CNUT", true},
+      {L"*.CNUT..", L"A.CNUT", true},
       // Code units are compared as they are: folding case is the caller's part.
       {L"*.CNUT", L"a.cnut", false},
   };

@@ -142,16 +142,22 @@ bool isPattern(std::wstring_view argument) {
 }
 
 bool matchesPattern(std::wstring_view pattern, std::wstring_view name) {
+  // The `.` before a final `*` also matches the end of the name.
   if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == L".*") {
-    return matchesPlain(pattern, name) ||
-           (name.find(L'.') == std::wstring_view::npos &&
-            matchesPlain(pattern.substr(0, pattern.size() - 2), name));
+    return matchesPlain(pattern, name) || matchesPlain(pattern.substr(0, pattern.size() - 2), name);
   }
-  if (!pattern.empty() && pattern.back() == L'.') {
-    while (!pattern.empty() && pattern.back() == L'.') pattern.remove_suffix(1);
-    return name.find(L'.') == std::wstring_view::npos && matchesPlain(pattern, name);
+  if (pattern.empty() || pattern.back() != L'.') return matchesPlain(pattern, name);
+  // Names never end in a dot: a final one matches the end of the name, and a `*` before it
+  // stops short of the name's last dot, so that `*.` takes the names without one.
+  while (!pattern.empty() && pattern.back() == L'.') pattern.remove_suffix(1);
+  if (pattern.empty() || pattern.back() != L'*') return matchesPlain(pattern, name);
+  pattern.remove_suffix(1);
+  const std::size_t lastDot = name.rfind(L'.');
+  for (std::size_t end = lastDot == std::wstring_view::npos ? 0 : lastDot + 1; end <= name.size();
+       ++end) {
+    if (matchesPlain(pattern, name.substr(0, end))) return true;
   }
-  return matchesPlain(pattern, name);
+  return false;
 }
 
 std::vector<std::wstring> matchingNames(std::wstring_view foldedPattern,

@@ -21,9 +21,10 @@ bool isPattern(std::wstring_view argument);
 
 // Whether `name` matches `pattern`: `*` stands for any run of characters, `?` for exactly
 // one (a surrogate pair is one character). Other code units must be equal, so the caller
-// folds the case of both first. As in `dir`, a pattern ending in `.*` also matches names
-// without that dot (`*.*` matches every name), and one ending in `.` only names without a
-// dot (`*.` matches the names without an extension).
+// folds the case of both first. As in `dir`, the `.` of a final `.*` also matches the end
+// of the name (`*.*` matches every name), and a final `.` only the end of the name, with a
+// `*` before it stopping short of the name's last dot (`*.` matches the names without an
+// extension).
 bool matchesPattern(std::wstring_view pattern, std::wstring_view name);
 
 struct FolderEntry {
