@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -24,9 +26,20 @@ int run(int argc, Char** argv) {
     fmt::print(stdout, "usage: {} filename.cnut\n", shown);
     return 1;
   }
-  cnut::FileConverter converter;
+  std::vector<std::filesystem::path> inputs;
   for (int k = 1; k < argc; ++k) {
-    if (!converter.convert(std::filesystem::path(argv[k]))) return 1;
+#ifdef _WIN32
+    // All patterns are expanded before anything is written, as a shell would: outputs of
+    // this run never join a later pattern.
+    for (auto& input : cnut::expandArgument(argv[k])) inputs.push_back(std::move(input));
+#else
+    // The shell has expanded any pattern; what is left is a name.
+    inputs.emplace_back(argv[k]);
+#endif
+  }
+  cnut::FileConverter converter;
+  for (const std::filesystem::path& input : inputs) {
+    if (!converter.convert(input)) return 1;
   }
   return converter.finish() ? 0 : 1;
 }

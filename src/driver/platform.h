@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace cnut {
 
@@ -210,5 +211,13 @@ void prepareProcess();
 
 // A name from the command line as bytes for the console.
 std::string consoleText(const std::filesystem::path::string_type& name);
+
+#ifdef _WIN32
+// The files an argument stands for. Windows hands wildcards to the program as typed: an
+// argument whose last element holds `*` or `?` stands for the files of that folder whose
+// long names match, sorted by name (see windows_paths.h), each spelt with the folder as
+// typed. An argument that matches nothing, or is no pattern, stands for itself.
+std::vector<std::filesystem::path> expandArgument(const std::wstring& argument);
+#endif
 
 }  // namespace cnut

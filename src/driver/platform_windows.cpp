@@ -6,10 +6,13 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "driver/platform.h"
+#include "driver/windows_paths.h"
 
 namespace cnut {
 namespace {
@@ -41,13 +44,90 @@ FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& info) {
 // on Linux.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// Asks `get` for a text, growing the room while it answers with the size it needs.
+template <typename Get>
+std::wstring systemText(Get get) {
+  std::wstring text(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD size = get(static_cast<DWORD>(text.size()), text.data());
+    if (size == 0) return {};
+    if (size < text.size()) {
+      text.resize(size);
+      return text;
+    }
+    text.resize(size);
+  }
+}
+
+std::wstring currentDirectory() {
+  return systemText([](DWORD room, wchar_t* into) { return ::GetCurrentDirectoryW(room, into); });
+}
+
+// The system keeps one current directory per drive; "D:" alone asks for it.
+std::wstring driveDirectory(wchar_t drive) {
+  const wchar_t name[] = {drive, L':', L'\0'};
+  return systemText(
+      [&](DWORD room, wchar_t* into) { return ::GetFullPathNameW(name, room, into, nullptr); });
+}
+
+// The form every path takes to the system, so that no length limit applies.
+std::wstring systemPath(std::wstring_view path) {
+  return win::extendedPath(path, {currentDirectory(), driveDirectory});
+}
+
+// Case as the system folds names: the invariant uppercase table, one code unit for one, so
+// that no language's rules (a Turkish dotless i) apply.
+std::wstring folded(std::wstring_view text) {
+  std::wstring upper(text);
+  if (!upper.empty()) {
+    const int size = static_cast<int>(upper.size());
+    if (::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, text.data(), size, upper.data(),
+                        size, nullptr, nullptr, 0) != size) {
+      upper = text;
+    }
+  }
+  return upper;
+}
+
 }  // namespace
+
+std::vector<std::filesystem::path> expandArgument(const std::wstring& argument) {
+  if (!win::isPattern(argument)) return {argument};
+  const std::size_t start = win::lastElementStart(argument);
+  const std::wstring folder = argument.substr(0, start);
+  std::wstring search = systemPath(folder.empty() ? L"." : folder);
+  if (!search.empty() && search.back() != L'\\' && search.back() != L'/') search += L'\\';
+  search += L'*';
+  // The listing asks for no short names: a pattern is matched against the long ones only.
+  std::vector<win::FolderEntry> entries;
+  WIN32_FIND_DATAW found;
+  const HANDLE listing = ::FindFirstFileExW(search.c_str(), FindExInfoBasic, &found,
+                                            FindExSearchNameMatch, nullptr, 0);
+  if (listing != INVALID_HANDLE_VALUE) {
+    do {
+      // Folders are not regular files; hidden and system files are left out as `dir` and
+      // `copy` leave them out. A link to a file is kept and followed.
+      constexpr DWORD kSkipped =
+          FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+      if ((found.dwFileAttributes & kSkipped) != 0) continue;
+      entries.push_back({found.cFileName, folded(found.cFileName)});
+    } while (::FindNextFileW(listing, &found));
+    ::FindClose(listing);
+  }
+  const std::vector<std::wstring> names =
+      win::matchingNames(folded(std::wstring_view(argument).substr(start)), std::move(entries));
+  if (names.empty()) return {argument};
+  std::vector<std::filesystem::path> paths;
+  paths.reserve(names.size());
+  for (const std::wstring& name : names) paths.emplace_back(folder + name);
+  return paths;
+}
 
 std::optional<FileIdentity> entryIdentity(const std::filesystem::path& path) {
   // No access asked: only the attributes are read. A link is looked at itself, and a
   // folder opens too, so that every kind of entry has an identity.
   const HANDLE handle =
-      ::CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+      ::CreateFileW(systemPath(path.native()).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
   BY_HANDLE_FILE_INFORMATION info{};
@@ -60,8 +140,8 @@ std::optional<FileIdentity> entryIdentity(const std::filesystem::path& path) {
 // A folder does not open without FILE_FLAG_BACKUP_SEMANTICS, so it fails here; devices
 // (NUL, CON, COM1) open and are told apart by their type below.
 InputFile::InputFile(const std::filesystem::path& path)
-    : handle_(fromHandle(::CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr,
-                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))) {}
+    : handle_(fromHandle(::CreateFileW(systemPath(path.native()).c_str(), GENERIC_READ, kShareAll,
+                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))) {}
 
 InputFile::~InputFile() {
   if (handle_ != kNoHandle) ::CloseHandle(handleOf(handle_));
@@ -99,18 +179,19 @@ std::optional<std::size_t> InputFile::readSome(char* into, std::size_t most) con
 }
 
 OutputFile::OutputFile(std::filesystem::path target)
-    : target_(std::move(target)), handle_(kNoHandle) {
+    : target_(systemPath(target.native())), handle_(kNoHandle) {
   static const unsigned long processId = ::GetCurrentProcessId();
   static unsigned long sequence = 0;
-  const std::filesystem::path dir = target_.parent_path();
+  const std::wstring& full = target_.native();
+  const std::size_t nameStart = win::lastElementStart(full);
+  const std::wstring dir = full.substr(0, nameStart);
   // The same folder keeps the final move on one volume, where it replaces the target at
   // once. The name is shortened so that it fits whenever the target's name does.
-  std::wstring base = target_.filename().native();
+  std::wstring base = full.substr(nameStart);
   if (base.size() > kMaxBaseLength) base.resize(kMaxBaseLength);
   for (int attempt = 0; attempt < kNameAttempts && handle_ == kNoHandle; ++attempt) {
-    const std::wstring name =
-        L"." + base + L"." + std::to_wstring(processId) + L"-" + std::to_wstring(sequence++);
-    tempPath_ = dir / name;
+    tempPath_ =
+        dir + L"." + base + L"." + std::to_wstring(processId) + L"-" + std::to_wstring(sequence++);
     handle_ = fromHandle(::CreateFileW(tempPath_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
     if (handle_ == kNoHandle && ::GetLastError() != ERROR_FILE_EXISTS) break;

@@ -1,5 +1,6 @@
 // Writes the crafted inputs that the Windows test runs under Wine beside the corpus: scripts
 // the compiler never makes, built with the test-side encoder.
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -22,11 +23,27 @@ bool write(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s folder\n", argc > 0 ? argv[0] : "windows_cases");
+  const bool marked = argc == 3 && std::string(argv[2]) == "marked";
+  if (argc != 2 && !marked) {
+    std::fprintf(stderr, "usage: %s folder [marked]\n", argc > 0 ? argv[0] : "windows_cases");
     return 2;
   }
   const std::string dir = std::string(argv[1]) + "/";
+  if (marked) {
+    // markN.cnut prints one console line naming N when it is converted, which shows the
+    // order in which a run took the files.
+    bool ok = true;
+    for (std::uint8_t mark = 61; mark <= 70; ++mark) {
+      FunctionPrototype root;
+      root.sourceName = "mark.nut";
+      root.name = "main";
+      root.parameterList = {"this"};
+      root.instructions = {op(2, 1, mark), op(mark, 1, 2, 3, 4), op(23, 255)};
+      root.stackSize = 2;
+      ok = ok && write(dir + "mark" + std::to_string(mark) + ".cnut", encodeClosureFile(root));
+    }
+    return ok ? 0 : 1;
+  }
   const std::string odd = encodeClosureFile(cnut::testing::unknownOpcodeScript());
   const bool ok = write(dir + "odd.cnut", odd) &&
                   // Cut inside the root function: a broken closure stream.
