@@ -161,8 +161,7 @@ TEST(CorpusCoverage, IsPresentAndUsesEveryKnownOpcode) {
   std::bitset<256> seen;
   for (const auto& name : names) {
     const std::string bytes = readBytes(kCorpusDir / (name + ".cnut"));
-    ByteStream stream(bytes);
-    const std::optional<FunctionPrototype> root = readClosureFile(stream);
+    const std::optional<FunctionPrototype> root = readClosureFile(bytes);
     ASSERT_TRUE(root) << name << ".cnut does not read";
     collectOpcodes(*root, seen);
   }
@@ -190,8 +189,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CorpusConversion);
 TEST_P(CorpusConversion, ConvertsCleanlyToTheGeneratedDocument) {
   const std::string& name = GetParam();
   const std::string bytes = readBytes(kCorpusDir / (name + ".cnut"));
-  ByteStream stream(bytes);
-  const std::optional<FunctionPrototype> root = readClosureFile(stream);
+  const std::optional<FunctionPrototype> root = readClosureFile(bytes);
   ASSERT_TRUE(root) << name << ".cnut does not read";
   const std::string expected = withCrLf(sourceText(*root));
 

@@ -169,7 +169,7 @@ TEST_F(HostileInputTest, ExpansionInARangeOfALargeScriptFailsWithoutWriting) {
   FunctionPrototype root = repeatedClosures(5, 40, leaf);
   std::vector<Instruction> instructions(200000, op(2, 1, 7));
   for (const Instruction ins : root.instructions) instructions.push_back(ins);
-  root.instructions = instructions;
+  root.instructions.assign(instructions.begin(), instructions.end());
   root.literals = {testing::stored(std::string(std::size_t{1} << 20, 'x'))};
   const std::string bytes = encodeClosureFile(root);
   ASSERT_GT(bytes.size(), std::size_t{1} << 20);

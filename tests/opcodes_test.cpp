@@ -866,7 +866,7 @@ TEST(IterationOpcodes, WorkedExampleAtLevelOne) {
   std::vector<Instruction> code(10, abandonedFiller());
   code.insert(code.end(), {op(51, 3, 5, 4), op(52), op(55, 7, 4), op(56, 2), op(0, 0, 14),
                            op(0, 0, 15), op(0, 0, 16), op(0, 0, 17)});
-  f.instructions = code;
+  f.instructions.assign(code.begin(), code.end());
   EXPECT_EQ(bodyText(f, 1),
             "  if (stack[4], stack[5], stack[6] = next(stack[3], stack[6])) {\n"
             "    goto label12;\n"

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -81,19 +82,28 @@ std::string fileOf(std::string_view prototype, std::string_view tail = "LIAT") {
 }
 
 // A ByteStream over bytes of its own; ByteStream itself only views them.
+// The bytes are on the heap, where the compiler's flow analysis does not lose sight of them.
 struct OwnedBytes {
-  std::string bytes;
+  std::unique_ptr<const std::string> bytes;
 };
 class Input : private OwnedBytes, public ByteStream {
  public:
-  explicit Input(std::string bytes) : OwnedBytes{std::move(bytes)}, ByteStream(OwnedBytes::bytes) {}
+  explicit Input(std::string bytes)
+      : OwnedBytes{std::make_unique<const std::string>(std::move(bytes))},
+        ByteStream(*OwnedBytes::bytes) {}
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 };
 
 std::optional<FunctionPrototype> readFile(std::string_view bytes) {
-  ByteStream in(bytes);
-  return readClosureFile(in);
+  return readClosureFile(bytes);
+}
+
+// One prototype read from `in`, or nothing when the stream failed.
+std::optional<FunctionPrototype> readFunctionPrototype(ByteStream& in) {
+  std::optional<FunctionPrototype> p(std::in_place);
+  if (!readPrototype(in, *p)) p.reset();
+  return p;
 }
 
 // Caps the address space while alive, so that reserving storage for an announced size the
@@ -138,346 +148,205 @@ class AddressSpaceCap {
 // ---------------------------------------------------------------------------------------------
 // Primitives
 
-TEST(ReadInt32, DecodesLittleEndianUnsignedValues) {
+TEST(ByteStreamU32, DecodesLittleEndianUnsignedValues) {
   Input in(bytesOf({0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80, 0x01,
                     0x00, 0x00, 0x00}));
-  EXPECT_EQ(readInt32(in), 0x12345678u);
-  EXPECT_EQ(readInt32(in), 0xFFFFFFFFu);
-  EXPECT_EQ(readInt32(in), 0x80000000u);
-  EXPECT_EQ(readInt32(in), 1u);
+  EXPECT_EQ(in.u32(), 0x12345678u);
+  EXPECT_EQ(in.u32(), 0xFFFFFFFFu);
+  EXPECT_EQ(in.u32(), 0x80000000u);
+  EXPECT_EQ(in.u32(), 1u);
   EXPECT_FALSE(in.failed());
   EXPECT_EQ(in.remaining(), 0u);
 }
 
-TEST(ReadInt32, ShortReadFailsAndEveryLaterReadFailsToo) {
-  // Two bytes are left, enough for a byte or a bool, but the failure must stick.
+TEST(ByteStreamU32, ShortReadFailsAndEveryLaterReadFailsToo) {
+  // Two bytes are left, enough for a byte, but the failure must stick.
   Input in(bytesOf({0x01, 0x02}));
-  EXPECT_EQ(readInt32(in), std::nullopt);
+  EXPECT_EQ(in.u32(), 0u);
   EXPECT_TRUE(in.failed());
-  EXPECT_EQ(readByte(in), std::nullopt);
-  EXPECT_EQ(readBool(in), std::nullopt);
-  EXPECT_FALSE(expectTag(in, "TRAP"));
-  EXPECT_EQ(readObject(in), std::nullopt);
-  EXPECT_EQ(readInt32(in), std::nullopt);
+  EXPECT_EQ(in.remaining(), 0u);
+  EXPECT_EQ(in.byte(), 0u);
+  EXPECT_TRUE(in.take(0).empty());
+  EXPECT_TRUE(in.failed());
 }
 
-TEST(ReadInt32, IntegerCutAfterTwoBytesFailsTheFollowingReads) {
+TEST(ByteStreamU32, IntegerCutAfterTwoBytesFailsTheFollowingReads) {
   Input in(bytesOf({0x2A, 0x00, 0x00, 0x00, 0x07, 0x00}));
-  EXPECT_EQ(readInt32(in), 42u);
-  EXPECT_EQ(readInt32(in), std::nullopt);
-  EXPECT_EQ(readInt32(in), std::nullopt);
-  EXPECT_EQ(readByte(in), std::nullopt);
+  EXPECT_EQ(in.u32(), 42u);
+  EXPECT_FALSE(in.failed());
+  EXPECT_EQ(in.u32(), 0u);
+  EXPECT_TRUE(in.failed());
+  EXPECT_EQ(in.byte(), 0u);
 }
 
-TEST(ReadByte, ReadsEachByteUnchanged) {
+TEST(ByteStreamByte, ReadsEachByteUnchanged) {
   Input in(bytesOf({0x00, 0x7F, 0x80, 0xFF}));
-  EXPECT_EQ(readByte(in), 0x00);
-  EXPECT_EQ(readByte(in), 0x7F);
-  EXPECT_EQ(readByte(in), 0x80);
-  EXPECT_EQ(readByte(in), 0xFF);
-  EXPECT_EQ(readByte(in), std::nullopt);
+  EXPECT_EQ(in.byte(), 0x00);
+  EXPECT_EQ(in.byte(), 0x7F);
+  EXPECT_EQ(in.byte(), 0x80);
+  EXPECT_EQ(in.byte(), 0xFF);
+  EXPECT_FALSE(in.failed());
+  in.byte();
   EXPECT_TRUE(in.failed());
 }
 
-TEST(ReadBool, AnyNonZeroByteIsTrue) {
-  const std::pair<unsigned, bool> cases[] = {
-      {0x00, false}, {0x01, true}, {0x02, true}, {0x80, true}, {0xFF, true}};
-  for (auto [byte, expected] : cases) {
-    SCOPED_TRACE(byte);
-    Input in(bytesOf({byte}));
-    EXPECT_EQ(readBool(in), expected);
-    EXPECT_EQ(in.remaining(), 0u);
-  }
-  Input empty("");
-  EXPECT_EQ(readBool(empty), std::nullopt);
-}
-
-TEST(ExpectTag, MatchesRawBytesInStreamOrder) {
+TEST(ByteStreamTag, MatchesRawBytesInStreamOrder) {
   Input in(bytesOf({0x54, 0x52, 0x41, 0x50, 0x4C, 0x49, 0x41, 0x54, 0xEE}));
-  EXPECT_TRUE(expectTag(in, "TRAP"));
-  EXPECT_TRUE(expectTag(in, "LIAT"));
+  in.tag("TRAP");
+  in.tag("LIAT");
+  EXPECT_FALSE(in.failed());
   EXPECT_EQ(in.remaining(), 1u);
 }
 
-TEST(ExpectTag, ReversedLettersFailButConsumeFourBytes) {
+TEST(ByteStreamTag, ReversedLettersFail) {
   Input in(bytesOf({0x50, 0x41, 0x52, 0x54, 0x54, 0x52, 0x41, 0x50}));
-  EXPECT_FALSE(expectTag(in, "TRAP"));
-  EXPECT_FALSE(in.failed());
-  EXPECT_EQ(in.remaining(), 4u);
-  EXPECT_TRUE(expectTag(in, "TRAP"));
+  in.tag("TRAP");
+  EXPECT_TRUE(in.failed());
+  // The failure sticks: the good tag after it is not read.
+  in.tag("TRAP");
+  EXPECT_TRUE(in.failed());
 }
 
-TEST(ExpectTag, ADifferenceInAnyOneByteFails) {
+TEST(ByteStreamTag, ADifferenceInAnyOneByteFails) {
   for (int k = 0; k < 4; ++k) {
     SCOPED_TRACE(k);
     std::string bytes = "TRAP";
     bytes[k] = static_cast<char>(bytes[k] ^ 0x20);
     Input in(bytes);
-    EXPECT_FALSE(expectTag(in, "TRAP"));
-  }
-}
-
-TEST(ExpectTag, ShortInputFailsTheStream) {
-  Input in("TRA");
-  EXPECT_FALSE(expectTag(in, "TRAP"));
-  EXPECT_TRUE(in.failed());
-}
-
-TEST(ReadObject, NullObjectIsFourBytes) {
-  Input in(bytesOf({0x01, 0x00, 0x00, 0x01, 0xEE}));
-  auto object = readObject(in);
-  ASSERT_TRUE(object);
-  EXPECT_TRUE(std::holds_alternative<NullObject>(*object));
-  EXPECT_EQ(in.remaining(), 1u);
-}
-
-TEST(ReadObject, IntegerObjectIsEightBytesAndUnsigned) {
-  Input in(bytesOf({0x02, 0x00, 0x00, 0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0xEE}));
-  auto object = readObject(in);
-  ASSERT_TRUE(object);
-  ASSERT_TRUE(std::holds_alternative<std::uint32_t>(*object));
-  EXPECT_EQ(std::get<std::uint32_t>(*object), 0xFFFFFFFFu);
-  EXPECT_EQ(in.remaining(), 1u);
-}
-
-TEST(ReadObject, StringObjectFromItsExactBytes) {
-  Input in(bytesOf({0x10, 0x00, 0x00, 0x08, 0x03, 0x00, 0x00, 0x00, 0x61, 0x62, 0x63, 0xEE}));
-  auto object = readObject(in);
-  ASSERT_TRUE(object);
-  ASSERT_TRUE(std::holds_alternative<std::string_view>(*object));
-  EXPECT_EQ(std::get<std::string_view>(*object), "abc");
-  EXPECT_EQ(in.remaining(), 1u);
-}
-
-TEST(ReadObject, EmptyStringIsEightBytes) {
-  Input in(strObj("") + "\x2A");
-  auto object = readObject(in);
-  ASSERT_TRUE(object);
-  EXPECT_EQ(std::get<std::string_view>(*object), "");
-  EXPECT_EQ(readByte(in), 0x2A);
-}
-
-TEST(ReadObject, StringBytesAreKeptRawIncludingZeroBytes) {
-  const std::string text("a\0b\xFF\x5C\r\n", 7);
-  Input in(strObj(text));
-  auto object = readObject(in);
-  ASSERT_TRUE(object);
-  EXPECT_EQ(std::get<std::string_view>(*object), text);
-}
-
-TEST(ReadObject, UnknownTypeTagFailsAndStandsAfterTheTag) {
-  const std::uint32_t tags[] = {
-      0x05000004,  // float
-      0x01000008,  // bool
-      0x0A000020,  // table
-      0x00000000, 0xFFFFFFFF,
-      0x10000008,  // string tag with its bytes reversed
-      0x08000011, 0x05000003, 0x01000000,
-  };
-  for (std::uint32_t tag : tags) {
-    SCOPED_TRACE(tag);
-    Input in(u32(tag) + u32(3) + "abc");
-    EXPECT_EQ(readObject(in), std::nullopt);
-    EXPECT_FALSE(in.failed());
-    EXPECT_EQ(in.remaining(), 7u);
-  }
-}
-
-TEST(ReadObject, FloatObjectFailsEveryObjectRead) {
-  Input a(floatObj()), b(floatObj()), c(floatObj()), d(floatObj());
-  EXPECT_EQ(readObject(a), std::nullopt);
-  EXPECT_EQ(readStringObject(b), std::nullopt);
-  EXPECT_EQ(readStringOrNullObject(c), std::nullopt);
-  EXPECT_EQ(readIntegerObject(d), std::nullopt);
-}
-
-TEST(ReadObject, EveryCutOfAnObjectFails) {
-  for (const std::string& object : {strObj("abc"), intObj(7), nullObj()}) {
-    for (std::size_t size = 0; size < object.size(); ++size) {
-      SCOPED_TRACE(::testing::Message() << "object of " << object.size() << " cut at " << size);
-      Input in(object.substr(0, size));
-      EXPECT_EQ(readObject(in), std::nullopt);
-      EXPECT_TRUE(in.failed());
-    }
-  }
-}
-
-// Whole strings are taken inline, everything else in full: both ways must end in the same
-// result and leave the stream in the same state.
-TEST(ReadObject, InlineStringReadsAgreeWithFullReads) {
-  const std::string text = strObj("abc");
-  const std::string inputs[] = {
-      text,
-      strObj(""),
-      text + intObj(1),
-      intObj(7),
-      nullObj(),
-      floatObj(),
-      text.substr(0, 10),
-      text.substr(0, 8),
-      text.substr(0, 7),
-      u32(kStringTag) + u32(0xFFFFFFFF),
-  };
-  for (const std::string& bytes : inputs) {
-    SCOPED_TRACE(::testing::Message() << bytes.size() << " bytes");
-    auto expectSame = [&](auto readInline, auto readFull) {
-      Input a(bytes), b(bytes);
-      EXPECT_EQ(readInline(a), readFull(b));
-      EXPECT_EQ(a.remaining(), b.remaining());
-      EXPECT_EQ(a.failed(), b.failed());
-    };
-    expectSame(readStringObject, readStringObjectInFull);
-    expectSame(readStringOrNullObject, readStringOrNullObjectInFull);
-    expectSame(readLiteralObject, readLiteralObjectInFull);
-  }
-}
-
-TEST(ReadObject, StringLengthIsCheckedAgainstWhatRemains) {
-  const std::string payload(10, 'x');
-  {
-    Input in(u32(kStringTag) + u32(10) + payload);
-    auto object = readObject(in);
-    ASSERT_TRUE(object);
-    EXPECT_EQ(std::get<std::string_view>(*object), payload);
-  }
-  {
-    Input in(u32(kStringTag) + u32(11) + payload);
-    EXPECT_EQ(readObject(in), std::nullopt);
+    in.tag("TRAP");
     EXPECT_TRUE(in.failed());
   }
 }
 
-TEST(ReadObject, HugeStringLengthFailsWithoutReservingStorage) {
+TEST(ByteStreamTag, ShortInputFails) {
+  Input in("TRA");
+  in.tag("TRAP");
+  EXPECT_TRUE(in.failed());
+}
+
+TEST(ByteStreamObjects, StringObjectFromItsExactBytes) {
+  Input in(bytesOf({0x10, 0x00, 0x00, 0x08, 0x03, 0x00, 0x00, 0x00, 0x61, 0x62, 0x63, 0xEE}));
+  EXPECT_EQ(in.string(), "abc");
+  EXPECT_FALSE(in.failed());
+  EXPECT_EQ(in.remaining(), 1u);
+}
+
+TEST(ByteStreamObjects, EmptyStringIsEightBytes) {
+  Input in(strObj("") + "\x2A");
+  EXPECT_EQ(in.string(), "");
+  EXPECT_FALSE(in.failed());
+  EXPECT_EQ(in.byte(), 0x2A);
+}
+
+TEST(ByteStreamObjects, StringBytesAreKeptRawIncludingZeroBytes) {
+  const std::string text("a\0b\xFF\x5C\r\n", 7);
+  Input in(strObj(text));
+  EXPECT_EQ(in.string(), text);
+  EXPECT_FALSE(in.failed());
+}
+
+TEST(ByteStreamObjects, StringLengthIsCheckedAgainstWhatRemains) {
+  const std::string payload(10, 'x');
+  {
+    Input in(u32(kStringTag) + u32(10) + payload);
+    EXPECT_EQ(in.string(), payload);
+    EXPECT_FALSE(in.failed());
+  }
+  {
+    Input in(u32(kStringTag) + u32(11) + payload);
+    EXPECT_EQ(in.string(), "");
+    EXPECT_TRUE(in.failed());
+  }
+}
+
+TEST(ByteStreamObjects, HugeStringLengthFailsWithoutReservingStorage) {
   for (std::uint32_t length : {0xFFFFFFF0u, 0xFFFFFFFFu, 0x80000000u}) {
     SCOPED_TRACE(length);
     Input in(u32(kStringTag) + u32(length) + "abc");
     AddressSpaceCap cap;
-    EXPECT_NO_THROW(EXPECT_EQ(readObject(in), std::nullopt));
+    EXPECT_NO_THROW(EXPECT_EQ(in.string(), ""));
     EXPECT_TRUE(in.failed());
   }
 }
 
-// What each kind-checking reader makes of each kind of object, and that a rejected kind still
-// consumes the whole object.
-TEST(KindCheckingReaders, AcceptOnlyTheirKindsAndConsumeTheObjectEitherWay) {
+TEST(ByteStreamObjects, EveryCutOfAnObjectFails) {
+  for (const std::string& object : {strObj("abc"), intObj(7), nullObj()}) {
+    for (std::size_t size = 0; size < object.size(); ++size) {
+      SCOPED_TRACE(::testing::Message() << "object of " << object.size() << " cut at " << size);
+      Input a(object.substr(0, size)), b(object.substr(0, size)), c(object.substr(0, size)),
+          d(object.substr(0, size));
+      a.string();
+      b.stringOrNull();
+      c.integerObject();
+      d.literal();
+      for (const ByteStream* in : {&a, &b, &c, &d}) EXPECT_TRUE(in->failed());
+    }
+  }
+}
+
+// What each object reader makes of each kind of object: a value and the object consumed, or
+// a failed stream.
+TEST(ByteStreamObjects, EachReaderAcceptsOnlyItsKinds) {
   struct Case {
     const char* what;
     std::string object;
     std::optional<std::string_view> asString;
     std::optional<std::string_view> asStringOrNull;
     std::optional<std::uint32_t> asInteger;
+    std::optional<Literal> asLiteral;
   };
   const Case cases[] = {
-      {"null", nullObj(), std::nullopt, "", std::nullopt},
-      {"integer", intObj(0x80000001), std::nullopt, std::nullopt, 0x80000001u},
-      {"string", strObj("abc"), "abc", "abc", std::nullopt},
-      {"empty string", strObj(""), "", "", std::nullopt},
-      {"digits string", strObj("7"), "7", "7", std::nullopt},
+      {"null", nullObj(), std::nullopt, "", std::nullopt, std::nullopt},
+      {"integer", intObj(0x80000001), std::nullopt, std::nullopt, 0x80000001u,
+       Literal(0x80000001u)},
+      {"string", strObj("abc"), "abc", "abc", std::nullopt, Literal("abc")},
+      {"empty string", strObj(""), "", "", std::nullopt, Literal("")},
+      {"digits string", strObj("7"), "7", "7", std::nullopt, Literal("7")},
+      {"float", floatObj(), std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"bool", u32(0x01000008) + u32(1), std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"table", u32(0x0A000020) + u32(3) + "abc", std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt},
+      {"zero tag", u32(0) + u32(3) + "abc", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"string tag reversed", u32(0x10000008) + u32(3) + "abc", std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt},
+      {"tag one off", u32(0x08000011) + u32(3) + "abc", std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt},
   };
   const std::string after = "\xEE\xEE";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Input s1(c.object + after), s2(c.object + after), s3(c.object + after);
-    EXPECT_EQ(readStringObject(s1), c.asString);
-    EXPECT_EQ(readStringOrNullObject(s2), c.asStringOrNull);
-    EXPECT_EQ(readIntegerObject(s3), c.asInteger);
-    for (ByteStream* s : {&s1, &s2, &s3}) {
-      EXPECT_FALSE(s->failed());
-      EXPECT_EQ(s->remaining(), after.size());
-    }
+    auto check = [&](auto read, const auto& expected) {
+      Input in(c.object + after);
+      const auto value = read(in);
+      if (expected) {
+        EXPECT_FALSE(in.failed());
+        EXPECT_TRUE(value == *expected);
+        EXPECT_EQ(in.remaining(), after.size());
+      } else {
+        EXPECT_TRUE(in.failed());
+      }
+    };
+    check([](ByteStream& in) { return in.string(); }, c.asString);
+    check([](ByteStream& in) { return in.stringOrNull(); }, c.asStringOrNull);
+    check([](ByteStream& in) { return in.integerObject(); }, c.asInteger);
+    check([](ByteStream& in) { return in.literal(); }, c.asLiteral);
   }
+}
+
+TEST(ByteStreamFits, CountsAreCheckedAgainstWhatRemains) {
+  Input in(std::string(80, 'x'));
+  EXPECT_TRUE(in.fits(10, 8));
+  EXPECT_TRUE(in.fits(0, 8));
+  EXPECT_FALSE(in.failed());
+  EXPECT_FALSE(in.fits(11, 8));
+  EXPECT_TRUE(in.failed());
+  Input huge(std::string(80, 'x'));
+  EXPECT_FALSE(huge.fits(0xFFFFFFFFFFFFFFFFu, 8));
+  EXPECT_TRUE(huge.failed());
 }
 
 // ---------------------------------------------------------------------------------------------
-// Element readers
-
-TEST(ReadInstruction, ByteLayoutIsArg1ThenOpArg0Arg2Arg3) {
-  Input in(bytesOf({0x05, 0x00, 0x00, 0x00, 0x2A, 0x01, 0x02, 0x03}));
-  auto ins = readInstruction(in);
-  ASSERT_TRUE(ins);
-  EXPECT_EQ(ins->arg1, 5u);
-  EXPECT_EQ(ins->op, 42);
-  EXPECT_EQ(ins->arg0, 1);
-  EXPECT_EQ(ins->arg2, 2);
-  EXPECT_EQ(ins->arg3, 3);
-  EXPECT_EQ(in.remaining(), 0u);
-}
-
-TEST(ReadInstruction, KeepsAllBitsOfEveryField) {
-  Input in(bytesOf({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFD, 0xFC}));
-  auto ins = readInstruction(in);
-  ASSERT_TRUE(ins);
-  EXPECT_EQ(ins->arg1, 0xFFFFFFFEu);
-  EXPECT_EQ(ins->op, 0xFF);
-  EXPECT_EQ(ins->arg0, 0xFE);
-  EXPECT_EQ(ins->arg2, 0xFD);
-  EXPECT_EQ(ins->arg3, 0xFC);
-}
-
-TEST(ReadInstruction, SevenBytesFail) {
-  Input in(bytesOf({0x05, 0x00, 0x00, 0x00, 0x2A, 0x01, 0x02}));
-  EXPECT_EQ(readInstruction(in), std::nullopt);
-}
-
-TEST(ReadLineInfo, LineComesBeforeOpIndex) {
-  Input in(u32(17) + u32(0xFFFFFFFF));
-  auto line = readLineInfo(in);
-  ASSERT_TRUE(line);
-  EXPECT_EQ(line->line, 17u);
-  EXPECT_EQ(line->opIndex, 0xFFFFFFFFu);
-}
-
-TEST(ReadLocalVarInfo, NameThenStackPosStartOpEndOp) {
-  Input in(strObj("i") + u32(3) + u32(4) + u32(0xFFFFFFFF));
-  auto local = readLocalVarInfo(in);
-  ASSERT_TRUE(local);
-  EXPECT_EQ(local->name, "i");
-  EXPECT_EQ(local->stackPos, 3u);
-  EXPECT_EQ(local->startOp, 4u);
-  EXPECT_EQ(local->endOp, 0xFFFFFFFFu);
-}
-
-TEST(ReadLocalVarInfo, RejectsNamesThatAreNoStringsAndCutRecords) {
-  const std::string rest = u32(1) + u32(2) + u32(3);
-  for (const std::string& bytes :
-       {nullObj() + rest, intObj(1) + rest, strObj("i") + u32(1) + u32(2),
-        strObj("i") + u32(1) + u32(2) + "\x03\x00"}) {
-    Input in(bytes);
-    EXPECT_EQ(readLocalVarInfo(in), std::nullopt);
-  }
-}
-
-TEST(ReadOuterValueInfo, TypeThenIntegerSourceThenName) {
-  for (std::uint32_t type : {0u, 1u}) {
-    Input in(u32(type) + intObj(0xFFFFFFFF) + strObj("up"));
-    auto outer = readOuterValueInfo(in);
-    ASSERT_TRUE(outer);
-    EXPECT_EQ(outer->type, type);
-    EXPECT_EQ(outer->source, 0xFFFFFFFFu);
-    EXPECT_EQ(outer->name, "up");
-  }
-}
-
-TEST(ReadOuterValueInfo, RejectsBadTypeSourceOrName) {
-  const std::pair<const char*, std::string> cases[] = {
-      {"type 2", u32(2) + intObj(0) + strObj("up")},
-      {"type 0xFFFFFFFF", u32(0xFFFFFFFF) + intObj(0) + strObj("up")},
-      {"type 0x100", u32(0x100) + intObj(0) + strObj("up")},
-      {"string source", u32(0) + strObj("0") + strObj("up")},
-      {"null source", u32(0) + nullObj() + strObj("up")},
-      {"integer name", u32(0) + intObj(0) + intObj(5)},
-      {"null name", u32(0) + intObj(0) + nullObj()},
-      {"empty name", u32(0) + intObj(0) + strObj("")},
-      {"cut name", u32(0) + intObj(0) + u32(kStringTag) + u32(2) + "u"},
-  };
-  for (const auto& [what, bytes] : cases) {
-    SCOPED_TRACE(what);
-    Input in(bytes);
-    EXPECT_EQ(readOuterValueInfo(in), std::nullopt);
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
+// Records inside a prototype
 // Prototypes and files
 
 enum Table : int {
@@ -637,6 +506,50 @@ FunctionPrototype richPrototype() {
   p.generator = true;
   p.varParamCount = 0xFFFFFFFF;
   return p;
+}
+
+// Each record's fields in stream order, with values that tell their bytes apart.
+TEST(ReadPrototypeRecords, FieldsComeInStreamOrder) {
+  RawPrototype raw = emptyRaw();
+  raw.set(kOuterValues, 2,
+          u32(0) + intObj(0xFFFFFFFF) + strObj("up") + u32(1) + intObj(7) + strObj("o"));
+  raw.set(kLocalVars, 1, strObj("i") + u32(3) + u32(4) + u32(0xFFFFFFFF));
+  raw.set(kLineInfos, 1, u32(17) + u32(0xFFFFFFFF));
+  raw.set(kDefaultParams, 2, u32(0xFFFFFFFE) + u32(3));
+  raw.set(kInstructions, 2,
+          bytesOf({0x05, 0x00, 0x00, 0x00, 0x2A, 0x01, 0x02, 0x03, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF,
+                   0xFE, 0xFD, 0xFC}));
+  auto p = readPrototypeBytes(raw.bytes());
+  ASSERT_TRUE(p);
+  ASSERT_EQ(p->outerValues.size(), 2u);
+  EXPECT_EQ(p->outerValues[0].type, 0u);
+  EXPECT_EQ(p->outerValues[0].source, 0xFFFFFFFFu);
+  EXPECT_EQ(p->outerValues[0].name, "up");
+  EXPECT_EQ(p->outerValues[1].type, 1u);
+  EXPECT_EQ(p->outerValues[1].source, 7u);
+  EXPECT_EQ(p->outerValues[1].name, "o");
+  ASSERT_EQ(p->localVarInfoList.size(), 1u);
+  EXPECT_EQ(p->localVarInfoList[0].name, "i");
+  EXPECT_EQ(p->localVarInfoList[0].stackPos, 3u);
+  EXPECT_EQ(p->localVarInfoList[0].startOp, 4u);
+  EXPECT_EQ(p->localVarInfoList[0].endOp, 0xFFFFFFFFu);
+  ASSERT_EQ(p->lineInfos.size(), 1u);
+  EXPECT_EQ(p->lineInfos[0].line, 17u);
+  EXPECT_EQ(p->lineInfos[0].opIndex, 0xFFFFFFFFu);
+  ASSERT_EQ(p->defaultParams.size(), 2u);
+  EXPECT_EQ(p->defaultParams[0], 0xFFFFFFFEu);
+  EXPECT_EQ(p->defaultParams[1], 3u);
+  ASSERT_EQ(p->instructions.size(), 2u);
+  EXPECT_EQ(p->instructions[0].arg1, 5u);
+  EXPECT_EQ(p->instructions[0].op, 42);
+  EXPECT_EQ(p->instructions[0].arg0, 1);
+  EXPECT_EQ(p->instructions[0].arg2, 2);
+  EXPECT_EQ(p->instructions[0].arg3, 3);
+  EXPECT_EQ(p->instructions[1].arg1, 0xFFFFFFFEu);
+  EXPECT_EQ(p->instructions[1].op, 0xFF);
+  EXPECT_EQ(p->instructions[1].arg0, 0xFE);
+  EXPECT_EQ(p->instructions[1].arg2, 0xFD);
+  EXPECT_EQ(p->instructions[1].arg3, 0xFC);
 }
 
 TEST(ReadFunctionPrototype, EmptyPrototypeIs89BytesAndReadsEmpty) {
@@ -799,13 +712,6 @@ TEST(ReadClosureFile, BytesAfterTheTailAreIgnored) {
   }
 }
 
-TEST(ReadClosureFile, FailsOnAFailedStream) {
-  const std::string bytes = encodeClosureFile(FunctionPrototype{});
-  Input in(bytes);
-  in.fail();
-  EXPECT_EQ(readClosureFile(in), std::nullopt);
-}
-
 TEST(ReadClosureFile, EveryCutOfASmallFileFails) {
   const std::string bytes = fileOf(populatedRaw().bytes());
   ASSERT_TRUE(readFile(bytes));
@@ -900,6 +806,8 @@ std::vector<MalformedFile> malformedFiles() {
   change("OuterTypeAllOnes", [](RawPrototype& p) {
     p.tables[kOuterValues] = u32(0xFFFFFFFF) + intObj(2) + strObj("up");
   });
+  change("OuterType0x100",
+         [](RawPrototype& p) { p.tables[kOuterValues] = u32(0x100) + intObj(2) + strObj("up"); });
   change("OuterIntegerName",
          [](RawPrototype& p) { p.tables[kOuterValues] = u32(1) + intObj(2) + intObj(3); });
   change("OuterNullName",
@@ -986,12 +894,10 @@ TEST(OversizedCounts, FailAtOnceWithoutReservingStorage) {
       RawPrototype raw = populatedRaw();
       raw.counts[t] = count;
       const std::string bytes = fileOf(raw.bytes());
-      Input in(bytes);
       AddressSpaceCap cap;
       std::optional<FunctionPrototype> result;
-      EXPECT_NO_THROW(result = readClosureFile(in));
+      EXPECT_NO_THROW(result = readFile(bytes));
       EXPECT_EQ(result, std::nullopt);
-      EXPECT_TRUE(in.failed());
     }
   }
 }
@@ -1094,7 +1000,8 @@ TEST(ReadFunctionPrototype, LiteralTableMixesStringsAndIntegers) {
   const std::string bytes = raw.bytes();
   auto p = readPrototypeBytes(bytes);
   ASSERT_TRUE(p);
-  const std::vector<Literal> expected = {std::string_view("min"), 0x80000000u, 0u, 0xFFFFFFFFu};
+  const std::pmr::vector<Literal> expected = {std::string_view("min"), 0x80000000u, 0u,
+                                              0xFFFFFFFFu};
   EXPECT_EQ(p->literals, expected);
 }
 

@@ -1,179 +1,240 @@
 #include "reader/prototype_reader.h"
 
 #include <cstddef>
-#include <string_view>
+#include <cstring>
+#include <iterator>
 #include <utility>
-#include <vector>
 
 namespace cnut {
 namespace {
+
+// Every loader reads one section in file order; a failure stays in the stream, and each
+// returns whether the stream is still good.
 
 constexpr std::string_view kPartTag = "TRAP";
 constexpr std::string_view kTailTag = "LIAT";
 constexpr std::string_view kStreamTag = "RIQS";
 constexpr std::size_t kHeaderSize = 18;
 
-// Fewest bytes one table entry can take in the stream. A count that cannot fit in what is
-// left of the input fails before any storage is reserved for it.
+// Fewest bytes one table entry can take in the stream.
 constexpr std::size_t kMinStringObjectSize = 8;
 constexpr std::size_t kMinOuterValueSize = 4 + 8 + 9;
 constexpr std::size_t kMinLocalVarSize = 8 + 12;
 constexpr std::size_t kMinPrototypeSize = 89;
 
-bool countFits(ByteStream& in, std::uint32_t count, std::size_t minEntrySize) {
-  if (std::uint64_t{count} * minEntrySize <= in.remaining()) return true;
-  in.fail();
-  return false;
+struct Counts {
+  std::uint32_t literals;
+  std::uint32_t parameters;
+  std::uint32_t outerValues;
+  std::uint32_t localVars;
+  std::uint32_t lineInfos;
+  std::uint32_t defaultParams;
+  std::uint32_t instructions;
+  std::uint32_t functions;
+};
+
+bool loadHeader(ByteStream& in) {
+  const std::string_view h = in.take(kHeaderSize);
+  if (in.failed()) return false;
+  if (static_cast<unsigned char>(h[0]) != 0xFA || static_cast<unsigned char>(h[1]) != 0xFA ||
+      h.substr(2, 4) != kStreamTag || decodeLittleEndian32(h.data() + 6) != 1 ||
+      decodeLittleEndian32(h.data() + 10) != 4 || decodeLittleEndian32(h.data() + 14) != 4) {
+    in.fail();
+  }
+  return !in.failed();
 }
 
-// Room for `count` entries: in the stream's storage when it has one, else in `own`, which
-// the table then takes over.
-template <typename Entry>
-Entry* roomFor(ByteStream& in, std::uint32_t count, std::vector<Entry>& own) {
-  if (TreeStorage* storage = in.storage()) return storage->construct<Entry>(count);
-  own.resize(count);
-  return own.data();
+bool loadNames(ByteStream& in, FunctionPrototype& p) {
+  in.tag(kPartTag);
+  p.sourceName = in.stringOrNull();
+  p.name = in.stringOrNull();
+  return !in.failed();
 }
 
-template <typename Entry>
-Table<Entry> tableOf(ByteStream& in, Entry* entries, std::uint32_t count, std::vector<Entry>& own) {
-  return in.storage() ? Table<Entry>::view(entries, count) : Table<Entry>(std::move(own));
+bool loadCounts(ByteStream& in, Counts& counts) {
+  in.tag(kPartTag);
+  counts.literals = in.u32();
+  counts.parameters = in.u32();
+  counts.outerValues = in.u32();
+  counts.localVars = in.u32();
+  counts.lineInfos = in.u32();
+  counts.defaultParams = in.u32();
+  counts.instructions = in.u32();
+  counts.functions = in.u32();
+  return !in.failed();
 }
 
-template <typename Entry, typename ReadEntry>
-bool readTable(ByteStream& in, std::uint32_t count, std::size_t minEntrySize, Table<Entry>& table,
-               ReadEntry&& readEntry) {
-  if (!countFits(in, count, minEntrySize)) return false;
-  std::vector<Entry> own;
-  Entry* const entries = roomFor(in, count, own);
+// Opens a table section of `count` entries, the storage for them reserved.
+template <typename T>
+bool openTable(ByteStream& in, std::uint32_t count, std::size_t minEntrySize, Table<T>& table) {
+  in.tag(kPartTag);
+  if (!in.fits(count, minEntrySize)) return false;
+  table.reserve(count);
+  return !in.failed();
+}
+
+bool loadLiterals(ByteStream& in, std::uint32_t count, FunctionPrototype& p) {
+  if (!openTable(in, count, kMinStringObjectSize, p.literals)) return false;
+  for (std::uint32_t k = 0; k < count && !in.failed(); ++k) p.literals.push_back(in.literal());
+  return !in.failed();
+}
+
+bool loadParameters(ByteStream& in, std::uint32_t count, FunctionPrototype& p) {
+  if (!openTable(in, count, kMinStringObjectSize, p.parameterList)) return false;
+  for (std::uint32_t k = 0; k < count && !in.failed(); ++k) {
+    p.parameterList.push_back(in.string());
+  }
+  return !in.failed();
+}
+
+bool loadOuterValues(ByteStream& in, std::uint32_t count, FunctionPrototype& p) {
+  if (!openTable(in, count, kMinOuterValueSize, p.outerValues)) return false;
+  for (std::uint32_t k = 0; k < count && !in.failed(); ++k) {
+    OuterValueInfo& outer = p.outerValues.emplace_back();
+    outer.type = in.u32();
+    outer.source = in.integerObject();
+    outer.name = in.string();
+    if ((outer.type != 0 && outer.type != 1) || outer.name.empty()) in.fail();
+  }
+  return !in.failed();
+}
+
+bool loadLocalVariables(ByteStream& in, std::uint32_t count, FunctionPrototype& p) {
+  if (!openTable(in, count, kMinLocalVarSize, p.localVarInfoList)) return false;
+  for (std::uint32_t k = 0; k < count && !in.failed(); ++k) {
+    LocalVarInfo& local = p.localVarInfoList.emplace_back();
+    local.name = in.string();
+    local.stackPos = in.u32();
+    local.startOp = in.u32();
+    local.endOp = in.u32();
+  }
+  return !in.failed();
+}
+
+// The records of a fixed-size table, decoded one by one from their stream bytes: a table
+// assigned from these is filled in one pass, without clearing its room first.
+template <typename T, std::size_t Size, T (*Decode)(const char*)>
+class Decoded {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = T;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const T*;
+  using reference = T;
+
+  explicit Decoded(const char* at) : at_(at) {}
+  T operator*() const { return Decode(at_); }
+  Decoded& operator++() {
+    at_ += Size;
+    return *this;
+  }
+  Decoded operator++(int) {
+    Decoded before = *this;
+    at_ += Size;
+    return before;
+  }
+  Decoded& operator--() {
+    at_ -= Size;
+    return *this;
+  }
+  Decoded& operator+=(difference_type n) {
+    at_ += n * static_cast<difference_type>(Size);
+    return *this;
+  }
+  difference_type operator-(const Decoded& other) const {
+    return static_cast<difference_type>((at_ - other.at_) / static_cast<difference_type>(Size));
+  }
+  bool operator==(const Decoded& other) const { return at_ == other.at_; }
+  bool operator!=(const Decoded& other) const { return at_ != other.at_; }
+
+ private:
+  const char* at_;
+};
+
+template <typename T, std::size_t Size, T (*Decode)(const char*)>
+bool loadFixedRecords(ByteStream& in, std::uint32_t count, Table<T>& table) {
+  in.tag(kPartTag);
+  if (!in.fits(count, Size)) return false;
+  const std::string_view bytes = in.take(std::size_t{count} * Size);
+  if (in.failed()) return false;
+  using Records = Decoded<T, Size, Decode>;
+  table.assign(Records(bytes.data()), Records(bytes.data() + bytes.size()));
+  return true;
+}
+
+LineInfo decodeLineInfo(const char* at) {
+  return LineInfo{decodeLittleEndian32(at), decodeLittleEndian32(at + 4)};
+}
+
+Instruction decodeInstruction(const char* at) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // The memory layout is the stream layout.
+  Instruction ins;
+  std::memcpy(&ins, at, sizeof ins);
+  return ins;
+#else
+  return Instruction{decodeLittleEndian32(at), static_cast<std::uint8_t>(at[4]),
+                     static_cast<std::uint8_t>(at[5]), static_cast<std::uint8_t>(at[6]),
+                     static_cast<std::uint8_t>(at[7])};
+#endif
+}
+
+bool loadLineInfos(ByteStream& in, std::uint32_t count, FunctionPrototype& p) {
+  return loadFixedRecords<LineInfo, 8, decodeLineInfo>(in, count, p.lineInfos);
+}
+
+bool loadDefaultParameters(ByteStream& in, std::uint32_t count, FunctionPrototype& p) {
+  return loadFixedRecords<std::uint32_t, 4, decodeLittleEndian32>(in, count, p.defaultParams);
+}
+
+bool loadInstructions(ByteStream& in, std::uint32_t count, FunctionPrototype& p) {
+  return loadFixedRecords<Instruction, 8, decodeInstruction>(in, count, p.instructions);
+}
+
+bool loadNestedFunctions(ByteStream& in, std::uint32_t count, FunctionPrototype& p,
+                         std::size_t depth) {
+  if (!openTable(in, count, kMinPrototypeSize, p.functions)) return false;
+  std::pmr::memory_resource* const tables = p.functions.get_allocator().resource();
   for (std::uint32_t k = 0; k < count; ++k) {
-    auto entry = readEntry(in);
-    if (!entry) return false;
-    entries[k] = *entry;
+    if (!readPrototype(in, p.functions.emplace_back(tables), depth + 1)) return false;
   }
-  table = tableOf(in, entries, count, own);
   return true;
 }
 
-// Fixed-size records stay where they are in the input.
-template <typename Entry>
-bool readPackedTable(ByteStream& in, std::uint32_t count, PackedTable<Entry>& entries) {
-  auto bytes = in.take(std::size_t{count} * RecordLayout<Entry>::kSize);
-  if (!bytes) return false;
-  entries = PackedTable<Entry>::view(bytes->data(), count);
-  return true;
+bool loadTrailingValues(ByteStream& in, FunctionPrototype& p) {
+  p.stackSize = in.u32();
+  p.generator = in.byte() != 0;
+  p.varParamCount = in.u32();
+  return !in.failed();
 }
 
-// Fills `p` in place.
-bool readPrototypeInto(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
-  if (depth > kMaxNestingDepth || !expectTag(in, kPartTag)) return false;
-  auto sourceName = readStringOrNullObject(in);
-  if (!sourceName) return false;
-  auto name = readStringOrNullObject(in);
-  if (!name || !expectTag(in, kPartTag)) return false;
-  p.sourceName = *sourceName;
-  p.name = *name;
-
-  std::uint32_t counts[8];
-  for (std::uint32_t& count : counts) {
-    auto value = readInt32(in);
-    if (!value) return false;
-    count = *value;
-  }
-  const auto [literalCount, parameterCount, outerCount, localCount, lineCount, defaultCount,
-              instructionCount, functionCount] = counts;
-
-  if (!expectTag(in, kPartTag) ||
-      !readTable(in, literalCount, kMinStringObjectSize, p.literals, readLiteralObject) ||
-      !expectTag(in, kPartTag) ||
-      !readTable(in, parameterCount, kMinStringObjectSize, p.parameterList, readStringObject) ||
-      !expectTag(in, kPartTag) ||
-      !readTable(in, outerCount, kMinOuterValueSize, p.outerValues, readOuterValueInfo) ||
-      !expectTag(in, kPartTag) ||
-      !readTable(in, localCount, kMinLocalVarSize, p.localVarInfoList, readLocalVarInfo) ||
-      !expectTag(in, kPartTag) || !readPackedTable(in, lineCount, p.lineInfos) ||
-      !expectTag(in, kPartTag) || !readPackedTable(in, defaultCount, p.defaultParams) ||
-      !expectTag(in, kPartTag) || !readPackedTable(in, instructionCount, p.instructions) ||
-      !expectTag(in, kPartTag) || !countFits(in, functionCount, kMinPrototypeSize)) {
-    return false;
-  }
-
-  // Nested prototypes are read straight into their places.
-  std::vector<FunctionPrototype> own;
-  FunctionPrototype* const nested = roomFor(in, functionCount, own);
-  for (std::uint32_t k = 0; k < functionCount; ++k) {
-    if (!readPrototypeInto(in, nested[k], depth + 1)) return false;
-  }
-  p.functions = tableOf(in, nested, functionCount, own);
-
-  auto stackSize = readInt32(in);
-  auto generator = readBool(in);
-  auto varParamCount = readInt32(in);
-  if (!varParamCount) return false;  // the stream's failure is sticky: this covers all three
-  p.stackSize = *stackSize;
-  p.generator = *generator;
-  p.varParamCount = *varParamCount;
-  return true;
+bool loadTail(ByteStream& in) {
+  in.tag(kTailTag);
+  return !in.failed();
 }
 
 }  // namespace
 
-std::optional<OuterValueInfo> readOuterValueInfo(ByteStream& in) {
-  auto type = readInt32(in);
-  if (!type) return std::nullopt;
-  auto source = readIntegerObject(in);
-  if (!source) return std::nullopt;
-  auto name = readStringObject(in);
-  if (!name || (*type != 0 && *type != 1) || name->empty()) return std::nullopt;
-  return OuterValueInfo{*type, *source, *name};
-}
-
-std::optional<LocalVarInfo> readLocalVarInfo(ByteStream& in) {
-  auto name = readStringObject(in);
-  if (!name) return std::nullopt;
-  auto stackPos = readInt32(in);
-  auto startOp = readInt32(in);
-  auto endOp = readInt32(in);
-  if (!endOp) return std::nullopt;  // the stream's failure is sticky: this covers all three
-  return LocalVarInfo{*name, *stackPos, *startOp, *endOp};
-}
-
-std::optional<LineInfo> readLineInfo(ByteStream& in) {
-  auto bytes = in.take(RecordLayout<LineInfo>::kSize);
-  if (!bytes) return std::nullopt;
-  return RecordLayout<LineInfo>::decode(bytes->data());
-}
-
-std::optional<Instruction> readInstruction(ByteStream& in) {
-  auto bytes = in.take(RecordLayout<Instruction>::kSize);
-  if (!bytes) return std::nullopt;
-  return RecordLayout<Instruction>::decode(bytes->data());
-}
-
-std::optional<FunctionPrototype> readFunctionPrototype(ByteStream& in, std::size_t depth) {
-  std::optional<FunctionPrototype> result(std::in_place);
-  if (!readPrototypeInto(in, *result, depth)) result.reset();
-  return result;
-}
-
-std::optional<FunctionPrototype> readClosureFile(ByteStream& in) {
-  if (in.failed()) return std::nullopt;
-  auto header = in.take(kHeaderSize);
-  if (!header) return std::nullopt;
-  const char* h = header->data();
-  if (static_cast<unsigned char>(h[0]) != 0xFA || static_cast<unsigned char>(h[1]) != 0xFA ||
-      header->substr(2, 4) != kStreamTag || decodeLittleEndian32(h + 6) != 1 ||
-      decodeLittleEndian32(h + 10) != 4 || decodeLittleEndian32(h + 14) != 4) {
-    return std::nullopt;
+bool readPrototype(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
+  if (depth > kMaxNestingDepth) {
+    in.fail();
+    return false;
   }
-  auto root = readFunctionPrototype(in);
-  if (!root || !expectTag(in, kTailTag)) return std::nullopt;
-  return root;
+  Counts counts{};
+  return loadNames(in, p) && loadCounts(in, counts) && loadLiterals(in, counts.literals, p) &&
+         loadParameters(in, counts.parameters, p) && loadOuterValues(in, counts.outerValues, p) &&
+         loadLocalVariables(in, counts.localVars, p) && loadLineInfos(in, counts.lineInfos, p) &&
+         loadDefaultParameters(in, counts.defaultParams, p) &&
+         loadInstructions(in, counts.instructions, p) &&
+         loadNestedFunctions(in, counts.functions, p, depth) && loadTrailingValues(in, p);
 }
 
 std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeStorage* storage) {
-  ByteStream in(bytes, storage);
-  return readClosureFile(in);
+  ByteStream in(bytes);
+  std::optional<FunctionPrototype> root(
+      std::in_place, storage != nullptr ? storage : std::pmr::get_default_resource());
+  if (!loadHeader(in) || !readPrototype(in, *root) || !loadTail(in)) root.reset();
+  return root;
 }
 
 }  // namespace cnut
