@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "reader/function_prototype.h"
@@ -16,6 +17,14 @@ namespace cnut {
 class ByteStream {
  public:
   explicit ByteStream(std::string_view bytes) : rest_(bytes) {}
+
+  // What the header announces: integers of 4 or 8 bytes, and whether floats are 8 bytes,
+  // which makes float constants objects of the literal table.
+  void setWidths(bool wideIntegers, bool doubleFloats) {
+    wide_ = wideIntegers;
+    doubles_ = doubleFloats;
+  }
+  std::size_t integerSize() const { return wide_ ? 8 : 4; }
 
   bool failed() const { return failed_; }
   std::size_t remaining() const { return rest_.size(); }
@@ -46,6 +55,13 @@ class ByteStream {
     return bytes.empty() ? 0 : decodeLittleEndian32(bytes.data());
   }
 
+  // An integer of the stream's width, zero-extended.
+  std::uint64_t integer() {
+    if (!wide_) return u32();
+    const std::string_view bytes = take(8);
+    return bytes.empty() ? 0 : decodeLittleEndian64(bytes.data());
+  }
+
   // Four bytes that must equal `expected`, compared as bytes.
   void tag(std::string_view expected) {
     if (take(4) != expected) fail();
@@ -62,11 +78,13 @@ class ByteStream {
   // A string object.
   std::string_view string() {
     // Most objects are strings: a whole one is taken at once.
-    if (rest_.size() >= 8 && decodeLittleEndian32(rest_.data()) == kStringTag) {
-      const std::uint32_t length = decodeLittleEndian32(rest_.data() + 4);
-      if (length <= rest_.size() - 8) {
-        const std::string_view text = rest_.substr(8, length);
-        rest_.remove_prefix(8 + std::size_t{length});
+    const std::size_t head = 4 + integerSize();
+    if (rest_.size() >= head && decodeLittleEndian32(rest_.data()) == kStringTag) {
+      const std::uint64_t length = wide_ ? decodeLittleEndian64(rest_.data() + 4)
+                                         : decodeLittleEndian32(rest_.data() + 4);
+      if (length <= rest_.size() - head) {
+        const std::string_view text = rest_.substr(head, static_cast<std::size_t>(length));
+        rest_.remove_prefix(head + static_cast<std::size_t>(length));
         return text;
       }
     }
@@ -84,22 +102,41 @@ class ByteStream {
   }
 
   // An integer object.
-  std::uint32_t integerObject() {
+  std::uint64_t integerObject() {
     if (u32() != kIntegerTag) fail();
-    return u32();
+    return integer();
   }
 
-  // A string or an integer object.
+  // A string or an integer object; in a stream of 8-byte floats, also a float object.
   Literal literal() {
-    if (rest_.size() >= 4 && decodeLittleEndian32(rest_.data()) == kIntegerTag) {
-      return Literal(integerObject());
+    if (rest_.size() >= 4) {
+      const std::uint32_t tag = decodeLittleEndian32(rest_.data());
+      if (tag == kIntegerTag) return Literal(integerObject());
+      if (tag == kFloatTag && doubles_) {
+        rest_.remove_prefix(4);
+        const std::string_view bytes = take(8);
+        if (bytes.empty()) return Literal();
+        const std::uint64_t bits = decodeLittleEndian64(bytes.data());
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        return Literal::floating(value);
+      }
     }
     return Literal(string());
+  }
+
+  // The kind of an outer value: an 8-byte stream pads the 4-byte field with whatever
+  // followed it in the compiler's memory, so only the lower half counts.
+  std::uint32_t outerKind() {
+    const std::string_view bytes = take(integerSize());
+    return bytes.empty() ? 0 : decodeLittleEndian32(bytes.data());
   }
 
  private:
   std::string_view rest_;
   bool failed_ = false;
+  bool wide_ = false;
+  bool doubles_ = false;
 };
 
 }  // namespace cnut

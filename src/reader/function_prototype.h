@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory_resource>
 #include <stdexcept>
 #include <string_view>
@@ -11,52 +12,82 @@ namespace cnut {
 // Names and literals refer to the bytes of the input they were read from, which must
 // outlive the records.
 
-// A literal: a string, or the one integer the compiler cannot load inline (-2147483648).
+// A literal: a string; an integer the compiler would not load inline (-2147483648, and with
+// 8-byte integers any value past 32 bits); or, from a build with 8-byte floats, a float.
 class Literal {
  public:
-  Literal() : data_("") {}
-  Literal(std::string_view text) : data_(text.data() != nullptr ? text.data() : "") {
+  enum class Kind : std::uint8_t { kText, kInteger, kFloat };
+
+  Literal() : Literal(std::string_view("")) {}
+  Literal(std::string_view text) : size_(0), kind_(Kind::kText) {
     if (text.size() > ~std::uint32_t{0}) {
       throw std::length_error("a literal holds at most 2^32 - 1 bytes");
     }
+    value_.data = text.data() != nullptr ? text.data() : "";
     size_ = static_cast<std::uint32_t>(text.size());
   }
   Literal(const char* text) : Literal(std::string_view(text)) {}
-  Literal(std::uint32_t integer) : size_(integer) {}
+  Literal(std::uint32_t integer) : Literal(std::uint64_t{integer}) {}
+  Literal(std::uint64_t integer) : kind_(Kind::kInteger) { value_.integer = integer; }
+  static Literal floating(double value) {
+    Literal literal(std::uint64_t{0});
+    literal.kind_ = Kind::kFloat;
+    literal.value_.real = value;
+    return literal;
+  }
 
-  bool isText() const { return data_ != nullptr; }
+  Kind kind() const { return kind_; }
+  bool isText() const { return kind_ == Kind::kText; }
   // Of a string literal.
-  std::string_view text() const { return std::string_view(data_, size_); }
-  // Of an integer literal.
-  std::uint32_t integer() const { return size_; }
+  std::string_view text() const { return std::string_view(value_.data, size_); }
+  // Of an integer literal: its bits, unsigned.
+  std::uint64_t integer() const { return value_.integer; }
+  // Of a float literal.
+  double floating() const { return value_.real; }
 
   friend bool operator==(const Literal& a, const Literal& b) {
-    if (a.isText() != b.isText()) return false;
-    return a.isText() ? a.text() == b.text() : a.integer() == b.integer();
+    if (a.kind_ != b.kind_) return false;
+    switch (a.kind_) {
+      case Kind::kText: return a.text() == b.text();
+      case Kind::kInteger: return a.integer() == b.integer();
+      case Kind::kFloat: break;
+    }
+    std::uint64_t bitsA = 0, bitsB = 0;
+    std::memcpy(&bitsA, &a.value_.real, sizeof bitsA);
+    std::memcpy(&bitsB, &b.value_.real, sizeof bitsB);
+    return bitsA == bitsB;
   }
   friend bool operator!=(const Literal& a, const Literal& b) { return !(a == b); }
 
  private:
-  const char* data_ = nullptr;  // null for an integer
-  std::uint32_t size_ = 0;      // of the text, or the integer
+  union {
+    const char* data;
+    std::uint64_t integer;
+    double real;
+  } value_;
+  std::uint32_t size_ = 0;  // of a text
+  Kind kind_;
 };
 
+// Integer fields are as wide as the widest stream's integers; a 4-byte one is
+// zero-extended.
+
 struct OuterValueInfo {
-  std::uint32_t type = 0;
-  std::uint32_t source = 0;
+  std::uint32_t type = 0;  // 0 or 1
+  std::uint64_t source = 0;
   std::string_view name;
 };
 
 struct LocalVarInfo {
   std::string_view name;
-  std::uint32_t stackPos = 0;
-  std::uint32_t startOp = 0;
-  std::uint32_t endOp = 0;
+  std::uint64_t stackPos = 0;
+  std::uint64_t startOp = 0;
+  std::uint64_t endOp = 0;
 };
 
 struct LineInfo {
-  std::uint32_t line = 0;
-  std::uint32_t opIndex = 0;
+  std::uint64_t line = 0;
+  std::uint64_t opIndex = 0;
 };
 
 // One 8-byte instruction, fields in stream order.
@@ -74,6 +105,10 @@ inline std::uint32_t decodeLittleEndian32(const char* bytes) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k]));
   };
   return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
+}
+
+inline std::uint64_t decodeLittleEndian64(const char* bytes) {
+  return decodeLittleEndian32(bytes) | std::uint64_t{decodeLittleEndian32(bytes + 4)} << 32;
 }
 
 // A table's memory comes from the resource it was made with: the reader's TreeStorage, or
@@ -101,12 +136,12 @@ struct FunctionPrototype {
   Table<OuterValueInfo> outerValues;
   Table<LocalVarInfo> localVarInfoList;
   Table<LineInfo> lineInfos;
-  Table<std::uint32_t> defaultParams;
+  Table<std::uint64_t> defaultParams;
   Table<Instruction> instructions;
   Table<FunctionPrototype> functions;
-  std::uint32_t stackSize = 0;
+  std::uint64_t stackSize = 0;
   bool generator = false;
-  std::uint32_t varParamCount = 0;
+  std::uint64_t varParamCount = 0;
 };
 
 }  // namespace cnut

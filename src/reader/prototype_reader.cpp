@@ -15,33 +15,48 @@ constexpr std::string_view kPartTag = "TRAP";
 constexpr std::string_view kTailTag = "LIAT";
 constexpr std::string_view kStreamTag = "RIQS";
 constexpr std::size_t kHeaderSize = 18;
+constexpr std::size_t kInstructionSize = 8;
 
-// Fewest bytes one table entry can take in the stream.
-constexpr std::size_t kMinStringObjectSize = 8;
-constexpr std::size_t kMinOuterValueSize = 4 + 8 + 9;
-constexpr std::size_t kMinLocalVarSize = 8 + 12;
-constexpr std::size_t kMinPrototypeSize = 89;
+// Fewest bytes one table entry can take in a stream whose integers are `w` bytes wide.
+constexpr std::size_t minStringObjectSize(std::size_t w) {
+  return 4 + w;
+}
+constexpr std::size_t minOuterValueSize(std::size_t w) {
+  return w + (4 + w) + (4 + w + 1);  // kind, integer object, name of at least one byte
+}
+constexpr std::size_t minLocalVarSize(std::size_t w) {
+  return minStringObjectSize(w) + 3 * w;
+}
+constexpr std::size_t minPrototypeSize(std::size_t w) {
+  return 10 * 4 + 2 * 4 + 8 * w + w + 1 + w;  // tags, null names, counts, trailing values
+}
+static_assert(minPrototypeSize(4) == 89);
 
 struct Counts {
-  std::uint32_t literals;
-  std::uint32_t parameters;
-  std::uint32_t outerValues;
-  std::uint32_t localVars;
-  std::uint32_t lineInfos;
-  std::uint32_t defaultParams;
-  std::uint32_t instructions;
-  std::uint32_t functions;
+  std::uint64_t literals;
+  std::uint64_t parameters;
+  std::uint64_t outerValues;
+  std::uint64_t localVars;
+  std::uint64_t lineInfos;
+  std::uint64_t defaultParams;
+  std::uint64_t instructions;
+  std::uint64_t functions;
 };
 
 bool loadHeader(ByteStream& in) {
   const std::string_view h = in.take(kHeaderSize);
   if (in.failed()) return false;
+  const std::uint32_t charSize = decodeLittleEndian32(h.data() + 6);
+  const std::uint32_t intSize = decodeLittleEndian32(h.data() + 10);
+  const std::uint32_t floatSize = decodeLittleEndian32(h.data() + 14);
   if (static_cast<unsigned char>(h[0]) != 0xFA || static_cast<unsigned char>(h[1]) != 0xFA ||
-      h.substr(2, 4) != kStreamTag || decodeLittleEndian32(h.data() + 6) != 1 ||
-      decodeLittleEndian32(h.data() + 10) != 4 || decodeLittleEndian32(h.data() + 14) != 4) {
+      h.substr(2, 4) != kStreamTag || charSize != 1 || (intSize != 4 && intSize != 8) ||
+      (floatSize != 4 && floatSize != 8)) {
     in.fail();
+    return false;
   }
-  return !in.failed();
+  in.setWidths(intSize == 8, floatSize == 8);
+  return true;
 }
 
 bool loadNames(ByteStream& in, FunctionPrototype& p) {
@@ -53,45 +68,45 @@ bool loadNames(ByteStream& in, FunctionPrototype& p) {
 
 bool loadCounts(ByteStream& in, Counts& counts) {
   in.tag(kPartTag);
-  counts.literals = in.u32();
-  counts.parameters = in.u32();
-  counts.outerValues = in.u32();
-  counts.localVars = in.u32();
-  counts.lineInfos = in.u32();
-  counts.defaultParams = in.u32();
-  counts.instructions = in.u32();
-  counts.functions = in.u32();
+  counts.literals = in.integer();
+  counts.parameters = in.integer();
+  counts.outerValues = in.integer();
+  counts.localVars = in.integer();
+  counts.lineInfos = in.integer();
+  counts.defaultParams = in.integer();
+  counts.instructions = in.integer();
+  counts.functions = in.integer();
   return !in.failed();
 }
 
 // Opens a table section of `count` entries, the storage for them reserved.
 template <typename T>
-bool openTable(ByteStream& in, std::uint32_t count, std::size_t minEntrySize, Table<T>& table) {
+bool openTable(ByteStream& in, std::uint64_t count, std::size_t minEntrySize, Table<T>& table) {
   in.tag(kPartTag);
   if (!in.fits(count, minEntrySize)) return false;
-  table.reserve(count);
+  table.reserve(static_cast<std::size_t>(count));
   return !in.failed();
 }
 
-bool loadLiterals(ByteStream& in, std::uint32_t count, FunctionPrototype& p) {
-  if (!openTable(in, count, kMinStringObjectSize, p.literals)) return false;
-  for (std::uint32_t k = 0; k < count && !in.failed(); ++k) p.literals.push_back(in.literal());
+bool loadLiterals(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+  if (!openTable(in, count, minStringObjectSize(in.integerSize()), p.literals)) return false;
+  for (std::uint64_t k = 0; k < count && !in.failed(); ++k) p.literals.push_back(in.literal());
   return !in.failed();
 }
 
-bool loadParameters(ByteStream& in, std::uint32_t count, FunctionPrototype& p) {
-  if (!openTable(in, count, kMinStringObjectSize, p.parameterList)) return false;
-  for (std::uint32_t k = 0; k < count && !in.failed(); ++k) {
+bool loadParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+  if (!openTable(in, count, minStringObjectSize(in.integerSize()), p.parameterList)) return false;
+  for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
     p.parameterList.push_back(in.string());
   }
   return !in.failed();
 }
 
-bool loadOuterValues(ByteStream& in, std::uint32_t count, FunctionPrototype& p) {
-  if (!openTable(in, count, kMinOuterValueSize, p.outerValues)) return false;
-  for (std::uint32_t k = 0; k < count && !in.failed(); ++k) {
+bool loadOuterValues(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+  if (!openTable(in, count, minOuterValueSize(in.integerSize()), p.outerValues)) return false;
+  for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
     OuterValueInfo& outer = p.outerValues.emplace_back();
-    outer.type = in.u32();
+    outer.type = in.outerKind();
     outer.source = in.integerObject();
     outer.name = in.string();
     if ((outer.type != 0 && outer.type != 1) || outer.name.empty()) in.fail();
@@ -99,14 +114,14 @@ bool loadOuterValues(ByteStream& in, std::uint32_t count, FunctionPrototype& p) 
   return !in.failed();
 }
 
-bool loadLocalVariables(ByteStream& in, std::uint32_t count, FunctionPrototype& p) {
-  if (!openTable(in, count, kMinLocalVarSize, p.localVarInfoList)) return false;
-  for (std::uint32_t k = 0; k < count && !in.failed(); ++k) {
+bool loadLocalVariables(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+  if (!openTable(in, count, minLocalVarSize(in.integerSize()), p.localVarInfoList)) return false;
+  for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
     LocalVarInfo& local = p.localVarInfoList.emplace_back();
     local.name = in.string();
-    local.stackPos = in.u32();
-    local.startOp = in.u32();
-    local.endOp = in.u32();
+    local.stackPos = in.integer();
+    local.startOp = in.integer();
+    local.endOp = in.integer();
   }
   return !in.failed();
 }
@@ -152,18 +167,28 @@ class Decoded {
 };
 
 template <typename T, std::size_t Size, T (*Decode)(const char*)>
-bool loadFixedRecords(ByteStream& in, std::uint32_t count, Table<T>& table) {
+bool loadFixedRecords(ByteStream& in, std::uint64_t count, Table<T>& table) {
   in.tag(kPartTag);
   if (!in.fits(count, Size)) return false;
-  const std::string_view bytes = in.take(std::size_t{count} * Size);
+  const std::string_view bytes = in.take(static_cast<std::size_t>(count) * Size);
   if (in.failed()) return false;
   using Records = Decoded<T, Size, Decode>;
   table.assign(Records(bytes.data()), Records(bytes.data() + bytes.size()));
   return true;
 }
 
+template <std::size_t Width>
+std::uint64_t decodeInteger(const char* at) {
+  if constexpr (Width == 8) {
+    return decodeLittleEndian64(at);
+  } else {
+    return decodeLittleEndian32(at);
+  }
+}
+
+template <std::size_t Width>
 LineInfo decodeLineInfo(const char* at) {
-  return LineInfo{decodeLittleEndian32(at), decodeLittleEndian32(at + 4)};
+  return LineInfo{decodeInteger<Width>(at), decodeInteger<Width>(at + Width)};
 }
 
 Instruction decodeInstruction(const char* at) {
@@ -179,32 +204,39 @@ Instruction decodeInstruction(const char* at) {
 #endif
 }
 
-bool loadLineInfos(ByteStream& in, std::uint32_t count, FunctionPrototype& p) {
-  return loadFixedRecords<LineInfo, 8, decodeLineInfo>(in, count, p.lineInfos);
+bool loadLineInfos(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+  if (in.integerSize() == 8) {
+    return loadFixedRecords<LineInfo, 16, decodeLineInfo<8>>(in, count, p.lineInfos);
+  }
+  return loadFixedRecords<LineInfo, 8, decodeLineInfo<4>>(in, count, p.lineInfos);
 }
 
-bool loadDefaultParameters(ByteStream& in, std::uint32_t count, FunctionPrototype& p) {
-  return loadFixedRecords<std::uint32_t, 4, decodeLittleEndian32>(in, count, p.defaultParams);
+bool loadDefaultParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+  if (in.integerSize() == 8) {
+    return loadFixedRecords<std::uint64_t, 8, decodeInteger<8>>(in, count, p.defaultParams);
+  }
+  return loadFixedRecords<std::uint64_t, 4, decodeInteger<4>>(in, count, p.defaultParams);
 }
 
-bool loadInstructions(ByteStream& in, std::uint32_t count, FunctionPrototype& p) {
-  return loadFixedRecords<Instruction, 8, decodeInstruction>(in, count, p.instructions);
+bool loadInstructions(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+  return loadFixedRecords<Instruction, kInstructionSize, decodeInstruction>(in, count,
+                                                                            p.instructions);
 }
 
-bool loadNestedFunctions(ByteStream& in, std::uint32_t count, FunctionPrototype& p,
+bool loadNestedFunctions(ByteStream& in, std::uint64_t count, FunctionPrototype& p,
                          std::size_t depth) {
-  if (!openTable(in, count, kMinPrototypeSize, p.functions)) return false;
+  if (!openTable(in, count, minPrototypeSize(in.integerSize()), p.functions)) return false;
   std::pmr::memory_resource* const tables = p.functions.get_allocator().resource();
-  for (std::uint32_t k = 0; k < count; ++k) {
+  for (std::uint64_t k = 0; k < count; ++k) {
     if (!readPrototype(in, p.functions.emplace_back(tables), depth + 1)) return false;
   }
   return true;
 }
 
 bool loadTrailingValues(ByteStream& in, FunctionPrototype& p) {
-  p.stackSize = in.u32();
+  p.stackSize = in.integer();
   p.generator = in.byte() != 0;
-  p.varParamCount = in.u32();
+  p.varParamCount = in.integer();
   return !in.failed();
 }
 
