@@ -32,8 +32,7 @@ struct WideBuild {
 const WideBuild kBuilds[] = {
     {"64", {"integer_limits"}},
     {"64d",
-     {"integer_limits", "inventory_system", "metamethods_full", "numbers_edge",
-      "strings_unicode"}},
+     {"integer_limits", "inventory_system", "metamethods_full", "numbers_edge", "strings_unicode"}},
 };
 
 struct Converted {

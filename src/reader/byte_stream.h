@@ -80,8 +80,8 @@ class ByteStream {
     // Most objects are strings: a whole one is taken at once.
     const std::size_t head = 4 + integerSize();
     if (rest_.size() >= head && decodeLittleEndian32(rest_.data()) == kStringTag) {
-      const std::uint64_t length = wide_ ? decodeLittleEndian64(rest_.data() + 4)
-                                         : decodeLittleEndian32(rest_.data() + 4);
+      const std::uint64_t length =
+          wide_ ? decodeLittleEndian64(rest_.data() + 4) : decodeLittleEndian32(rest_.data() + 4);
       if (length <= rest_.size() - head) {
         const std::string_view text = rest_.substr(head, static_cast<std::size_t>(length));
         rest_.remove_prefix(head + static_cast<std::size_t>(length));
