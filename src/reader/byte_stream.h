@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "reader/function_prototype.h"
@@ -55,13 +56,6 @@ class ByteStream {
     return bytes.empty() ? 0 : decodeLittleEndian32(bytes.data());
   }
 
-  // An integer of the stream's width, zero-extended.
-  std::uint64_t integer() {
-    if (!wide_) return u32();
-    const std::string_view bytes = take(8);
-    return bytes.empty() ? 0 : decodeLittleEndian64(bytes.data());
-  }
-
   // Four bytes that must equal `expected`, compared as bytes.
   void tag(std::string_view expected) {
     if (take(4) != expected) fail();
@@ -75,16 +69,32 @@ class ByteStream {
     return false;
   }
 
+  // The object reads below come twice: for integers `W` bytes wide, which the reader's
+  // loaders use, and for the stream's width, which chooses one of them on every read.
+
+  // An integer, zero-extended.
+  template <std::size_t W>
+  std::uint64_t integerOf() {
+    static_assert(W == 4 || W == 8);
+    if constexpr (W == 4) {
+      return u32();
+    } else {
+      const std::string_view bytes = take(8);
+      return bytes.empty() ? 0 : decodeLittleEndian64(bytes.data());
+    }
+  }
+
   // A string object.
-  std::string_view string() {
+  template <std::size_t W>
+  std::string_view stringOf() {
     // Most objects are strings: a whole one is taken at once.
-    const std::size_t head = 4 + integerSize();
-    if (rest_.size() >= head && decodeLittleEndian32(rest_.data()) == kStringTag) {
+    constexpr std::size_t kHead = 4 + W;
+    if (rest_.size() >= kHead && decodeLittleEndian32(rest_.data()) == kStringTag) {
       const std::uint64_t length =
-          wide_ ? decodeLittleEndian64(rest_.data() + 4) : decodeLittleEndian32(rest_.data() + 4);
-      if (length <= rest_.size() - head) {
-        const std::string_view text = rest_.substr(head, static_cast<std::size_t>(length));
-        rest_.remove_prefix(head + static_cast<std::size_t>(length));
+          W == 8 ? decodeLittleEndian64(rest_.data() + 4) : decodeLittleEndian32(rest_.data() + 4);
+      if (length <= rest_.size() - kHead) {
+        const std::string_view text = rest_.substr(kHead, static_cast<std::size_t>(length));
+        rest_.remove_prefix(kHead + static_cast<std::size_t>(length));
         return text;
       }
     }
@@ -93,46 +103,60 @@ class ByteStream {
   }
 
   // A string object, or a null object that gives the empty text.
-  std::string_view stringOrNull() {
+  template <std::size_t W>
+  std::string_view stringOrNullOf() {
     if (rest_.size() >= 4 && decodeLittleEndian32(rest_.data()) == kNullTag) {
       rest_.remove_prefix(4);
       return {};
     }
-    return string();
+    return stringOf<W>();
   }
 
   // An integer object.
-  std::uint64_t integerObject() {
+  template <std::size_t W>
+  std::uint64_t integerObjectOf() {
     if (u32() != kIntegerTag) fail();
-    return integer();
+    return integerOf<W>();
   }
 
   // A string or an integer object; in a stream of 8-byte floats, also a float object.
-  Literal literal() {
+  template <std::size_t W>
+  Literal literalOf() {
     if (rest_.size() >= 4) {
       const std::uint32_t tag = decodeLittleEndian32(rest_.data());
-      if (tag == kIntegerTag) return Literal(integerObject());
-      if (tag == kFloatTag && doubles_) {
-        rest_.remove_prefix(4);
-        const std::string_view bytes = take(8);
-        if (bytes.empty()) return Literal();
-        const std::uint64_t bits = decodeLittleEndian64(bytes.data());
-        double value;
-        std::memcpy(&value, &bits, sizeof value);
-        return Literal::floating(value);
-      }
+      if (tag == kIntegerTag) return Literal(integerObjectOf<W>());
+      if (tag == kFloatTag && doubles_) return floatObject();
     }
-    return Literal(string());
+    return Literal(stringOf<W>());
   }
 
   // The kind of an outer value: an 8-byte stream pads the 4-byte field with whatever
   // followed it in the compiler's memory, so only the lower half counts.
-  std::uint32_t outerKind() {
-    const std::string_view bytes = take(integerSize());
+  template <std::size_t W>
+  std::uint32_t outerKindOf() {
+    const std::string_view bytes = take(W);
     return bytes.empty() ? 0 : decodeLittleEndian32(bytes.data());
   }
 
+  std::uint64_t integer() { return wide_ ? integerOf<8>() : integerOf<4>(); }
+  std::string_view string() { return wide_ ? stringOf<8>() : stringOf<4>(); }
+  std::string_view stringOrNull() { return wide_ ? stringOrNullOf<8>() : stringOrNullOf<4>(); }
+  std::uint64_t integerObject() { return wide_ ? integerObjectOf<8>() : integerObjectOf<4>(); }
+  Literal literal() { return wide_ ? literalOf<8>() : literalOf<4>(); }
+  std::uint32_t outerKind() { return wide_ ? outerKindOf<8>() : outerKindOf<4>(); }
+
  private:
+  Literal floatObject() {
+    static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559);
+    rest_.remove_prefix(4);
+    const std::string_view bytes = take(8);
+    if (bytes.empty()) return Literal();
+    const std::uint64_t bits = decodeLittleEndian64(bytes.data());
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return Literal::floating(value);
+  }
+
   std::string_view rest_;
   bool failed_ = false;
   bool wide_ = false;

@@ -59,23 +59,25 @@ bool loadHeader(ByteStream& in) {
   return true;
 }
 
+template <std::size_t W>
 bool loadNames(ByteStream& in, FunctionPrototype& p) {
   in.tag(kPartTag);
-  p.sourceName = in.stringOrNull();
-  p.name = in.stringOrNull();
+  p.sourceName = in.template stringOrNullOf<W>();
+  p.name = in.template stringOrNullOf<W>();
   return !in.failed();
 }
 
+template <std::size_t W>
 bool loadCounts(ByteStream& in, Counts& counts) {
   in.tag(kPartTag);
-  counts.literals = in.integer();
-  counts.parameters = in.integer();
-  counts.outerValues = in.integer();
-  counts.localVars = in.integer();
-  counts.lineInfos = in.integer();
-  counts.defaultParams = in.integer();
-  counts.instructions = in.integer();
-  counts.functions = in.integer();
+  counts.literals = in.template integerOf<W>();
+  counts.parameters = in.template integerOf<W>();
+  counts.outerValues = in.template integerOf<W>();
+  counts.localVars = in.template integerOf<W>();
+  counts.lineInfos = in.template integerOf<W>();
+  counts.defaultParams = in.template integerOf<W>();
+  counts.instructions = in.template integerOf<W>();
+  counts.functions = in.template integerOf<W>();
   return !in.failed();
 }
 
@@ -88,40 +90,45 @@ bool openTable(ByteStream& in, std::uint64_t count, std::size_t minEntrySize, Ta
   return !in.failed();
 }
 
+template <std::size_t W>
 bool loadLiterals(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  if (!openTable(in, count, minStringObjectSize(in.integerSize()), p.literals)) return false;
-  for (std::uint64_t k = 0; k < count && !in.failed(); ++k) p.literals.push_back(in.literal());
+  if (!openTable(in, count, minStringObjectSize(W), p.literals)) return false;
+  for (std::uint64_t k = 0; k < count && !in.failed(); ++k)
+    p.literals.push_back(in.template literalOf<W>());
   return !in.failed();
 }
 
+template <std::size_t W>
 bool loadParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  if (!openTable(in, count, minStringObjectSize(in.integerSize()), p.parameterList)) return false;
+  if (!openTable(in, count, minStringObjectSize(W), p.parameterList)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
-    p.parameterList.push_back(in.string());
+    p.parameterList.push_back(in.template stringOf<W>());
   }
   return !in.failed();
 }
 
+template <std::size_t W>
 bool loadOuterValues(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  if (!openTable(in, count, minOuterValueSize(in.integerSize()), p.outerValues)) return false;
+  if (!openTable(in, count, minOuterValueSize(W), p.outerValues)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
     OuterValueInfo& outer = p.outerValues.emplace_back();
-    outer.type = in.outerKind();
-    outer.source = in.integerObject();
-    outer.name = in.string();
+    outer.type = in.template outerKindOf<W>();
+    outer.source = in.template integerObjectOf<W>();
+    outer.name = in.template stringOf<W>();
     if ((outer.type != 0 && outer.type != 1) || outer.name.empty()) in.fail();
   }
   return !in.failed();
 }
 
+template <std::size_t W>
 bool loadLocalVariables(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  if (!openTable(in, count, minLocalVarSize(in.integerSize()), p.localVarInfoList)) return false;
+  if (!openTable(in, count, minLocalVarSize(W), p.localVarInfoList)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
     LocalVarInfo& local = p.localVarInfoList.emplace_back();
-    local.name = in.string();
-    local.stackPos = in.integer();
-    local.startOp = in.integer();
-    local.endOp = in.integer();
+    local.name = in.template stringOf<W>();
+    local.stackPos = in.template integerOf<W>();
+    local.startOp = in.template integerOf<W>();
+    local.endOp = in.template integerOf<W>();
   }
   return !in.failed();
 }
@@ -204,18 +211,14 @@ Instruction decodeInstruction(const char* at) {
 #endif
 }
 
+template <std::size_t W>
 bool loadLineInfos(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  if (in.integerSize() == 8) {
-    return loadFixedRecords<LineInfo, 16, decodeLineInfo<8>>(in, count, p.lineInfos);
-  }
-  return loadFixedRecords<LineInfo, 8, decodeLineInfo<4>>(in, count, p.lineInfos);
+  return loadFixedRecords<LineInfo, 2 * W, decodeLineInfo<W>>(in, count, p.lineInfos);
 }
 
+template <std::size_t W>
 bool loadDefaultParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  if (in.integerSize() == 8) {
-    return loadFixedRecords<std::uint64_t, 8, decodeInteger<8>>(in, count, p.defaultParams);
-  }
-  return loadFixedRecords<std::uint64_t, 4, decodeInteger<4>>(in, count, p.defaultParams);
+  return loadFixedRecords<std::uint64_t, W, decodeInteger<W>>(in, count, p.defaultParams);
 }
 
 bool loadInstructions(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
@@ -223,20 +226,25 @@ bool loadInstructions(ByteStream& in, std::uint64_t count, FunctionPrototype& p)
                                                                             p.instructions);
 }
 
+template <std::size_t W>
+bool readPrototypeOf(ByteStream& in, FunctionPrototype& p, std::size_t depth);
+
+template <std::size_t W>
 bool loadNestedFunctions(ByteStream& in, std::uint64_t count, FunctionPrototype& p,
                          std::size_t depth) {
-  if (!openTable(in, count, minPrototypeSize(in.integerSize()), p.functions)) return false;
+  if (!openTable(in, count, minPrototypeSize(W), p.functions)) return false;
   std::pmr::memory_resource* const tables = p.functions.get_allocator().resource();
   for (std::uint64_t k = 0; k < count; ++k) {
-    if (!readPrototype(in, p.functions.emplace_back(tables), depth + 1)) return false;
+    if (!readPrototypeOf<W>(in, p.functions.emplace_back(tables), depth + 1)) return false;
   }
   return true;
 }
 
+template <std::size_t W>
 bool loadTrailingValues(ByteStream& in, FunctionPrototype& p) {
-  p.stackSize = in.integer();
+  p.stackSize = in.template integerOf<W>();
   p.generator = in.byte() != 0;
-  p.varParamCount = in.integer();
+  p.varParamCount = in.template integerOf<W>();
   return !in.failed();
 }
 
@@ -245,20 +253,28 @@ bool loadTail(ByteStream& in) {
   return !in.failed();
 }
 
-}  // namespace
-
-bool readPrototype(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
+template <std::size_t W>
+bool readPrototypeOf(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
   if (depth > kMaxNestingDepth) {
     in.fail();
     return false;
   }
   Counts counts{};
-  return loadNames(in, p) && loadCounts(in, counts) && loadLiterals(in, counts.literals, p) &&
-         loadParameters(in, counts.parameters, p) && loadOuterValues(in, counts.outerValues, p) &&
-         loadLocalVariables(in, counts.localVars, p) && loadLineInfos(in, counts.lineInfos, p) &&
-         loadDefaultParameters(in, counts.defaultParams, p) &&
+  return loadNames<W>(in, p) && loadCounts<W>(in, counts) &&
+         loadLiterals<W>(in, counts.literals, p) && loadParameters<W>(in, counts.parameters, p) &&
+         loadOuterValues<W>(in, counts.outerValues, p) &&
+         loadLocalVariables<W>(in, counts.localVars, p) &&
+         loadLineInfos<W>(in, counts.lineInfos, p) &&
+         loadDefaultParameters<W>(in, counts.defaultParams, p) &&
          loadInstructions(in, counts.instructions, p) &&
-         loadNestedFunctions(in, counts.functions, p, depth) && loadTrailingValues(in, p);
+         loadNestedFunctions<W>(in, counts.functions, p, depth) && loadTrailingValues<W>(in, p);
+}
+
+}  // namespace
+
+bool readPrototype(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
+  return in.integerSize() == 8 ? readPrototypeOf<8>(in, p, depth)
+                               : readPrototypeOf<4>(in, p, depth);
 }
 
 std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeStorage* storage) {
