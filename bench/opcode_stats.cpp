@@ -96,8 +96,7 @@ int main(int argc, char** argv) {
   for (int k = 1; k < argc; ++k) {
     std::ifstream in(argv[k], std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    cnut::ByteStream stream(bytes);
-    auto root = cnut::readClosureFile(stream);
+    auto root = cnut::readClosureFile(bytes);
     if (!root) {
       std::fprintf(stderr, "unreadable: %s\n", argv[k]);
       return 1;

@@ -64,6 +64,26 @@ FunctionPrototype manyNulls() {
   return p;
 }
 
+// Values only 8-byte streams hold: literals past 32 bits, float literals, wide slots.
+FunctionPrototype wideValues() {
+  FunctionPrototype p;
+  p.literals = {std::uint64_t{0xFFFFFFFF80000000u}, cnut::Literal::floating(123456789.0),
+                cnut::Literal::floating(-1e300), "s"};
+  p.parameterList = {"this", "a"};
+  p.outerValues = {{1, 0x100000000u, "up"}};
+  p.localVarInfoList = {{"a", 0x100000001u, 0, 0xFFFFFFFFFFFFFFFFu}};
+  p.defaultParams = {0x100000002u};
+  p.stackSize = 0x100000000u;
+  p.varParamCount = 0xFFFFFFFFFFFFFFFFu;
+  p.instructions = {op(1, 1, 0),       op(1, 2, 1),  op(1, 3, 2),
+                    op(4, 1, 3, 2, 0), op(48, 4, 0), op(23, 255)};
+  FunctionPrototype nested;
+  nested.parameterList = {"this", "x"};
+  nested.defaultParams = {0xFFFFFFFFFFFFFFFFu};
+  p.functions = {nested};
+  return p;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,6 +97,9 @@ int main(int argc, char** argv) {
       {"crafted_every_opcode.cnut", encodeClosureFile(everyOpcode())},
       {"crafted_expanding.cnut", encodeClosureFile(expandingClosures(3, 4))},
       {"crafted_nulls.cnut", encodeClosureFile(manyNulls())},
+      {"crafted_every_opcode_int8.cnut", encodeClosureFile(everyOpcode(), {8, 4})},
+      {"crafted_every_opcode_int8_float8.cnut", encodeClosureFile(everyOpcode(), {8, 8})},
+      {"crafted_wide_values.cnut", encodeClosureFile(wideValues(), {8, 8})},
   };
   for (const auto& [name, bytes] : seeds) {
     std::ofstream file(folder + "/" + name, std::ios::binary);

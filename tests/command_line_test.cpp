@@ -865,7 +865,7 @@ TEST_F(CommandLineTest, OwnMessagesFollowWhetherTheOutputCouldBeCreated) {
 TEST_F(CommandLineTest, UnwritableConsoleFailsTheConversionCleanly) {
   // Enough unknown opcodes that their lines must reach the console during the conversion.
   FunctionPrototype script = unknownOpcodeScript();
-  script.instructions = std::vector<Instruction>(3000, op(99));
+  script.instructions.assign(3000, op(99));
   putScript("loud.cnut", script);
   put("loud.nut", "old");
   const auto before = snapshot();

@@ -153,8 +153,7 @@ TEST(CorpusCoverage, IsPresentAndUsesEveryKnownOpcode) {
   std::bitset<256> seen;
   for (const auto& name : names) {
     const std::string bytes = readBytes(kCorpusDir / (name + ".cnut"));
-    ByteStream stream(bytes);
-    const std::optional<FunctionPrototype> root = readClosureFile(stream);
+    const std::optional<FunctionPrototype> root = readClosureFile(bytes);
     ASSERT_TRUE(root) << name << ".cnut does not read";
     collectOpcodes(*root, seen);
   }

@@ -147,6 +147,20 @@ TEST(HeaderText, EmptyListsKeepTheirHeadings) {
             "  // variable param count: 0\n");
 }
 
+// Values of an 8-byte stream print whole.
+TEST(HeaderText, WideNumbersPrintInFull) {
+  FunctionPrototype function;
+  function.localVarInfoList = {{"wide", 0x100000000u}, {"all", 0xFFFFFFFFFFFFFFFFu}};
+  function.varParamCount = 0x8000000000000000u;
+  EXPECT_EQ(headerText(function, 0),
+            "// parameterList:\n"
+            "// localVarInfoList:\n"
+            "//   stack[18446744073709551615] : all\n"
+            "//   stack[4294967296] : wide\n"
+            "// generator: false\n"
+            "// variable param count: 9223372036854775808\n");
+}
+
 TEST(HeaderText, LocalsLastStoredFirstWithUnsignedNumbers) {
   FunctionPrototype function;
   function.localVarInfoList = {{"first", 0}, {"second", 4294967295u}, {"", 7}, {"last", 3}};

@@ -121,14 +121,20 @@ TEST_F(HostileInputTest, TruncatedFilesFail) {
   root.defaultParams = {2};
   root.instructions = {op(1, 1, 0), op(48, 2, 0), op(23, 255)};
   root.functions = {nested};
-  const std::string bytes = encodeClosureFile(root);
-  const ProcessResult whole = runConverter({write("whole.cnut", bytes).string()});
-  ASSERT_EQ(whole.status, 0);
-  // Every cut inside the header, where the first reads happen, then a spread of the rest.
-  for (std::size_t cut = 0; cut < bytes.size(); cut += cut < 24 ? 1 : 7) {
-    expectRefused(fmt::format("cut_{}.cnut", cut), bytes.substr(0, cut));
+  // As 32-bit builds write it, and as 64-bit builds with double floats do.
+  for (const testing::Widths widths : {testing::Widths{4, 4}, testing::Widths{8, 8}}) {
+    SCOPED_TRACE(widths.integer);
+    const std::string bytes = encodeClosureFile(root, widths);
+    const ProcessResult whole = runConverter({write("whole.cnut", bytes).string()});
+    ASSERT_EQ(whole.status, 0);
+    // Every cut inside the header, where the first reads happen, then a spread of the rest.
+    for (std::size_t cut = 0; cut < bytes.size(); cut += cut < 24 ? 1 : 7) {
+      expectRefused(fmt::format("cut_{}.cnut", cut), bytes.substr(0, cut));
+    }
+    expectRefused("cut_tail.cnut", bytes.substr(0, bytes.size() - 1));
+    std::filesystem::remove(dir_ / "whole.cnut");
+    std::filesystem::remove(dir_ / "whole.nut");
   }
-  expectRefused("cut_tail.cnut", bytes.substr(0, bytes.size() - 1));
 }
 
 // `levels` functions, one inside the other, each creating `closures` closures of the one
@@ -169,7 +175,7 @@ TEST_F(HostileInputTest, ExpansionInARangeOfALargeScriptFailsWithoutWriting) {
   FunctionPrototype root = repeatedClosures(5, 40, leaf);
   std::vector<Instruction> instructions(200000, op(2, 1, 7));
   for (const Instruction ins : root.instructions) instructions.push_back(ins);
-  root.instructions = instructions;
+  root.instructions.assign(instructions.begin(), instructions.end());
   root.literals = {testing::stored(std::string(std::size_t{1} << 20, 'x'))};
   const std::string bytes = encodeClosureFile(root);
   ASSERT_GT(bytes.size(), std::size_t{1} << 20);

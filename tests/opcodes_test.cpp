@@ -562,7 +562,7 @@ TEST(CallOpcodes, TailCallAndCallReadAlike) {
 // Closures and nested functions
 
 FunctionPrototype nestedWith(std::vector<std::string> parameters,
-                             std::vector<std::uint32_t> defaults) {
+                             std::vector<std::uint64_t> defaults) {
   FunctionPrototype nested;
   for (std::string& parameter : parameters) {
     nested.parameterList.push_back(testing::stored(std::move(parameter)));
@@ -585,7 +585,7 @@ std::string functionLine(const FunctionPrototype& nested) {
 TEST(ClosureOpcode, ParameterLists) {
   const struct {
     std::vector<std::string> parameters;
-    std::vector<std::uint32_t> defaults;
+    std::vector<std::uint64_t> defaults;
     const char* list;
   } cases[] = {
       {{}, {}, ""},
@@ -609,6 +609,10 @@ TEST(ClosureOpcode, ParameterLists) {
       {{"this", "a"}, {5, 6, 7}, "a"},
       {{}, {1}, ""},
       {{"a"}, {kMinusOne}, "a = stack[4294967295]"},
+      // An 8-byte stream's slot prints whole.
+      {{"a", "b"},
+       {0x100000000u, 0xFFFFFFFFFFFFFFFFu},
+       "a = stack[4294967296], b = stack[18446744073709551615]"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(functionLine(nestedWith(c.parameters, c.defaults)),
@@ -866,7 +870,7 @@ TEST(IterationOpcodes, WorkedExampleAtLevelOne) {
   std::vector<Instruction> code(10, abandonedFiller());
   code.insert(code.end(), {op(51, 3, 5, 4), op(52), op(55, 7, 4), op(56, 2), op(0, 0, 14),
                            op(0, 0, 15), op(0, 0, 16), op(0, 0, 17)});
-  f.instructions = code;
+  f.instructions.assign(code.begin(), code.end());
   EXPECT_EQ(bodyText(f, 1),
             "  if (stack[4], stack[5], stack[6] = next(stack[3], stack[6])) {\n"
             "    goto label12;\n"

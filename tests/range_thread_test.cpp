@@ -89,7 +89,7 @@ TEST(SplitBody, RangesFollowEachOtherAndTheirTextsMakeTheBody) {
 TEST(SplitBody, ClosuresWeighTheirFunctionsOncePerPrint) {
   // Three closures of one function of 100 instructions: each closure's range is full.
   FunctionPrototype nested;
-  nested.instructions = std::vector<Instruction>(100, testing::op(2, 1, 1));
+  nested.instructions.assign(100, testing::op(2, 1, 1));
   FunctionPrototype root;
   root.functions = {nested};
   root.instructions = {testing::op(48, 1, 0), testing::op(48, 1, 0), testing::op(48, 1, 0),

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -18,6 +19,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "reader/byte_stream.h"
 #include "reader/prototype_reader.h"
@@ -47,25 +50,60 @@ std::string bytesOf(std::initializer_list<unsigned> values) {
   return out;
 }
 
+// The widths the helpers below write streams in. The tables of cases are built once in each
+// width a compiler build writes, each under a WidthsInUse.
+testing::Widths gWidths;
+
+class WidthsInUse {
+ public:
+  explicit WidthsInUse(testing::Widths widths) : saved_(gWidths) { gWidths = widths; }
+  ~WidthsInUse() { gWidths = saved_; }
+  WidthsInUse(const WidthsInUse&) = delete;
+  WidthsInUse& operator=(const WidthsInUse&) = delete;
+
+ private:
+  testing::Widths saved_;
+};
+
+constexpr testing::Widths kNarrow{4, 4};
+constexpr testing::Widths kWideIntegers{8, 4};
+constexpr testing::Widths kWideBoth{8, 8};
+constexpr testing::Widths kAllWidths[] = {kNarrow, kWideIntegers, kWideBoth};
+
+std::string widthsName(testing::Widths widths) {
+  return "Int" + std::to_string(widths.integer) + "Float" + std::to_string(widths.floating);
+}
+
+// A kind tag or other field that is 4 bytes in every stream.
 std::string u32(std::uint32_t value) {
   return ByteWriter().u32(value).take();
+}
+// An integer of the stream.
+std::string num(std::uint64_t value) {
+  return ByteWriter(gWidths).integer(value).take();
+}
+std::string kind(std::uint32_t value, std::uint32_t padding = 0) {
+  return ByteWriter(gWidths).outerKind(value, padding).take();
 }
 std::string nullObj() {
   return ByteWriter().nullObject().take();
 }
-std::string intObj(std::uint32_t value) {
-  return ByteWriter().integerObject(value).take();
+std::string intObj(std::uint64_t value) {
+  return ByteWriter(gWidths).integerObject(value).take();
 }
 std::string strObj(std::string_view text) {
-  return ByteWriter().stringObject(text).take();
+  return ByteWriter(gWidths).stringObject(text).take();
 }
+// A float object as the stream's float size has it; only 8-byte ones are ever accepted.
 std::string floatObj() {
-  return u32(0x05000004) + u32(0x3F800000);
+  if (gWidths.floating == 8) return ByteWriter().floatObject(1.0).take();
+  return u32(kFloatTag) + u32(0x3F800000);
 }
 
 std::string header(std::uint8_t first = 0xFA, std::uint8_t second = 0xFA,
                    std::string_view streamTag = "RIQS", std::uint32_t charSize = 1,
-                   std::uint32_t intSize = 4, std::uint32_t floatSize = 4) {
+                   std::uint32_t intSize = gWidths.integer,
+                   std::uint32_t floatSize = gWidths.floating) {
   return ByteWriter()
       .byte(first)
       .byte(second)
@@ -81,19 +119,28 @@ std::string fileOf(std::string_view prototype, std::string_view tail = "LIAT") {
 }
 
 // A ByteStream over bytes of its own; ByteStream itself only views them.
+// The bytes are on the heap, where the compiler's flow analysis does not lose sight of them.
 struct OwnedBytes {
-  std::string bytes;
+  std::unique_ptr<const std::string> bytes;
 };
 class Input : private OwnedBytes, public ByteStream {
  public:
-  explicit Input(std::string bytes) : OwnedBytes{std::move(bytes)}, ByteStream(OwnedBytes::bytes) {}
+  explicit Input(std::string bytes)
+      : OwnedBytes{std::make_unique<const std::string>(std::move(bytes))},
+        ByteStream(*OwnedBytes::bytes) {}
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 };
 
 std::optional<FunctionPrototype> readFile(std::string_view bytes) {
-  ByteStream in(bytes);
-  return readClosureFile(in);
+  return readClosureFile(bytes);
+}
+
+// One prototype read from `in`, or nothing when the stream failed.
+std::optional<FunctionPrototype> readFunctionPrototype(ByteStream& in) {
+  std::optional<FunctionPrototype> p(std::in_place);
+  if (!readPrototype(in, *p)) p.reset();
+  return p;
 }
 
 // Caps the address space while alive, so that reserving storage for an announced size the
@@ -138,346 +185,205 @@ class AddressSpaceCap {
 // ---------------------------------------------------------------------------------------------
 // Primitives
 
-TEST(ReadInt32, DecodesLittleEndianUnsignedValues) {
+TEST(ByteStreamU32, DecodesLittleEndianUnsignedValues) {
   Input in(bytesOf({0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80, 0x01,
                     0x00, 0x00, 0x00}));
-  EXPECT_EQ(readInt32(in), 0x12345678u);
-  EXPECT_EQ(readInt32(in), 0xFFFFFFFFu);
-  EXPECT_EQ(readInt32(in), 0x80000000u);
-  EXPECT_EQ(readInt32(in), 1u);
+  EXPECT_EQ(in.u32(), 0x12345678u);
+  EXPECT_EQ(in.u32(), 0xFFFFFFFFu);
+  EXPECT_EQ(in.u32(), 0x80000000u);
+  EXPECT_EQ(in.u32(), 1u);
   EXPECT_FALSE(in.failed());
   EXPECT_EQ(in.remaining(), 0u);
 }
 
-TEST(ReadInt32, ShortReadFailsAndEveryLaterReadFailsToo) {
-  // Two bytes are left, enough for a byte or a bool, but the failure must stick.
+TEST(ByteStreamU32, ShortReadFailsAndEveryLaterReadFailsToo) {
+  // Two bytes are left, enough for a byte, but the failure must stick.
   Input in(bytesOf({0x01, 0x02}));
-  EXPECT_EQ(readInt32(in), std::nullopt);
+  EXPECT_EQ(in.u32(), 0u);
   EXPECT_TRUE(in.failed());
-  EXPECT_EQ(readByte(in), std::nullopt);
-  EXPECT_EQ(readBool(in), std::nullopt);
-  EXPECT_FALSE(expectTag(in, "TRAP"));
-  EXPECT_EQ(readObject(in), std::nullopt);
-  EXPECT_EQ(readInt32(in), std::nullopt);
+  EXPECT_EQ(in.remaining(), 0u);
+  EXPECT_EQ(in.byte(), 0u);
+  EXPECT_TRUE(in.take(0).empty());
+  EXPECT_TRUE(in.failed());
 }
 
-TEST(ReadInt32, IntegerCutAfterTwoBytesFailsTheFollowingReads) {
+TEST(ByteStreamU32, IntegerCutAfterTwoBytesFailsTheFollowingReads) {
   Input in(bytesOf({0x2A, 0x00, 0x00, 0x00, 0x07, 0x00}));
-  EXPECT_EQ(readInt32(in), 42u);
-  EXPECT_EQ(readInt32(in), std::nullopt);
-  EXPECT_EQ(readInt32(in), std::nullopt);
-  EXPECT_EQ(readByte(in), std::nullopt);
+  EXPECT_EQ(in.u32(), 42u);
+  EXPECT_FALSE(in.failed());
+  EXPECT_EQ(in.u32(), 0u);
+  EXPECT_TRUE(in.failed());
+  EXPECT_EQ(in.byte(), 0u);
 }
 
-TEST(ReadByte, ReadsEachByteUnchanged) {
+TEST(ByteStreamByte, ReadsEachByteUnchanged) {
   Input in(bytesOf({0x00, 0x7F, 0x80, 0xFF}));
-  EXPECT_EQ(readByte(in), 0x00);
-  EXPECT_EQ(readByte(in), 0x7F);
-  EXPECT_EQ(readByte(in), 0x80);
-  EXPECT_EQ(readByte(in), 0xFF);
-  EXPECT_EQ(readByte(in), std::nullopt);
+  EXPECT_EQ(in.byte(), 0x00);
+  EXPECT_EQ(in.byte(), 0x7F);
+  EXPECT_EQ(in.byte(), 0x80);
+  EXPECT_EQ(in.byte(), 0xFF);
+  EXPECT_FALSE(in.failed());
+  in.byte();
   EXPECT_TRUE(in.failed());
 }
 
-TEST(ReadBool, AnyNonZeroByteIsTrue) {
-  const std::pair<unsigned, bool> cases[] = {
-      {0x00, false}, {0x01, true}, {0x02, true}, {0x80, true}, {0xFF, true}};
-  for (auto [byte, expected] : cases) {
-    SCOPED_TRACE(byte);
-    Input in(bytesOf({byte}));
-    EXPECT_EQ(readBool(in), expected);
-    EXPECT_EQ(in.remaining(), 0u);
-  }
-  Input empty("");
-  EXPECT_EQ(readBool(empty), std::nullopt);
-}
-
-TEST(ExpectTag, MatchesRawBytesInStreamOrder) {
+TEST(ByteStreamTag, MatchesRawBytesInStreamOrder) {
   Input in(bytesOf({0x54, 0x52, 0x41, 0x50, 0x4C, 0x49, 0x41, 0x54, 0xEE}));
-  EXPECT_TRUE(expectTag(in, "TRAP"));
-  EXPECT_TRUE(expectTag(in, "LIAT"));
+  in.tag("TRAP");
+  in.tag("LIAT");
+  EXPECT_FALSE(in.failed());
   EXPECT_EQ(in.remaining(), 1u);
 }
 
-TEST(ExpectTag, ReversedLettersFailButConsumeFourBytes) {
+TEST(ByteStreamTag, ReversedLettersFail) {
   Input in(bytesOf({0x50, 0x41, 0x52, 0x54, 0x54, 0x52, 0x41, 0x50}));
-  EXPECT_FALSE(expectTag(in, "TRAP"));
-  EXPECT_FALSE(in.failed());
-  EXPECT_EQ(in.remaining(), 4u);
-  EXPECT_TRUE(expectTag(in, "TRAP"));
+  in.tag("TRAP");
+  EXPECT_TRUE(in.failed());
+  // The failure sticks: the good tag after it is not read.
+  in.tag("TRAP");
+  EXPECT_TRUE(in.failed());
 }
 
-TEST(ExpectTag, ADifferenceInAnyOneByteFails) {
+TEST(ByteStreamTag, ADifferenceInAnyOneByteFails) {
   for (int k = 0; k < 4; ++k) {
     SCOPED_TRACE(k);
     std::string bytes = "TRAP";
     bytes[k] = static_cast<char>(bytes[k] ^ 0x20);
     Input in(bytes);
-    EXPECT_FALSE(expectTag(in, "TRAP"));
-  }
-}
-
-TEST(ExpectTag, ShortInputFailsTheStream) {
-  Input in("TRA");
-  EXPECT_FALSE(expectTag(in, "TRAP"));
-  EXPECT_TRUE(in.failed());
-}
-
-TEST(ReadObject, NullObjectIsFourBytes) {
-  Input in(bytesOf({0x01, 0x00, 0x00, 0x01, 0xEE}));
-  auto object = readObject(in);
-  ASSERT_TRUE(object);
-  EXPECT_TRUE(std::holds_alternative<NullObject>(*object));
-  EXPECT_EQ(in.remaining(), 1u);
-}
-
-TEST(ReadObject, IntegerObjectIsEightBytesAndUnsigned) {
-  Input in(bytesOf({0x02, 0x00, 0x00, 0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0xEE}));
-  auto object = readObject(in);
-  ASSERT_TRUE(object);
-  ASSERT_TRUE(std::holds_alternative<std::uint32_t>(*object));
-  EXPECT_EQ(std::get<std::uint32_t>(*object), 0xFFFFFFFFu);
-  EXPECT_EQ(in.remaining(), 1u);
-}
-
-TEST(ReadObject, StringObjectFromItsExactBytes) {
-  Input in(bytesOf({0x10, 0x00, 0x00, 0x08, 0x03, 0x00, 0x00, 0x00, 0x61, 0x62, 0x63, 0xEE}));
-  auto object = readObject(in);
-  ASSERT_TRUE(object);
-  ASSERT_TRUE(std::holds_alternative<std::string_view>(*object));
-  EXPECT_EQ(std::get<std::string_view>(*object), "abc");
-  EXPECT_EQ(in.remaining(), 1u);
-}
-
-TEST(ReadObject, EmptyStringIsEightBytes) {
-  Input in(strObj("") + "\x2A");
-  auto object = readObject(in);
-  ASSERT_TRUE(object);
-  EXPECT_EQ(std::get<std::string_view>(*object), "");
-  EXPECT_EQ(readByte(in), 0x2A);
-}
-
-TEST(ReadObject, StringBytesAreKeptRawIncludingZeroBytes) {
-  const std::string text("a\0b\xFF\x5C\r\n", 7);
-  Input in(strObj(text));
-  auto object = readObject(in);
-  ASSERT_TRUE(object);
-  EXPECT_EQ(std::get<std::string_view>(*object), text);
-}
-
-TEST(ReadObject, UnknownTypeTagFailsAndStandsAfterTheTag) {
-  const std::uint32_t tags[] = {
-      0x05000004,  // float
-      0x01000008,  // bool
-      0x0A000020,  // table
-      0x00000000, 0xFFFFFFFF,
-      0x10000008,  // string tag with its bytes reversed
-      0x08000011, 0x05000003, 0x01000000,
-  };
-  for (std::uint32_t tag : tags) {
-    SCOPED_TRACE(tag);
-    Input in(u32(tag) + u32(3) + "abc");
-    EXPECT_EQ(readObject(in), std::nullopt);
-    EXPECT_FALSE(in.failed());
-    EXPECT_EQ(in.remaining(), 7u);
-  }
-}
-
-TEST(ReadObject, FloatObjectFailsEveryObjectRead) {
-  Input a(floatObj()), b(floatObj()), c(floatObj()), d(floatObj());
-  EXPECT_EQ(readObject(a), std::nullopt);
-  EXPECT_EQ(readStringObject(b), std::nullopt);
-  EXPECT_EQ(readStringOrNullObject(c), std::nullopt);
-  EXPECT_EQ(readIntegerObject(d), std::nullopt);
-}
-
-TEST(ReadObject, EveryCutOfAnObjectFails) {
-  for (const std::string& object : {strObj("abc"), intObj(7), nullObj()}) {
-    for (std::size_t size = 0; size < object.size(); ++size) {
-      SCOPED_TRACE(::testing::Message() << "object of " << object.size() << " cut at " << size);
-      Input in(object.substr(0, size));
-      EXPECT_EQ(readObject(in), std::nullopt);
-      EXPECT_TRUE(in.failed());
-    }
-  }
-}
-
-// Whole strings are taken inline, everything else in full: both ways must end in the same
-// result and leave the stream in the same state.
-TEST(ReadObject, InlineStringReadsAgreeWithFullReads) {
-  const std::string text = strObj("abc");
-  const std::string inputs[] = {
-      text,
-      strObj(""),
-      text + intObj(1),
-      intObj(7),
-      nullObj(),
-      floatObj(),
-      text.substr(0, 10),
-      text.substr(0, 8),
-      text.substr(0, 7),
-      u32(kStringTag) + u32(0xFFFFFFFF),
-  };
-  for (const std::string& bytes : inputs) {
-    SCOPED_TRACE(::testing::Message() << bytes.size() << " bytes");
-    auto expectSame = [&](auto readInline, auto readFull) {
-      Input a(bytes), b(bytes);
-      EXPECT_EQ(readInline(a), readFull(b));
-      EXPECT_EQ(a.remaining(), b.remaining());
-      EXPECT_EQ(a.failed(), b.failed());
-    };
-    expectSame(readStringObject, readStringObjectInFull);
-    expectSame(readStringOrNullObject, readStringOrNullObjectInFull);
-    expectSame(readLiteralObject, readLiteralObjectInFull);
-  }
-}
-
-TEST(ReadObject, StringLengthIsCheckedAgainstWhatRemains) {
-  const std::string payload(10, 'x');
-  {
-    Input in(u32(kStringTag) + u32(10) + payload);
-    auto object = readObject(in);
-    ASSERT_TRUE(object);
-    EXPECT_EQ(std::get<std::string_view>(*object), payload);
-  }
-  {
-    Input in(u32(kStringTag) + u32(11) + payload);
-    EXPECT_EQ(readObject(in), std::nullopt);
+    in.tag("TRAP");
     EXPECT_TRUE(in.failed());
   }
 }
 
-TEST(ReadObject, HugeStringLengthFailsWithoutReservingStorage) {
+TEST(ByteStreamTag, ShortInputFails) {
+  Input in("TRA");
+  in.tag("TRAP");
+  EXPECT_TRUE(in.failed());
+}
+
+TEST(ByteStreamObjects, StringObjectFromItsExactBytes) {
+  Input in(bytesOf({0x10, 0x00, 0x00, 0x08, 0x03, 0x00, 0x00, 0x00, 0x61, 0x62, 0x63, 0xEE}));
+  EXPECT_EQ(in.string(), "abc");
+  EXPECT_FALSE(in.failed());
+  EXPECT_EQ(in.remaining(), 1u);
+}
+
+TEST(ByteStreamObjects, EmptyStringIsEightBytes) {
+  Input in(strObj("") + "\x2A");
+  EXPECT_EQ(in.string(), "");
+  EXPECT_FALSE(in.failed());
+  EXPECT_EQ(in.byte(), 0x2A);
+}
+
+TEST(ByteStreamObjects, StringBytesAreKeptRawIncludingZeroBytes) {
+  const std::string text("a\0b\xFF\x5C\r\n", 7);
+  Input in(strObj(text));
+  EXPECT_EQ(in.string(), text);
+  EXPECT_FALSE(in.failed());
+}
+
+TEST(ByteStreamObjects, StringLengthIsCheckedAgainstWhatRemains) {
+  const std::string payload(10, 'x');
+  {
+    Input in(u32(kStringTag) + u32(10) + payload);
+    EXPECT_EQ(in.string(), payload);
+    EXPECT_FALSE(in.failed());
+  }
+  {
+    Input in(u32(kStringTag) + u32(11) + payload);
+    EXPECT_EQ(in.string(), "");
+    EXPECT_TRUE(in.failed());
+  }
+}
+
+TEST(ByteStreamObjects, HugeStringLengthFailsWithoutReservingStorage) {
   for (std::uint32_t length : {0xFFFFFFF0u, 0xFFFFFFFFu, 0x80000000u}) {
     SCOPED_TRACE(length);
     Input in(u32(kStringTag) + u32(length) + "abc");
     AddressSpaceCap cap;
-    EXPECT_NO_THROW(EXPECT_EQ(readObject(in), std::nullopt));
+    EXPECT_NO_THROW(EXPECT_EQ(in.string(), ""));
     EXPECT_TRUE(in.failed());
   }
 }
 
-// What each kind-checking reader makes of each kind of object, and that a rejected kind still
-// consumes the whole object.
-TEST(KindCheckingReaders, AcceptOnlyTheirKindsAndConsumeTheObjectEitherWay) {
+TEST(ByteStreamObjects, EveryCutOfAnObjectFails) {
+  for (const std::string& object : {strObj("abc"), intObj(7), nullObj()}) {
+    for (std::size_t size = 0; size < object.size(); ++size) {
+      SCOPED_TRACE(::testing::Message() << "object of " << object.size() << " cut at " << size);
+      Input a(object.substr(0, size)), b(object.substr(0, size)), c(object.substr(0, size)),
+          d(object.substr(0, size));
+      a.string();
+      b.stringOrNull();
+      c.integerObject();
+      d.literal();
+      for (const ByteStream* in : {&a, &b, &c, &d}) EXPECT_TRUE(in->failed());
+    }
+  }
+}
+
+// What each object reader makes of each kind of object: a value and the object consumed, or
+// a failed stream.
+TEST(ByteStreamObjects, EachReaderAcceptsOnlyItsKinds) {
   struct Case {
     const char* what;
     std::string object;
     std::optional<std::string_view> asString;
     std::optional<std::string_view> asStringOrNull;
     std::optional<std::uint32_t> asInteger;
+    std::optional<Literal> asLiteral;
   };
   const Case cases[] = {
-      {"null", nullObj(), std::nullopt, "", std::nullopt},
-      {"integer", intObj(0x80000001), std::nullopt, std::nullopt, 0x80000001u},
-      {"string", strObj("abc"), "abc", "abc", std::nullopt},
-      {"empty string", strObj(""), "", "", std::nullopt},
-      {"digits string", strObj("7"), "7", "7", std::nullopt},
+      {"null", nullObj(), std::nullopt, "", std::nullopt, std::nullopt},
+      {"integer", intObj(0x80000001), std::nullopt, std::nullopt, 0x80000001u,
+       Literal(0x80000001u)},
+      {"string", strObj("abc"), "abc", "abc", std::nullopt, Literal("abc")},
+      {"empty string", strObj(""), "", "", std::nullopt, Literal("")},
+      {"digits string", strObj("7"), "7", "7", std::nullopt, Literal("7")},
+      {"float", floatObj(), std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"bool", u32(0x01000008) + u32(1), std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"table", u32(0x0A000020) + u32(3) + "abc", std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt},
+      {"zero tag", u32(0) + u32(3) + "abc", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"string tag reversed", u32(0x10000008) + u32(3) + "abc", std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt},
+      {"tag one off", u32(0x08000011) + u32(3) + "abc", std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt},
   };
   const std::string after = "\xEE\xEE";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Input s1(c.object + after), s2(c.object + after), s3(c.object + after);
-    EXPECT_EQ(readStringObject(s1), c.asString);
-    EXPECT_EQ(readStringOrNullObject(s2), c.asStringOrNull);
-    EXPECT_EQ(readIntegerObject(s3), c.asInteger);
-    for (ByteStream* s : {&s1, &s2, &s3}) {
-      EXPECT_FALSE(s->failed());
-      EXPECT_EQ(s->remaining(), after.size());
-    }
+    auto check = [&](auto read, const auto& expected) {
+      Input in(c.object + after);
+      const auto value = read(in);
+      if (expected) {
+        EXPECT_FALSE(in.failed());
+        EXPECT_TRUE(value == *expected);
+        EXPECT_EQ(in.remaining(), after.size());
+      } else {
+        EXPECT_TRUE(in.failed());
+      }
+    };
+    check([](ByteStream& in) { return in.string(); }, c.asString);
+    check([](ByteStream& in) { return in.stringOrNull(); }, c.asStringOrNull);
+    check([](ByteStream& in) { return in.integerObject(); }, c.asInteger);
+    check([](ByteStream& in) { return in.literal(); }, c.asLiteral);
   }
+}
+
+TEST(ByteStreamFits, CountsAreCheckedAgainstWhatRemains) {
+  Input in(std::string(80, 'x'));
+  EXPECT_TRUE(in.fits(10, 8));
+  EXPECT_TRUE(in.fits(0, 8));
+  EXPECT_FALSE(in.failed());
+  EXPECT_FALSE(in.fits(11, 8));
+  EXPECT_TRUE(in.failed());
+  Input huge(std::string(80, 'x'));
+  EXPECT_FALSE(huge.fits(0xFFFFFFFFFFFFFFFFu, 8));
+  EXPECT_TRUE(huge.failed());
 }
 
 // ---------------------------------------------------------------------------------------------
-// Element readers
-
-TEST(ReadInstruction, ByteLayoutIsArg1ThenOpArg0Arg2Arg3) {
-  Input in(bytesOf({0x05, 0x00, 0x00, 0x00, 0x2A, 0x01, 0x02, 0x03}));
-  auto ins = readInstruction(in);
-  ASSERT_TRUE(ins);
-  EXPECT_EQ(ins->arg1, 5u);
-  EXPECT_EQ(ins->op, 42);
-  EXPECT_EQ(ins->arg0, 1);
-  EXPECT_EQ(ins->arg2, 2);
-  EXPECT_EQ(ins->arg3, 3);
-  EXPECT_EQ(in.remaining(), 0u);
-}
-
-TEST(ReadInstruction, KeepsAllBitsOfEveryField) {
-  Input in(bytesOf({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFD, 0xFC}));
-  auto ins = readInstruction(in);
-  ASSERT_TRUE(ins);
-  EXPECT_EQ(ins->arg1, 0xFFFFFFFEu);
-  EXPECT_EQ(ins->op, 0xFF);
-  EXPECT_EQ(ins->arg0, 0xFE);
-  EXPECT_EQ(ins->arg2, 0xFD);
-  EXPECT_EQ(ins->arg3, 0xFC);
-}
-
-TEST(ReadInstruction, SevenBytesFail) {
-  Input in(bytesOf({0x05, 0x00, 0x00, 0x00, 0x2A, 0x01, 0x02}));
-  EXPECT_EQ(readInstruction(in), std::nullopt);
-}
-
-TEST(ReadLineInfo, LineComesBeforeOpIndex) {
-  Input in(u32(17) + u32(0xFFFFFFFF));
-  auto line = readLineInfo(in);
-  ASSERT_TRUE(line);
-  EXPECT_EQ(line->line, 17u);
-  EXPECT_EQ(line->opIndex, 0xFFFFFFFFu);
-}
-
-TEST(ReadLocalVarInfo, NameThenStackPosStartOpEndOp) {
-  Input in(strObj("i") + u32(3) + u32(4) + u32(0xFFFFFFFF));
-  auto local = readLocalVarInfo(in);
-  ASSERT_TRUE(local);
-  EXPECT_EQ(local->name, "i");
-  EXPECT_EQ(local->stackPos, 3u);
-  EXPECT_EQ(local->startOp, 4u);
-  EXPECT_EQ(local->endOp, 0xFFFFFFFFu);
-}
-
-TEST(ReadLocalVarInfo, RejectsNamesThatAreNoStringsAndCutRecords) {
-  const std::string rest = u32(1) + u32(2) + u32(3);
-  for (const std::string& bytes :
-       {nullObj() + rest, intObj(1) + rest, strObj("i") + u32(1) + u32(2),
-        strObj("i") + u32(1) + u32(2) + "\x03\x00"}) {
-    Input in(bytes);
-    EXPECT_EQ(readLocalVarInfo(in), std::nullopt);
-  }
-}
-
-TEST(ReadOuterValueInfo, TypeThenIntegerSourceThenName) {
-  for (std::uint32_t type : {0u, 1u}) {
-    Input in(u32(type) + intObj(0xFFFFFFFF) + strObj("up"));
-    auto outer = readOuterValueInfo(in);
-    ASSERT_TRUE(outer);
-    EXPECT_EQ(outer->type, type);
-    EXPECT_EQ(outer->source, 0xFFFFFFFFu);
-    EXPECT_EQ(outer->name, "up");
-  }
-}
-
-TEST(ReadOuterValueInfo, RejectsBadTypeSourceOrName) {
-  const std::pair<const char*, std::string> cases[] = {
-      {"type 2", u32(2) + intObj(0) + strObj("up")},
-      {"type 0xFFFFFFFF", u32(0xFFFFFFFF) + intObj(0) + strObj("up")},
-      {"type 0x100", u32(0x100) + intObj(0) + strObj("up")},
-      {"string source", u32(0) + strObj("0") + strObj("up")},
-      {"null source", u32(0) + nullObj() + strObj("up")},
-      {"integer name", u32(0) + intObj(0) + intObj(5)},
-      {"null name", u32(0) + intObj(0) + nullObj()},
-      {"empty name", u32(0) + intObj(0) + strObj("")},
-      {"cut name", u32(0) + intObj(0) + u32(kStringTag) + u32(2) + "u"},
-  };
-  for (const auto& [what, bytes] : cases) {
-    SCOPED_TRACE(what);
-    Input in(bytes);
-    EXPECT_EQ(readOuterValueInfo(in), std::nullopt);
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
+// Records inside a prototype
 // Prototypes and files
 
 enum Table : int {
@@ -502,25 +408,25 @@ struct RawPrototype {
   std::array<std::string, 10> tags;
   std::string sourceName;
   std::string name;
-  std::array<std::uint32_t, kTableCount> counts{};
+  std::array<std::uint64_t, kTableCount> counts{};
   std::array<std::string, kTableCount> tables;
   std::string trailer;
 
-  void set(Table table, std::uint32_t count, std::string bytes) {
+  void set(Table table, std::uint64_t count, std::string bytes) {
     counts[table] = count;
     tables[table] = std::move(bytes);
   }
 
   std::string bytes() const {
     std::string out = tags[0] + sourceName + name + tags[1];
-    for (std::uint32_t count : counts) out += u32(count);
+    for (std::uint64_t count : counts) out += num(count);
     for (int t = 0; t < kTableCount; ++t) out += tags[2 + t] + tables[t];
     return out + trailer;
   }
 };
 
-std::string trailer(std::uint32_t stackSize, std::uint8_t generator, std::uint32_t varParams) {
-  return ByteWriter().u32(stackSize).byte(generator).u32(varParams).take();
+std::string trailer(std::uint64_t stackSize, std::uint8_t generator, std::uint64_t varParams) {
+  return ByteWriter(gWidths).integer(stackSize).byte(generator).integer(varParams).take();
 }
 
 RawPrototype emptyRaw() {
@@ -544,10 +450,10 @@ RawPrototype populatedRaw() {
   p.name = strObj("main");
   p.set(kLiterals, 1, strObj("lit"));
   p.set(kParameters, 1, strObj("this"));
-  p.set(kOuterValues, 1, u32(1) + intObj(2) + strObj("up"));
-  p.set(kLocalVars, 1, strObj("x") + u32(1) + u32(0) + u32(3));
-  p.set(kLineInfos, 1, u32(10) + u32(0));
-  p.set(kDefaultParams, 1, u32(4));
+  p.set(kOuterValues, 1, kind(1) + intObj(2) + strObj("up"));
+  p.set(kLocalVars, 1, strObj("x") + num(1) + num(0) + num(3));
+  p.set(kLineInfos, 1, num(10) + num(0));
+  p.set(kDefaultParams, 1, num(4));
   p.set(kInstructions, 1, bytesOf({0x05, 0x00, 0x00, 0x00, 0x2A, 0x01, 0x02, 0x03}));
   p.set(kFunctions, 1, inner.bytes());
   p.trailer = trailer(5, 1, 0);
@@ -556,6 +462,7 @@ RawPrototype populatedRaw() {
 
 std::optional<FunctionPrototype> readPrototypeBytes(std::string_view bytes) {
   ByteStream in(bytes);
+  in.setWidths(gWidths.integer == 8, gWidths.floating == 8);
   return readFunctionPrototype(in);
 }
 
@@ -637,6 +544,50 @@ FunctionPrototype richPrototype() {
   p.generator = true;
   p.varParamCount = 0xFFFFFFFF;
   return p;
+}
+
+// Each record's fields in stream order, with values that tell their bytes apart.
+TEST(ReadPrototypeRecords, FieldsComeInStreamOrder) {
+  RawPrototype raw = emptyRaw();
+  raw.set(kOuterValues, 2,
+          kind(0) + intObj(0xFFFFFFFF) + strObj("up") + kind(1) + intObj(7) + strObj("o"));
+  raw.set(kLocalVars, 1, strObj("i") + num(3) + num(4) + num(0xFFFFFFFF));
+  raw.set(kLineInfos, 1, num(17) + num(0xFFFFFFFF));
+  raw.set(kDefaultParams, 2, num(0xFFFFFFFE) + num(3));
+  raw.set(kInstructions, 2,
+          bytesOf({0x05, 0x00, 0x00, 0x00, 0x2A, 0x01, 0x02, 0x03, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF,
+                   0xFE, 0xFD, 0xFC}));
+  auto p = readPrototypeBytes(raw.bytes());
+  ASSERT_TRUE(p);
+  ASSERT_EQ(p->outerValues.size(), 2u);
+  EXPECT_EQ(p->outerValues[0].type, 0u);
+  EXPECT_EQ(p->outerValues[0].source, 0xFFFFFFFFu);
+  EXPECT_EQ(p->outerValues[0].name, "up");
+  EXPECT_EQ(p->outerValues[1].type, 1u);
+  EXPECT_EQ(p->outerValues[1].source, 7u);
+  EXPECT_EQ(p->outerValues[1].name, "o");
+  ASSERT_EQ(p->localVarInfoList.size(), 1u);
+  EXPECT_EQ(p->localVarInfoList[0].name, "i");
+  EXPECT_EQ(p->localVarInfoList[0].stackPos, 3u);
+  EXPECT_EQ(p->localVarInfoList[0].startOp, 4u);
+  EXPECT_EQ(p->localVarInfoList[0].endOp, 0xFFFFFFFFu);
+  ASSERT_EQ(p->lineInfos.size(), 1u);
+  EXPECT_EQ(p->lineInfos[0].line, 17u);
+  EXPECT_EQ(p->lineInfos[0].opIndex, 0xFFFFFFFFu);
+  ASSERT_EQ(p->defaultParams.size(), 2u);
+  EXPECT_EQ(p->defaultParams[0], 0xFFFFFFFEu);
+  EXPECT_EQ(p->defaultParams[1], 3u);
+  ASSERT_EQ(p->instructions.size(), 2u);
+  EXPECT_EQ(p->instructions[0].arg1, 5u);
+  EXPECT_EQ(p->instructions[0].op, 42);
+  EXPECT_EQ(p->instructions[0].arg0, 1);
+  EXPECT_EQ(p->instructions[0].arg2, 2);
+  EXPECT_EQ(p->instructions[0].arg3, 3);
+  EXPECT_EQ(p->instructions[1].arg1, 0xFFFFFFFEu);
+  EXPECT_EQ(p->instructions[1].op, 0xFF);
+  EXPECT_EQ(p->instructions[1].arg0, 0xFE);
+  EXPECT_EQ(p->instructions[1].arg2, 0xFD);
+  EXPECT_EQ(p->instructions[1].arg3, 0xFC);
 }
 
 TEST(ReadFunctionPrototype, EmptyPrototypeIs89BytesAndReadsEmpty) {
@@ -748,11 +699,11 @@ TEST(ReadFunctionPrototype, TablesOfSmallestEntriesRead) {
   const std::string smallest[kTableCount] = {
       strObj(""),
       strObj(""),
-      u32(0) + intObj(0) + strObj("u"),
-      strObj("") + u32(0) + u32(0) + u32(0),
-      u32(0) + u32(0),
-      u32(0),
-      u32(0) + u32(0),
+      kind(0) + intObj(0) + strObj("u"),
+      strObj("") + num(0) + num(0) + num(0),
+      num(0) + num(0),
+      num(0),
+      num(0) + num(0),
       encodePrototype(FunctionPrototype{}),
   };
   constexpr std::uint32_t kCount = 300;
@@ -799,19 +750,15 @@ TEST(ReadClosureFile, BytesAfterTheTailAreIgnored) {
   }
 }
 
-TEST(ReadClosureFile, FailsOnAFailedStream) {
-  const std::string bytes = encodeClosureFile(FunctionPrototype{});
-  Input in(bytes);
-  in.fail();
-  EXPECT_EQ(readClosureFile(in), std::nullopt);
-}
-
 TEST(ReadClosureFile, EveryCutOfASmallFileFails) {
-  const std::string bytes = fileOf(populatedRaw().bytes());
-  ASSERT_TRUE(readFile(bytes));
-  for (std::size_t size = 0; size < bytes.size(); ++size) {
-    SCOPED_TRACE(size);
-    EXPECT_EQ(readFile(std::string_view(bytes).substr(0, size)), std::nullopt);
+  for (const testing::Widths widths : kAllWidths) {
+    WidthsInUse use(widths);
+    const std::string bytes = fileOf(populatedRaw().bytes());
+    ASSERT_TRUE(readFile(bytes));
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+      SCOPED_TRACE(::testing::Message() << widthsName(widths) << " cut at " << size);
+      EXPECT_EQ(readFile(std::string_view(bytes).substr(0, size)), std::nullopt);
+    }
   }
 }
 
@@ -824,7 +771,8 @@ void PrintTo(const MalformedFile& file, std::ostream* out) {
   *out << file.name;
 }
 
-std::vector<MalformedFile> malformedFiles() {
+// The damaged files of the widths in use, each a change of one valid file.
+std::vector<MalformedFile> malformedFilesInUse() {
   std::vector<MalformedFile> cases;
   const std::string good = fileOf(populatedRaw().bytes());
   const std::string body = populatedRaw().bytes();
@@ -853,13 +801,26 @@ std::vector<MalformedFile> malformedFiles() {
   add("SignatureFBFA", header(0xFB, 0xFA) + body + "LIAT");
   add("StreamTagReversed", header(0xFA, 0xFA, "SQIR") + body + "LIAT");
   add("StreamTagLowerCase", header(0xFA, 0xFA, "riqs") + body + "LIAT");
-  add("SizeFields_1_8_4", header(0xFA, 0xFA, "RIQS", 1, 8, 4) + body + "LIAT");
-  add("SizeFields_2_4_4", header(0xFA, 0xFA, "RIQS", 2, 4, 4) + body + "LIAT");
-  add("SizeFields_1_4_8", header(0xFA, 0xFA, "RIQS", 1, 4, 8) + body + "LIAT");
-  add("SizeFields_4_4_1", header(0xFA, 0xFA, "RIQS", 4, 4, 1) + body + "LIAT");
-  add("SizeFields_0_4_4", header(0xFA, 0xFA, "RIQS", 0, 4, 4) + body + "LIAT");
-  add("CharSizeBigEndian", header(0xFA, 0xFA, "RIQS", 0x01000000, 4, 4) + body + "LIAT");
-  add("IntSizeBigEndian", header(0xFA, 0xFA, "RIQS", 1, 0x04000000, 4) + body + "LIAT");
+  // One size field wrong at a time, the others those of the body.
+  const std::uint32_t w = gWidths.integer;
+  const std::uint32_t f = gWidths.floating;
+  auto sizes = [&](std::string name, std::uint32_t charSize, std::uint32_t intSize,
+                   std::uint32_t floatSize) {
+    add("SizeFields_" + name,
+        header(0xFA, 0xFA, "RIQS", charSize, intSize, floatSize) + body + "LIAT");
+  };
+  for (std::uint32_t charSize : {0u, 2u, 4u, 8u}) {
+    sizes(fmt::format("{}_{}_{}", charSize, w, f), charSize, w, f);
+  }
+  for (std::uint32_t intSize : {0u, 1u, 2u, 16u}) {
+    sizes(fmt::format("1_{}_{}", intSize, f), 1, intSize, f);
+  }
+  for (std::uint32_t floatSize : {0u, 1u, 2u, 16u}) {
+    sizes(fmt::format("1_{}_{}", w, floatSize), 1, w, floatSize);
+  }
+  sizes("CharBigEndian", 0x01000000, w, f);
+  sizes("IntBigEndian", 1, w << 24, f);
+  sizes("FloatBigEndian", 1, w, f << 24);
 
   // Tail
   add("MissingTail", fileOf(body, ""));
@@ -883,49 +844,70 @@ std::vector<MalformedFile> malformedFiles() {
   change("NameInteger", [](RawPrototype& p) { p.name = intObj(1); });
   change("NameFloat", [](RawPrototype& p) { p.name = floatObj(); });
   change("SourceNameHugeLength",
-         [](RawPrototype& p) { p.sourceName = u32(kStringTag) + u32(0xFFFFFFF0); });
+         [](RawPrototype& p) { p.sourceName = u32(kStringTag) + num(0xFFFFFFF0); });
   changeNested("NestedNameInteger", [](RawPrototype& p) { p.name = intObj(1); });
 
   // Literals and parameters
   change("LiteralNull", [](RawPrototype& p) { p.tables[kLiterals] = nullObj(); });
-  change("LiteralFloat", [](RawPrototype& p) { p.tables[kLiterals] = floatObj(); });
+  // Floats are objects in the literal table of 8-byte-float streams, and nowhere else.
+  if (gWidths.floating == 4) {
+    change("LiteralFloat", [](RawPrototype& p) { p.tables[kLiterals] = floatObj(); });
+  }
+  change("SourceNameFloat", [](RawPrototype& p) { p.sourceName = floatObj(); });
+  change("ParameterFloat", [](RawPrototype& p) { p.tables[kParameters] = floatObj(); });
+  change("OuterFloatSource",
+         [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + floatObj() + strObj("up"); });
+  change("OuterFloatName",
+         [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + intObj(2) + floatObj(); });
+  change("LocalFloatName",
+         [](RawPrototype& p) { p.tables[kLocalVars] = floatObj() + num(1) + num(0) + num(3); });
+  changeNested("NestedLiteralCutFloat",
+               [](RawPrototype& p) { p.set(kLiterals, 1, floatObj().substr(0, 8)); });
   change("LiteralHugeLength",
-         [](RawPrototype& p) { p.tables[kLiterals] = u32(kStringTag) + u32(0xFFFFFFF0) + "lit"; });
+         [](RawPrototype& p) { p.tables[kLiterals] = u32(kStringTag) + num(0xFFFFFFF0) + "lit"; });
   change("ParameterInteger", [](RawPrototype& p) { p.tables[kParameters] = intObj(3); });
   change("ParameterNull", [](RawPrototype& p) { p.tables[kParameters] = nullObj(); });
 
   // Outer values
   change("OuterType2",
-         [](RawPrototype& p) { p.tables[kOuterValues] = u32(2) + intObj(2) + strObj("up"); });
+         [](RawPrototype& p) { p.tables[kOuterValues] = kind(2) + intObj(2) + strObj("up"); });
   change("OuterTypeAllOnes", [](RawPrototype& p) {
-    p.tables[kOuterValues] = u32(0xFFFFFFFF) + intObj(2) + strObj("up");
+    p.tables[kOuterValues] = kind(0xFFFFFFFF) + intObj(2) + strObj("up");
   });
+  if (gWidths.integer == 8) {
+    // The upper half is padding, but the lower half must still be 0 or 1.
+    change("OuterType2Padded", [](RawPrototype& p) {
+      p.tables[kOuterValues] = kind(2, 0xDEADBEEF) + intObj(2) + strObj("up");
+    });
+  }
+  change("OuterType0x100",
+         [](RawPrototype& p) { p.tables[kOuterValues] = kind(0x100) + intObj(2) + strObj("up"); });
   change("OuterIntegerName",
-         [](RawPrototype& p) { p.tables[kOuterValues] = u32(1) + intObj(2) + intObj(3); });
+         [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + intObj(2) + intObj(3); });
   change("OuterNullName",
-         [](RawPrototype& p) { p.tables[kOuterValues] = u32(1) + intObj(2) + nullObj(); });
+         [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + intObj(2) + nullObj(); });
   change("OuterEmptyName",
-         [](RawPrototype& p) { p.tables[kOuterValues] = u32(1) + intObj(2) + strObj(""); });
+         [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + intObj(2) + strObj(""); });
   change("OuterStringSource",
-         [](RawPrototype& p) { p.tables[kOuterValues] = u32(1) + strObj("2") + strObj("up"); });
+         [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + strObj("2") + strObj("up"); });
   change("OuterNullSource",
-         [](RawPrototype& p) { p.tables[kOuterValues] = u32(1) + nullObj() + strObj("up"); });
+         [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + nullObj() + strObj("up"); });
 
   // Local variables
   change("LocalNullName",
-         [](RawPrototype& p) { p.tables[kLocalVars] = nullObj() + u32(1) + u32(0) + u32(3); });
+         [](RawPrototype& p) { p.tables[kLocalVars] = nullObj() + num(1) + num(0) + num(3); });
   change("LocalIntegerName",
-         [](RawPrototype& p) { p.tables[kLocalVars] = intObj(1) + u32(1) + u32(0) + u32(3); });
+         [](RawPrototype& p) { p.tables[kLocalVars] = intObj(1) + num(1) + num(0) + num(3); });
 
   // Counts that disagree with their tables
   change("LiteralCountOneTooMany", [](RawPrototype& p) { p.counts[kLiterals] = 2; });
   change("LiteralCountZeroWithEntry", [](RawPrototype& p) { p.counts[kLiterals] = 0; });
   change("InstructionCountOneTooMany", [](RawPrototype& p) { p.counts[kInstructions] = 2; });
   change("FunctionCountOneTooMany", [](RawPrototype& p) { p.counts[kFunctions] = 2; });
-  change("DefaultCountOneTooFew", [](RawPrototype& p) { p.tables[kDefaultParams] += u32(5); });
+  change("DefaultCountOneTooFew", [](RawPrototype& p) { p.tables[kDefaultParams] += num(5); });
 
   // Trailing values
-  change("RootTrailerWithoutVarParams", [](RawPrototype& p) { p.trailer = u32(5) + "\x01"; });
+  change("RootTrailerWithoutVarParams", [](RawPrototype& p) { p.trailer = num(5) + "\x01"; });
   change("NestedTrailerMissing", [](RawPrototype& p) {
     RawPrototype inner = emptyRaw();
     inner.trailer.clear();
@@ -950,6 +932,18 @@ std::vector<MalformedFile> malformedFiles() {
   return cases;
 }
 
+// Every damage that fails a file of 4-byte integers fails its wide twins too.
+std::vector<MalformedFile> malformedFiles() {
+  std::vector<MalformedFile> cases;
+  for (const testing::Widths widths : kAllWidths) {
+    WidthsInUse use(widths);
+    for (MalformedFile& file : malformedFilesInUse()) {
+      cases.push_back({widthsName(widths) + "_" + file.name, std::move(file.bytes)});
+    }
+  }
+  return cases;
+}
+
 class MalformedClosureFile : public ::testing::TestWithParam<MalformedFile> {};
 
 TEST_P(MalformedClosureFile, Fails) {
@@ -964,64 +958,165 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedClosureFile, ::testing::ValuesIn(malfor
 
 // The base that every malformed case changes must itself be accepted, or the cases above
 // would pass for the wrong reason.
-TEST(MalformedClosureFileBase, IsAccepted) {
-  const std::string bytes = fileOf(populatedRaw().bytes());
-  auto p = readFile(bytes);
+TEST(MalformedClosureFileBase, IsAcceptedInEveryWidth) {
+  for (const testing::Widths widths : kAllWidths) {
+    SCOPED_TRACE(widthsName(widths));
+    WidthsInUse use(widths);
+    const std::string bytes = fileOf(populatedRaw().bytes());
+    auto p = readFile(bytes);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->name, "main");
+    EXPECT_EQ(p->sourceName, "main.nut");
+    ASSERT_EQ(p->outerValues.size(), 1u);
+    EXPECT_EQ(p->outerValues[0].type, 1u);
+    EXPECT_EQ(p->outerValues[0].source, 2u);
+    ASSERT_EQ(p->localVarInfoList.size(), 1u);
+    EXPECT_EQ(p->localVarInfoList[0].endOp, 3u);
+    ASSERT_EQ(p->defaultParams.size(), 1u);
+    EXPECT_EQ(p->defaultParams[0], 4u);
+    ASSERT_EQ(p->functions.size(), 1u);
+    EXPECT_EQ(p->functions[0].name, "inner");
+    EXPECT_EQ(p->functions[0].stackSize, 3u);
+    EXPECT_TRUE(p->generator);
+  }
+}
+
+// Character size 1; integers of 4 or 8 bytes; floats of 4 or 8 bytes.
+TEST(HeaderSizes, EveryBuildsSizesAreAccepted) {
+  for (const testing::Widths widths : {kNarrow, testing::Widths{4, 8}, kWideIntegers, kWideBoth}) {
+    SCOPED_TRACE(widthsName(widths));
+    WidthsInUse use(widths);
+    auto p = readFile(fileOf(populatedRaw().bytes()));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->name, "main");
+  }
+}
+
+// An 8-byte stream pads the 4-byte outer kind with whatever the compiler's memory held.
+TEST(OuterKind, UpperHalfOfAnEightByteKindIsPadding) {
+  WidthsInUse use(kWideIntegers);
+  for (const std::uint32_t padding : {0x00000001u, 0xDEADBEEFu, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(padding);
+    RawPrototype raw = populatedRaw();
+    raw.tables[kOuterValues] = kind(0, padding) + intObj(5) + strObj("up");
+    auto p = readFile(fileOf(raw.bytes()));
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->outerValues.size(), 1u);
+    EXPECT_EQ(p->outerValues[0].type, 0u);
+    EXPECT_EQ(p->outerValues[0].source, 5u);
+  }
+}
+
+// A float object of an 8-byte-float stream is a literal holding the double it stores.
+TEST(FloatLiterals, EightByteFloatObjectsAreLiterals) {
+  for (const testing::Widths widths : {testing::Widths{4, 8}, kWideBoth}) {
+    SCOPED_TRACE(widthsName(widths));
+    WidthsInUse use(widths);
+    RawPrototype raw = populatedRaw();
+    ByteWriter objects(widths);
+    objects.floatObject(123456789.0).stringObject("s").floatObject(-0.0025).integerObject(7);
+    raw.set(kLiterals, 4, objects.take());
+    auto p = readFile(fileOf(raw.bytes()));
+    ASSERT_TRUE(p);
+    const std::pmr::vector<Literal> expected = {Literal::floating(123456789.0), Literal("s"),
+                                                Literal::floating(-0.0025), Literal(7u)};
+    EXPECT_TRUE(p->literals == expected);
+    // The payload is the IEEE double 1.5, byte for byte.
+    RawPrototype bits = populatedRaw();
+    bits.set(kLiterals, 1, u32(kFloatTag) + u32(0) + u32(0x3FF80000));
+    auto q = readFile(fileOf(bits.bytes()));
+    ASSERT_TRUE(q);
+    ASSERT_EQ(q->literals.size(), 1u);
+    EXPECT_EQ(q->literals[0].kind(), Literal::Kind::kFloat);
+    EXPECT_EQ(q->literals[0].floating(), 1.5);
+  }
+}
+
+// Every field of every record keeps all 64 bits of an 8-byte stream.
+TEST(WideIntegers, FieldsKeepAllSixtyFourBits) {
+  WidthsInUse use(kWideIntegers);
+  constexpr std::uint64_t kHigh = 0xFEDCBA9876543210u;
+  RawPrototype raw = populatedRaw();
+  raw.set(kLiterals, 2, intObj(kHigh) + intObj(0xFFFFFFFF80000000u));
+  raw.set(kOuterValues, 1, kind(1) + intObj(kHigh + 1) + strObj("up"));
+  raw.set(kLocalVars, 1, strObj("x") + num(kHigh + 2) + num(kHigh + 3) + num(kHigh + 4));
+  raw.set(kLineInfos, 1, num(kHigh + 5) + num(kHigh + 6));
+  raw.set(kDefaultParams, 1, num(kHigh + 7));
+  raw.trailer = trailer(kHigh + 8, 1, kHigh + 9);
+  auto p = readFile(fileOf(raw.bytes()));
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->name, "main");
-  EXPECT_EQ(p->sourceName, "main.nut");
-  ASSERT_EQ(p->outerValues.size(), 1u);
-  EXPECT_EQ(p->outerValues[0].type, 1u);
-  EXPECT_EQ(p->outerValues[0].source, 2u);
-  ASSERT_EQ(p->functions.size(), 1u);
-  EXPECT_EQ(p->functions[0].name, "inner");
-  EXPECT_EQ(p->functions[0].stackSize, 3u);
-  EXPECT_TRUE(p->generator);
+  ASSERT_EQ(p->literals.size(), 2u);
+  EXPECT_TRUE(p->literals[0] == Literal(kHigh));
+  EXPECT_TRUE(p->literals[1] == Literal(std::uint64_t{0xFFFFFFFF80000000u}));
+  EXPECT_EQ(p->outerValues[0].source, kHigh + 1);
+  EXPECT_EQ(p->localVarInfoList[0].stackPos, kHigh + 2);
+  EXPECT_EQ(p->localVarInfoList[0].startOp, kHigh + 3);
+  EXPECT_EQ(p->localVarInfoList[0].endOp, kHigh + 4);
+  EXPECT_EQ(p->lineInfos[0].line, kHigh + 5);
+  EXPECT_EQ(p->lineInfos[0].opIndex, kHigh + 6);
+  EXPECT_EQ(p->defaultParams[0], kHigh + 7);
+  EXPECT_EQ(p->stackSize, kHigh + 8);
+  EXPECT_EQ(p->varParamCount, kHigh + 9);
+}
+
+// Counts past the end, among them 8-byte ones whose lower half alone would fit.
+std::vector<std::uint64_t> oversizedCounts() {
+  std::vector<std::uint64_t> counts = {0x80000000u, 0xFFFFFFFFu, 0x10000000u};
+  if (gWidths.integer == 8) {
+    counts.insert(counts.end(), {0x100000000u, 0x100000001u, 0xFFFFFFFFFFFFFFFFu});
+  }
+  return counts;
 }
 
 TEST(OversizedCounts, FailAtOnceWithoutReservingStorage) {
-  for (int t = 0; t < kTableCount; ++t) {
-    for (std::uint32_t count : {0x80000000u, 0xFFFFFFFFu, 0x10000000u}) {
-      SCOPED_TRACE(::testing::Message() << kTableNames[t] << " count " << count);
-      RawPrototype raw = populatedRaw();
-      raw.counts[t] = count;
-      const std::string bytes = fileOf(raw.bytes());
-      Input in(bytes);
-      AddressSpaceCap cap;
-      std::optional<FunctionPrototype> result;
-      EXPECT_NO_THROW(result = readClosureFile(in));
-      EXPECT_EQ(result, std::nullopt);
-      EXPECT_TRUE(in.failed());
+  for (const testing::Widths widths : kAllWidths) {
+    WidthsInUse use(widths);
+    for (int t = 0; t < kTableCount; ++t) {
+      for (std::uint64_t count : oversizedCounts()) {
+        SCOPED_TRACE(::testing::Message()
+                     << widthsName(widths) << " " << kTableNames[t] << " count " << count);
+        RawPrototype raw = populatedRaw();
+        raw.counts[t] = count;
+        const std::string bytes = fileOf(raw.bytes());
+        AddressSpaceCap cap;
+        std::optional<FunctionPrototype> result;
+        EXPECT_NO_THROW(result = readFile(bytes));
+        EXPECT_EQ(result, std::nullopt);
+      }
     }
   }
 }
 
 TEST(OversizedCounts, InANestedPrototypeFailTheFile) {
-  for (int t = 0; t < kTableCount; ++t) {
-    SCOPED_TRACE(kTableNames[t]);
-    RawPrototype inner = emptyRaw();
-    inner.counts[t] = 0xFFFFFFFF;
-    RawPrototype root = populatedRaw();
-    root.tables[kFunctions] = inner.bytes();
-    AddressSpaceCap cap;
-    std::optional<FunctionPrototype> result;
-    EXPECT_NO_THROW(result = readFile(fileOf(root.bytes())));
-    EXPECT_EQ(result, std::nullopt);
+  for (const testing::Widths widths : kAllWidths) {
+    WidthsInUse use(widths);
+    for (int t = 0; t < kTableCount; ++t) {
+      SCOPED_TRACE(::testing::Message() << widthsName(widths) << " " << kTableNames[t]);
+      RawPrototype inner = emptyRaw();
+      inner.counts[t] = oversizedCounts().back();
+      RawPrototype root = populatedRaw();
+      root.tables[kFunctions] = inner.bytes();
+      AddressSpaceCap cap;
+      std::optional<FunctionPrototype> result;
+      EXPECT_NO_THROW(result = readFile(fileOf(root.bytes())));
+      EXPECT_EQ(result, std::nullopt);
+    }
   }
 }
 
-TEST(OversizedStrings, HugeLengthFailsWherePrototypesHoldStrings) {
-  const std::string huge = u32(kStringTag) + u32(0xFFFFFFF0) + "abcd";
+void hugeStringFailsEverywhere(const std::string& huge) {
   const std::pair<const char*, void (*)(RawPrototype&, const std::string&)> places[] = {
       {"source name", [](RawPrototype& p, const std::string& s) { p.sourceName = s; }},
       {"name", [](RawPrototype& p, const std::string& s) { p.name = s; }},
       {"literal", [](RawPrototype& p, const std::string& s) { p.tables[kLiterals] = s; }},
       {"parameter", [](RawPrototype& p, const std::string& s) { p.tables[kParameters] = s; }},
-      {"outer name", [](RawPrototype& p,
-                        const std::string& s) { p.tables[kOuterValues] = u32(0) + intObj(0) + s; }},
+      {"outer name",
+       [](RawPrototype& p, const std::string& s) {
+         p.tables[kOuterValues] = kind(0) + intObj(0) + s;
+       }},
       {"local name",
        [](RawPrototype& p, const std::string& s) {
-         p.tables[kLocalVars] = s + u32(1) + u32(0) + u32(3);
+         p.tables[kLocalVars] = s + num(1) + num(0) + num(3);
        }},
   };
   for (const auto& [what, place] : places) {
@@ -1035,22 +1130,32 @@ TEST(OversizedStrings, HugeLengthFailsWherePrototypesHoldStrings) {
   }
 }
 
+TEST(OversizedStrings, HugeLengthFailsWherePrototypesHoldStrings) {
+  for (const testing::Widths widths : kAllWidths) {
+    WidthsInUse use(widths);
+    for (const std::uint64_t length : oversizedCounts()) {
+      SCOPED_TRACE(::testing::Message() << widthsName(widths) << " length " << length);
+      hugeStringFailsEverywhere(u32(kStringTag) + num(length) + "abcd");
+    }
+  }
+}
+
 // A file whose root holds `levels` prototypes nested one inside the other. Built without
 // recursion so that very deep streams can be made; the prototype at depth d has stack size d.
 std::string nestedChainFile(std::size_t levels) {
-  ByteWriter w;
+  ByteWriter w(gWidths);
   w.header();
   for (std::size_t d = 0; d < levels; ++d) {
     w.part().nullObject().nullObject().part();
-    for (int k = 0; k < 7; ++k) w.u32(0);
-    w.u32(1);
+    for (int k = 0; k < 7; ++k) w.integer(0);
+    w.integer(1);
     for (int k = 0; k < 8; ++k) w.part();
   }
   FunctionPrototype innermost;
   innermost.name = "innermost";
-  innermost.stackSize = static_cast<std::uint32_t>(levels);
+  innermost.stackSize = levels;
   w.prototype(innermost);
-  for (std::size_t d = levels; d-- > 0;) w.u32(static_cast<std::uint32_t>(d)).byte(0).u32(0);
+  for (std::size_t d = levels; d-- > 0;) w.integer(d).byte(0).integer(0);
   return w.tail().take();
 }
 
@@ -1071,8 +1176,12 @@ TEST(Nesting, FiveHundredLevelsReadCompletely) {
 }
 
 TEST(Nesting, DepthLimitIsInclusive) {
-  EXPECT_TRUE(readFile(nestedChainFile(kMaxNestingDepth)));
-  EXPECT_EQ(readFile(nestedChainFile(kMaxNestingDepth + 1)), std::nullopt);
+  for (const testing::Widths widths : kAllWidths) {
+    SCOPED_TRACE(widthsName(widths));
+    WidthsInUse use(widths);
+    EXPECT_TRUE(readFile(nestedChainFile(kMaxNestingDepth)));
+    EXPECT_EQ(readFile(nestedChainFile(kMaxNestingDepth + 1)), std::nullopt);
+  }
 }
 
 TEST(Nesting, HundredThousandLevelsFailCleanly) {
@@ -1094,7 +1203,8 @@ TEST(ReadFunctionPrototype, LiteralTableMixesStringsAndIntegers) {
   const std::string bytes = raw.bytes();
   auto p = readPrototypeBytes(bytes);
   ASSERT_TRUE(p);
-  const std::vector<Literal> expected = {std::string_view("min"), 0x80000000u, 0u, 0xFFFFFFFFu};
+  const std::pmr::vector<Literal> expected = {std::string_view("min"), 0x80000000u, 0u,
+                                              0xFFFFFFFFu};
   EXPECT_EQ(p->literals, expected);
 }
 
@@ -1103,9 +1213,9 @@ TEST(ReadFunctionPrototype, IntegerObjectsFailEverywhereButLiterals) {
   RawPrototype parameter = emptyRaw();
   parameter.set(kParameters, 1, intObj(0x80000000));
   RawPrototype outer = emptyRaw();
-  outer.set(kOuterValues, 1, u32(0) + intObj(1) + intObj(0x80000000));
+  outer.set(kOuterValues, 1, kind(0) + intObj(1) + intObj(0x80000000));
   RawPrototype local = emptyRaw();
-  local.set(kLocalVars, 1, intObj(0x80000000) + u32(1) + u32(0) + u32(3));
+  local.set(kLocalVars, 1, intObj(0x80000000) + num(1) + num(0) + num(3));
   for (const RawPrototype* raw : {&parameter, &outer, &local}) {
     EXPECT_FALSE(readPrototypeBytes(raw->bytes()));
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -329,6 +331,41 @@ TEST(LiteralText, IntegerLiteralIsItsUnsignedDecimalWithoutQuotes) {
   EXPECT_EQ(literalText(function, 3), "\"7\"");
 }
 
+// An 8-byte stream's integer literal prints the unsigned decimal of all 64 bits: -2147483648
+// loaded as a literal is 2^64 - 2^31.
+TEST(LiteralText, WideIntegerLiteralIsItsUnsigned64BitDecimal) {
+  FunctionPrototype function;
+  function.literals = {std::uint64_t{0xFFFFFFFF80000000u}, std::uint64_t{0x100000000u},
+                       std::uint64_t{0xFFFFFFFFFFFFFFFFu}};
+  EXPECT_EQ(literalText(function, 0), "18446744071562067968");
+  EXPECT_EQ(literalText(function, 1), "4294967296");
+  EXPECT_EQ(literalText(function, 2), "18446744073709551615");
+}
+
+// A float literal prints as a float loaded inline prints: fixed notation, six decimals, of
+// the double it holds.
+TEST(LiteralText, FloatLiteralPrintsAsAnInlineFloat) {
+  const std::vector<float> floats = {0.0f,     -0.0f,       0.1f,    -0.25f,     1e-7f,
+                                     1.5f,     100.0f,      3e38f,   0.0078125f, -0.0078125f,
+                                     123.456f, 16777217.0f, FLT_MAX, FLT_MIN,    2.7182817f};
+  for (const float value : floats) {
+    SCOPED_TRACE(value);
+    FunctionPrototype function;
+    function.literals = {Literal::floating(value)};
+    EXPECT_EQ("stack[0] = " + literalText(function, 0) + ";\n", floatLine(value));
+  }
+  // Doubles that no float holds: as printf shows them.
+  FunctionPrototype function;
+  function.literals = {Literal::floating(123456789.0), Literal::floating(3.0e38),
+                       Literal::floating(6.022e23), Literal::floating(-0.0025),
+                       Literal::floating(0.1)};
+  EXPECT_EQ(literalText(function, 0), "123456789.000000");
+  EXPECT_EQ(literalText(function, 1), "300000000000000012135895401846682943488.000000");
+  EXPECT_EQ(literalText(function, 2), "602200000000000027262976.000000");
+  EXPECT_EQ(literalText(function, 3), "-0.002500");
+  EXPECT_EQ(literalText(function, 4), "0.100000");
+}
+
 }  // namespace
 }  // namespace cnut
 
@@ -352,13 +389,19 @@ TEST(TextPieces, WidestTextsStayWithinTheirBound) {
   const std::string escapes(40, '\n');
   const std::string lineFeeds(37, '\n');
   FunctionPrototype function;
-  function.literals = {std::string_view(escapes), std::uint32_t{4294967295u}, std::string_view()};
+  function.literals = {
+      std::string_view(escapes),   std::uint32_t{4294967295u},
+      std::string_view(),          std::uint64_t{0xFFFFFFFFFFFFFFFFu},
+      Literal::floating(-DBL_MAX), Literal::floating(-std::numeric_limits<double>::denorm_min())};
   function.outerValues = {{0, 0, lineFeeds}};
   const std::string escaped = "\"" + escapeStringLiteral(escapes) + "\"";
 
   expectPieceFits(LiteralField(function, 0), escaped);
   expectPieceFits(LiteralField(function, 1), "4294967295");
   expectPieceFits(LiteralField(function, 2), "\"\"");
+  expectPieceFits(LiteralField(function, 3), "18446744073709551615");
+  expectPieceFits(LiteralField(function, 4), fmt::format("{:.6f}", -DBL_MAX));
+  expectPieceFits(LiteralField(function, 5), "-0.000000");
   expectPieceFits(LiteralField(function, 4294967295u), "<literal 4294967295 out of range>");
   expectPieceFits(BadIndex{"function", 4294967295u}, "<function 4294967295 out of range>");
 

@@ -35,11 +35,11 @@ TEST(TreeStorage, RoomIsAlignedAndNeverOverlaps) {
   // Sizes that cross many chunk ends, odd ones among them, and one larger than any chunk.
   for (std::size_t k = 0; k < 4000; ++k) {
     const std::size_t count = k == 1000 ? (std::size_t{80} << 20) / 8 : k % 97 + 1;
-    std::uint64_t* wide = storage.construct<std::uint64_t>(count);
+    auto* wide = static_cast<std::uint64_t*>(storage.allocate(count * 8, alignof(std::uint64_t)));
     ASSERT_EQ(reinterpret_cast<std::uintptr_t>(wide) % alignof(std::uint64_t), 0u);
     std::memset(wide, static_cast<int>(k), count * 8);
     given.emplace_back(reinterpret_cast<char*>(wide), count * 8);
-    char* narrow = storage.construct<char>(k % 5);
+    char* narrow = static_cast<char*>(storage.allocate(k % 5, 1));
     given.emplace_back(narrow, k % 5);
   }
   std::sort(given.begin(), given.end());
@@ -51,7 +51,7 @@ TEST(TreeStorage, RoomIsAlignedAndNeverOverlaps) {
 TEST(TreeStorage, ClearKeepsTheChunksForTheNextTree) {
   CountingStorage storage;
   auto fill = [&storage] {
-    for (int k = 0; k < 10000; ++k) storage.construct<std::uint32_t>(100);
+    for (int k = 0; k < 10000; ++k) EXPECT_NE(storage.allocate(400, 4), nullptr);
   };
   fill();
   const int chunks = storage.chunks;
@@ -91,50 +91,37 @@ TEST(TreeStorage, TreesReadIntoStorageMatchTreesOfTheirOwn) {
   }
 }
 
-// Tables that hold their records (built in code) copy them with the table; tables that view
-// records (read into storage, or from the input) share them, and copy them before they grow.
-TEST(Tables, BuiltTablesAreCopiedAndViewedOnesGrowApart) {
+// Tables of a tree read into storage take their room there, nested ones included; a copy
+// of the tree takes the ordinary heap, so it can outlive the storage's next clear, and
+// growing it leaves the tree it was copied from as it was.
+TEST(TreeStorage, TablesOfATreeReadIntoItComeFromItAndCopiesGoElsewhere) {
   FunctionPrototype nested;
   nested.literals = {"n"};
   FunctionPrototype root;
   root.literals = {"a", 0x80000000u};
   root.instructions = {op(48, 1, 0)};
   root.functions = {nested};
-
-  FunctionPrototype copy = root;
-  copy.literals.push_back("b");
-  copy.instructions.push_back(op(23, 2));
-  copy.functions.push_back(nested);
-  EXPECT_EQ(root.literals.size(), 2u);
-  EXPECT_EQ(root.instructions.size(), 1u);
-  EXPECT_EQ(root.functions.size(), 1u);
-  EXPECT_NE(copy.literals.begin(), root.literals.begin());
-  EXPECT_TRUE(copy.literals[1] == Literal(0x80000000u));
-  EXPECT_TRUE(copy.functions[0].literals[0] == Literal("n"));
-
-  // Read into storage: copies view the same records, and growing one leaves them be.
   const std::string bytes = encodeClosureFile(root);
+
   TreeStorage storage;
   const auto read = readClosureFile(bytes, &storage);
   ASSERT_TRUE(read);
-  FunctionPrototype grown = *read;
-  EXPECT_EQ(grown.literals.begin(), read->literals.begin());
-  EXPECT_EQ(grown.instructions.bytes().data(), read->instructions.bytes().data());
-  grown.literals.push_back("c");
-  grown.instructions.push_back(op(23, 2));
-  grown.functions.push_back(nested);
+  EXPECT_EQ(read->literals.get_allocator().resource(), &storage);
+  EXPECT_EQ(read->functions.get_allocator().resource(), &storage);
+  EXPECT_EQ(read->functions[0].literals.get_allocator().resource(), &storage);
+
+  FunctionPrototype copy = *read;
+  EXPECT_NE(copy.literals.get_allocator().resource(), &storage);
+  EXPECT_NE(copy.functions[0].literals.get_allocator().resource(), &storage);
+  copy.literals.push_back("c");
+  copy.instructions.push_back(op(23, 2));
+  copy.functions.push_back(nested);
   EXPECT_EQ(read->literals.size(), 2u);
   EXPECT_EQ(read->instructions.size(), 1u);
   EXPECT_EQ(read->functions.size(), 1u);
-  EXPECT_TRUE(grown.literals[0] == Literal("a"));
-  EXPECT_TRUE(grown.literals[2] == Literal("c"));
+  EXPECT_TRUE(copy.literals[1] == Literal(0x80000000u));
+  EXPECT_TRUE(copy.functions[0].literals[0] == Literal("n"));
   EXPECT_EQ(encodeClosureFile(*read), bytes);
-
-  // A table that takes one of its own records keeps it whole while it grows.
-  Table<Literal> literals = {"x"};
-  for (int k = 0; k < 100; ++k) literals.push_back(literals[0]);
-  EXPECT_TRUE(std::all_of(literals.begin(), literals.end(),
-                          [](const Literal& literal) { return literal == Literal("x"); }));
 }
 
 }  // namespace

@@ -74,14 +74,19 @@ std::string badIndexText(std::string_view table, std::uint32_t index) {
 
 char* LiteralField::write(char* out) const {
   if (literal_ == nullptr) return BadIndex{kTable, index_}.write(out);
-  if (literal_->isText()) {
-    *out++ = '"';
-    out = writeEscaped(out, literal_->text());
-    *out++ = '"';
-    return out;
+  switch (literal_->kind()) {
+    case Literal::Kind::kText:
+      *out++ = '"';
+      out = writeEscaped(out, literal_->text());
+      *out++ = '"';
+      return out;
+    case Literal::Kind::kInteger:
+      // Like every other integer of the text: unsigned, without quotes.
+      return pattern::write(out, FMT_COMPILE("{}"), literal_->integer());
+    case Literal::Kind::kFloat: break;
   }
-  // An integer prints like every other integer of the text: unsigned, without quotes.
-  return pattern::write(out, FMT_COMPILE("{}"), literal_->integer());
+  // Like a float loaded inline.
+  return pattern::write(out, FMT_COMPILE("{:.6f}"), literal_->floating());
 }
 
 std::string literalText(const FunctionPrototype& function, std::uint32_t index) {

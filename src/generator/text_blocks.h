@@ -32,8 +32,8 @@ struct BadIndex {
 std::string escapeStringLiteral(std::string_view text);
 void appendEscaped(TextOutput& out, std::string_view text);
 
-// The quoted, escaped form of string literal `index`, the decimal of an integer one, or a
-// marker naming the bad index.
+// The quoted, escaped form of string literal `index`, the decimal of an integer one, the fixed
+// notation of a float one, or a marker naming the bad index.
 std::string literalText(const FunctionPrototype& function, std::uint32_t index);
 // The same as a piece of a formatted line.
 class LiteralField {
@@ -44,8 +44,12 @@ class LiteralField {
 
   std::size_t bound() const {
     if (literal_ == nullptr) return BadIndex{kTable, index_}.bound();
-    if (literal_->isText()) return 2 * literal_->text().size() + 2;
-    return pattern::bound(FMT_COMPILE("{}"), std::uint32_t{0});
+    switch (literal_->kind()) {
+      case Literal::Kind::kText: return 2 * literal_->text().size() + 2;
+      case Literal::Kind::kInteger: return pattern::bound(FMT_COMPILE("{}"), std::uint64_t{0});
+      case Literal::Kind::kFloat: break;
+    }
+    return pattern::bound(FMT_COMPILE("{:.6f}"), 0.0);
   }
   char* write(char* out) const;
 

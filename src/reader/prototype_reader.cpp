@@ -1,179 +1,288 @@
 #include "reader/prototype_reader.h"
 
 #include <cstddef>
-#include <string_view>
+#include <cstring>
+#include <iterator>
 #include <utility>
-#include <vector>
 
 namespace cnut {
 namespace {
+
+// Every loader reads one section in file order; a failure stays in the stream, and each
+// returns whether the stream is still good.
 
 constexpr std::string_view kPartTag = "TRAP";
 constexpr std::string_view kTailTag = "LIAT";
 constexpr std::string_view kStreamTag = "RIQS";
 constexpr std::size_t kHeaderSize = 18;
+constexpr std::size_t kInstructionSize = 8;
 
-// Fewest bytes one table entry can take in the stream. A count that cannot fit in what is
-// left of the input fails before any storage is reserved for it.
-constexpr std::size_t kMinStringObjectSize = 8;
-constexpr std::size_t kMinOuterValueSize = 4 + 8 + 9;
-constexpr std::size_t kMinLocalVarSize = 8 + 12;
-constexpr std::size_t kMinPrototypeSize = 89;
-
-bool countFits(ByteStream& in, std::uint32_t count, std::size_t minEntrySize) {
-  if (std::uint64_t{count} * minEntrySize <= in.remaining()) return true;
-  in.fail();
-  return false;
+// Fewest bytes one table entry can take in a stream whose integers are `w` bytes wide.
+constexpr std::size_t minStringObjectSize(std::size_t w) {
+  return 4 + w;
 }
-
-// Room for `count` entries: in the stream's storage when it has one, else in `own`, which
-// the table then takes over.
-template <typename Entry>
-Entry* roomFor(ByteStream& in, std::uint32_t count, std::vector<Entry>& own) {
-  if (TreeStorage* storage = in.storage()) return storage->construct<Entry>(count);
-  own.resize(count);
-  return own.data();
+constexpr std::size_t minOuterValueSize(std::size_t w) {
+  return w + (4 + w) + (4 + w + 1);  // kind, integer object, name of at least one byte
 }
-
-template <typename Entry>
-Table<Entry> tableOf(ByteStream& in, Entry* entries, std::uint32_t count, std::vector<Entry>& own) {
-  return in.storage() ? Table<Entry>::view(entries, count) : Table<Entry>(std::move(own));
+constexpr std::size_t minLocalVarSize(std::size_t w) {
+  return minStringObjectSize(w) + 3 * w;
 }
-
-template <typename Entry, typename ReadEntry>
-bool readTable(ByteStream& in, std::uint32_t count, std::size_t minEntrySize, Table<Entry>& table,
-               ReadEntry&& readEntry) {
-  if (!countFits(in, count, minEntrySize)) return false;
-  std::vector<Entry> own;
-  Entry* const entries = roomFor(in, count, own);
-  for (std::uint32_t k = 0; k < count; ++k) {
-    auto entry = readEntry(in);
-    if (!entry) return false;
-    entries[k] = *entry;
-  }
-  table = tableOf(in, entries, count, own);
-  return true;
+constexpr std::size_t minPrototypeSize(std::size_t w) {
+  return 10 * 4 + 2 * 4 + 8 * w + w + 1 + w;  // tags, null names, counts, trailing values
 }
+static_assert(minPrototypeSize(4) == 89);
 
-// Fixed-size records stay where they are in the input.
-template <typename Entry>
-bool readPackedTable(ByteStream& in, std::uint32_t count, PackedTable<Entry>& entries) {
-  auto bytes = in.take(std::size_t{count} * RecordLayout<Entry>::kSize);
-  if (!bytes) return false;
-  entries = PackedTable<Entry>::view(bytes->data(), count);
-  return true;
-}
+struct Counts {
+  std::uint64_t literals;
+  std::uint64_t parameters;
+  std::uint64_t outerValues;
+  std::uint64_t localVars;
+  std::uint64_t lineInfos;
+  std::uint64_t defaultParams;
+  std::uint64_t instructions;
+  std::uint64_t functions;
+};
 
-// Fills `p` in place.
-bool readPrototypeInto(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
-  if (depth > kMaxNestingDepth || !expectTag(in, kPartTag)) return false;
-  auto sourceName = readStringOrNullObject(in);
-  if (!sourceName) return false;
-  auto name = readStringOrNullObject(in);
-  if (!name || !expectTag(in, kPartTag)) return false;
-  p.sourceName = *sourceName;
-  p.name = *name;
-
-  std::uint32_t counts[8];
-  for (std::uint32_t& count : counts) {
-    auto value = readInt32(in);
-    if (!value) return false;
-    count = *value;
-  }
-  const auto [literalCount, parameterCount, outerCount, localCount, lineCount, defaultCount,
-              instructionCount, functionCount] = counts;
-
-  if (!expectTag(in, kPartTag) ||
-      !readTable(in, literalCount, kMinStringObjectSize, p.literals, readLiteralObject) ||
-      !expectTag(in, kPartTag) ||
-      !readTable(in, parameterCount, kMinStringObjectSize, p.parameterList, readStringObject) ||
-      !expectTag(in, kPartTag) ||
-      !readTable(in, outerCount, kMinOuterValueSize, p.outerValues, readOuterValueInfo) ||
-      !expectTag(in, kPartTag) ||
-      !readTable(in, localCount, kMinLocalVarSize, p.localVarInfoList, readLocalVarInfo) ||
-      !expectTag(in, kPartTag) || !readPackedTable(in, lineCount, p.lineInfos) ||
-      !expectTag(in, kPartTag) || !readPackedTable(in, defaultCount, p.defaultParams) ||
-      !expectTag(in, kPartTag) || !readPackedTable(in, instructionCount, p.instructions) ||
-      !expectTag(in, kPartTag) || !countFits(in, functionCount, kMinPrototypeSize)) {
+bool loadHeader(ByteStream& in) {
+  const std::string_view h = in.take(kHeaderSize);
+  if (in.failed()) return false;
+  const std::uint32_t charSize = decodeLittleEndian32(h.data() + 6);
+  const std::uint32_t intSize = decodeLittleEndian32(h.data() + 10);
+  const std::uint32_t floatSize = decodeLittleEndian32(h.data() + 14);
+  if (static_cast<unsigned char>(h[0]) != 0xFA || static_cast<unsigned char>(h[1]) != 0xFA ||
+      h.substr(2, 4) != kStreamTag || charSize != 1 || (intSize != 4 && intSize != 8) ||
+      (floatSize != 4 && floatSize != 8)) {
+    in.fail();
     return false;
   }
-
-  // Nested prototypes are read straight into their places.
-  std::vector<FunctionPrototype> own;
-  FunctionPrototype* const nested = roomFor(in, functionCount, own);
-  for (std::uint32_t k = 0; k < functionCount; ++k) {
-    if (!readPrototypeInto(in, nested[k], depth + 1)) return false;
-  }
-  p.functions = tableOf(in, nested, functionCount, own);
-
-  auto stackSize = readInt32(in);
-  auto generator = readBool(in);
-  auto varParamCount = readInt32(in);
-  if (!varParamCount) return false;  // the stream's failure is sticky: this covers all three
-  p.stackSize = *stackSize;
-  p.generator = *generator;
-  p.varParamCount = *varParamCount;
+  in.setWidths(intSize == 8, floatSize == 8);
   return true;
+}
+
+template <std::size_t W>
+bool loadNames(ByteStream& in, FunctionPrototype& p) {
+  in.tag(kPartTag);
+  p.sourceName = in.template stringOrNullOf<W>();
+  p.name = in.template stringOrNullOf<W>();
+  return !in.failed();
+}
+
+template <std::size_t W>
+bool loadCounts(ByteStream& in, Counts& counts) {
+  in.tag(kPartTag);
+  counts.literals = in.template integerOf<W>();
+  counts.parameters = in.template integerOf<W>();
+  counts.outerValues = in.template integerOf<W>();
+  counts.localVars = in.template integerOf<W>();
+  counts.lineInfos = in.template integerOf<W>();
+  counts.defaultParams = in.template integerOf<W>();
+  counts.instructions = in.template integerOf<W>();
+  counts.functions = in.template integerOf<W>();
+  return !in.failed();
+}
+
+// Opens a table section of `count` entries, the storage for them reserved.
+template <typename T>
+bool openTable(ByteStream& in, std::uint64_t count, std::size_t minEntrySize, Table<T>& table) {
+  in.tag(kPartTag);
+  if (!in.fits(count, minEntrySize)) return false;
+  table.reserve(static_cast<std::size_t>(count));
+  return !in.failed();
+}
+
+template <std::size_t W>
+bool loadLiterals(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+  if (!openTable(in, count, minStringObjectSize(W), p.literals)) return false;
+  for (std::uint64_t k = 0; k < count && !in.failed(); ++k)
+    p.literals.push_back(in.template literalOf<W>());
+  return !in.failed();
+}
+
+template <std::size_t W>
+bool loadParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+  if (!openTable(in, count, minStringObjectSize(W), p.parameterList)) return false;
+  for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
+    p.parameterList.push_back(in.template stringOf<W>());
+  }
+  return !in.failed();
+}
+
+template <std::size_t W>
+bool loadOuterValues(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+  if (!openTable(in, count, minOuterValueSize(W), p.outerValues)) return false;
+  for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
+    OuterValueInfo& outer = p.outerValues.emplace_back();
+    outer.type = in.template outerKindOf<W>();
+    outer.source = in.template integerObjectOf<W>();
+    outer.name = in.template stringOf<W>();
+    if ((outer.type != 0 && outer.type != 1) || outer.name.empty()) in.fail();
+  }
+  return !in.failed();
+}
+
+template <std::size_t W>
+bool loadLocalVariables(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+  if (!openTable(in, count, minLocalVarSize(W), p.localVarInfoList)) return false;
+  for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
+    LocalVarInfo& local = p.localVarInfoList.emplace_back();
+    local.name = in.template stringOf<W>();
+    local.stackPos = in.template integerOf<W>();
+    local.startOp = in.template integerOf<W>();
+    local.endOp = in.template integerOf<W>();
+  }
+  return !in.failed();
+}
+
+// The records of a fixed-size table, decoded one by one from their stream bytes: a table
+// assigned from these is filled in one pass, without clearing its room first.
+template <typename T, std::size_t Size, T (*Decode)(const char*)>
+class Decoded {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = T;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const T*;
+  using reference = T;
+
+  explicit Decoded(const char* at) : at_(at) {}
+  T operator*() const { return Decode(at_); }
+  Decoded& operator++() {
+    at_ += Size;
+    return *this;
+  }
+  Decoded operator++(int) {
+    Decoded before = *this;
+    at_ += Size;
+    return before;
+  }
+  Decoded& operator--() {
+    at_ -= Size;
+    return *this;
+  }
+  Decoded& operator+=(difference_type n) {
+    at_ += n * static_cast<difference_type>(Size);
+    return *this;
+  }
+  difference_type operator-(const Decoded& other) const {
+    return static_cast<difference_type>((at_ - other.at_) / static_cast<difference_type>(Size));
+  }
+  bool operator==(const Decoded& other) const { return at_ == other.at_; }
+  bool operator!=(const Decoded& other) const { return at_ != other.at_; }
+
+ private:
+  const char* at_;
+};
+
+template <typename T, std::size_t Size, T (*Decode)(const char*)>
+bool loadFixedRecords(ByteStream& in, std::uint64_t count, Table<T>& table) {
+  in.tag(kPartTag);
+  if (!in.fits(count, Size)) return false;
+  const std::string_view bytes = in.take(static_cast<std::size_t>(count) * Size);
+  if (in.failed()) return false;
+  using Records = Decoded<T, Size, Decode>;
+  table.assign(Records(bytes.data()), Records(bytes.data() + bytes.size()));
+  return true;
+}
+
+template <std::size_t Width>
+std::uint64_t decodeInteger(const char* at) {
+  if constexpr (Width == 8) {
+    return decodeLittleEndian64(at);
+  } else {
+    return decodeLittleEndian32(at);
+  }
+}
+
+template <std::size_t Width>
+LineInfo decodeLineInfo(const char* at) {
+  return LineInfo{decodeInteger<Width>(at), decodeInteger<Width>(at + Width)};
+}
+
+Instruction decodeInstruction(const char* at) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // The memory layout is the stream layout.
+  Instruction ins;
+  std::memcpy(&ins, at, sizeof ins);
+  return ins;
+#else
+  return Instruction{decodeLittleEndian32(at), static_cast<std::uint8_t>(at[4]),
+                     static_cast<std::uint8_t>(at[5]), static_cast<std::uint8_t>(at[6]),
+                     static_cast<std::uint8_t>(at[7])};
+#endif
+}
+
+template <std::size_t W>
+bool loadLineInfos(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+  return loadFixedRecords<LineInfo, 2 * W, decodeLineInfo<W>>(in, count, p.lineInfos);
+}
+
+template <std::size_t W>
+bool loadDefaultParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+  return loadFixedRecords<std::uint64_t, W, decodeInteger<W>>(in, count, p.defaultParams);
+}
+
+bool loadInstructions(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+  return loadFixedRecords<Instruction, kInstructionSize, decodeInstruction>(in, count,
+                                                                            p.instructions);
+}
+
+template <std::size_t W>
+bool readPrototypeOf(ByteStream& in, FunctionPrototype& p, std::size_t depth);
+
+template <std::size_t W>
+bool loadNestedFunctions(ByteStream& in, std::uint64_t count, FunctionPrototype& p,
+                         std::size_t depth) {
+  if (!openTable(in, count, minPrototypeSize(W), p.functions)) return false;
+  std::pmr::memory_resource* const tables = p.functions.get_allocator().resource();
+  for (std::uint64_t k = 0; k < count; ++k) {
+    if (!readPrototypeOf<W>(in, p.functions.emplace_back(tables), depth + 1)) return false;
+  }
+  return true;
+}
+
+template <std::size_t W>
+bool loadTrailingValues(ByteStream& in, FunctionPrototype& p) {
+  p.stackSize = in.template integerOf<W>();
+  p.generator = in.byte() != 0;
+  p.varParamCount = in.template integerOf<W>();
+  return !in.failed();
+}
+
+bool loadTail(ByteStream& in) {
+  in.tag(kTailTag);
+  return !in.failed();
+}
+
+template <std::size_t W>
+bool readPrototypeOf(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
+  if (depth > kMaxNestingDepth) {
+    in.fail();
+    return false;
+  }
+  Counts counts{};
+  return loadNames<W>(in, p) && loadCounts<W>(in, counts) &&
+         loadLiterals<W>(in, counts.literals, p) && loadParameters<W>(in, counts.parameters, p) &&
+         loadOuterValues<W>(in, counts.outerValues, p) &&
+         loadLocalVariables<W>(in, counts.localVars, p) &&
+         loadLineInfos<W>(in, counts.lineInfos, p) &&
+         loadDefaultParameters<W>(in, counts.defaultParams, p) &&
+         loadInstructions(in, counts.instructions, p) &&
+         loadNestedFunctions<W>(in, counts.functions, p, depth) && loadTrailingValues<W>(in, p);
 }
 
 }  // namespace
 
-std::optional<OuterValueInfo> readOuterValueInfo(ByteStream& in) {
-  auto type = readInt32(in);
-  if (!type) return std::nullopt;
-  auto source = readIntegerObject(in);
-  if (!source) return std::nullopt;
-  auto name = readStringObject(in);
-  if (!name || (*type != 0 && *type != 1) || name->empty()) return std::nullopt;
-  return OuterValueInfo{*type, *source, *name};
-}
-
-std::optional<LocalVarInfo> readLocalVarInfo(ByteStream& in) {
-  auto name = readStringObject(in);
-  if (!name) return std::nullopt;
-  auto stackPos = readInt32(in);
-  auto startOp = readInt32(in);
-  auto endOp = readInt32(in);
-  if (!endOp) return std::nullopt;  // the stream's failure is sticky: this covers all three
-  return LocalVarInfo{*name, *stackPos, *startOp, *endOp};
-}
-
-std::optional<LineInfo> readLineInfo(ByteStream& in) {
-  auto bytes = in.take(RecordLayout<LineInfo>::kSize);
-  if (!bytes) return std::nullopt;
-  return RecordLayout<LineInfo>::decode(bytes->data());
-}
-
-std::optional<Instruction> readInstruction(ByteStream& in) {
-  auto bytes = in.take(RecordLayout<Instruction>::kSize);
-  if (!bytes) return std::nullopt;
-  return RecordLayout<Instruction>::decode(bytes->data());
-}
-
-std::optional<FunctionPrototype> readFunctionPrototype(ByteStream& in, std::size_t depth) {
-  std::optional<FunctionPrototype> result(std::in_place);
-  if (!readPrototypeInto(in, *result, depth)) result.reset();
-  return result;
-}
-
-std::optional<FunctionPrototype> readClosureFile(ByteStream& in) {
-  if (in.failed()) return std::nullopt;
-  auto header = in.take(kHeaderSize);
-  if (!header) return std::nullopt;
-  const char* h = header->data();
-  if (static_cast<unsigned char>(h[0]) != 0xFA || static_cast<unsigned char>(h[1]) != 0xFA ||
-      header->substr(2, 4) != kStreamTag || decodeLittleEndian32(h + 6) != 1 ||
-      decodeLittleEndian32(h + 10) != 4 || decodeLittleEndian32(h + 14) != 4) {
-    return std::nullopt;
-  }
-  auto root = readFunctionPrototype(in);
-  if (!root || !expectTag(in, kTailTag)) return std::nullopt;
-  return root;
+bool readPrototype(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
+  return in.integerSize() == 8 ? readPrototypeOf<8>(in, p, depth)
+                               : readPrototypeOf<4>(in, p, depth);
 }
 
 std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeStorage* storage) {
-  ByteStream in(bytes, storage);
-  return readClosureFile(in);
+  ByteStream in(bytes);
+  std::optional<FunctionPrototype> root(
+      std::in_place, storage != nullptr ? storage : std::pmr::get_default_resource());
+  if (!loadHeader(in) || !readPrototype(in, *root) || !loadTail(in)) root.reset();
+  return root;
 }
 
 }  // namespace cnut

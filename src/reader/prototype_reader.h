@@ -6,6 +6,7 @@
 
 #include "reader/byte_stream.h"
 #include "reader/function_prototype.h"
+#include "reader/tree_storage.h"
 
 namespace cnut {
 
@@ -13,19 +14,13 @@ namespace cnut {
 // refusing it keeps both the reader and the generator far from the end of the call stack.
 inline constexpr std::size_t kMaxNestingDepth = 1000;
 
-std::optional<OuterValueInfo> readOuterValueInfo(ByteStream& in);
-std::optional<LocalVarInfo> readLocalVarInfo(ByteStream& in);
-std::optional<LineInfo> readLineInfo(ByteStream& in);
-std::optional<Instruction> readInstruction(ByteStream& in);
+// Reads one prototype, nested ones included, starting at its first part tag, into `p`,
+// whose tables' memory resource the nested prototypes share. `depth` is the nesting depth
+// of this prototype (0 for the root). False when the stream failed.
+bool readPrototype(ByteStream& in, FunctionPrototype& p, std::size_t depth = 0);
 
-// Reads one prototype, nested ones included, starting at its first part tag. `depth` is the
-// nesting depth of this prototype (0 for the root).
-std::optional<FunctionPrototype> readFunctionPrototype(ByteStream& in, std::size_t depth = 0);
-
-// Reads a whole compiled script: header, root prototype and tail.
-std::optional<FunctionPrototype> readClosureFile(ByteStream& in);
-// The same over the bytes of a whole file; the tree refers to `bytes`, and its tables to
-// `storage` when one is given.
+// Reads a whole compiled script: header, root prototype and tail. The tree refers to
+// `bytes`, and its tables to `storage` when one is given, else to the ordinary heap.
 std::optional<FunctionPrototype> readClosureFile(std::string_view bytes,
                                                  TreeStorage* storage = nullptr);
 

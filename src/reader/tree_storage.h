@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <memory>
-#include <new>
+#include <memory_resource>
 #include <vector>
 
 namespace cnut {
@@ -10,21 +10,12 @@ namespace cnut {
 // Room for the tables of the prototype trees read one after another: handed out by bumping
 // a pointer through large chunks and taken back all at once by `clear`, which keeps the
 // chunks for the next tree. A large script has hundreds of thousands of small tables.
-class TreeStorage {
+// Giving room back is a no-op, so tables may be destroyed as usual.
+class TreeStorage : public std::pmr::memory_resource {
  public:
   TreeStorage() = default;
-  virtual ~TreeStorage() = default;
   TreeStorage(const TreeStorage&) = delete;
   TreeStorage& operator=(const TreeStorage&) = delete;
-
-  // `count` default-constructed records, never destroyed: only for records that own nothing
-  // once their tables are in this storage.
-  template <typename T>
-  T* construct(std::size_t count) {
-    T* records = static_cast<T*>(allocateBytes(count * sizeof(T), alignof(T)));
-    for (std::size_t k = 0; k < count; ++k) new (records + k) T();
-    return records;
-  }
 
   // Forgets every table handed out; what refers to them must be gone.
   void clear();
@@ -38,7 +29,11 @@ class TreeStorage {
   virtual Chunk newChunk(std::size_t size);
 
  private:
-  void* allocateBytes(std::size_t bytes, std::size_t alignment);
+  void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+  void do_deallocate(void*, std::size_t, std::size_t) override {}
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+    return this == &other;
+  }
 
   std::vector<Chunk> chunks_;
   std::size_t current_ = 0;  // index of the chunk being filled
