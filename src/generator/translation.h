@@ -11,8 +11,8 @@
 
 namespace cnut {
 
-// What one opcode translation sees, and how it writes the lines of its entry: each line
-// whole, indented to the function's level, so that its room is checked once.
+// What one opcode translation sees, and how it writes the lines of its entry, each indented
+// to the function's level.
 struct Translation {
   const FunctionPrototype& function;
   std::uint32_t level;  // nesting level of the function
@@ -31,15 +31,16 @@ struct Translation {
   void innerLine(const Format& format, const Args&... args) const {
     out.lineAt(level + 1, format, args...);
   }
-  void textLine(std::string_view text) const { line(FMT_COMPILE("{}"), text); }
+  void textLine(std::string_view text) const {
+    out.indent(level);
+    out.textLine(text);
+  }
   // An entry without lines still holds the indentation it would have started with.
   void emptyEntry() const { out.indent(level); }
 
-  LiteralField literal(std::uint32_t literalIndex) const {
-    return LiteralField(function, literalIndex);
-  }
-  OuterNameField outerName(std::uint32_t outerIndex) const {
-    return OuterNameField(out, function, outerIndex);
+  LiteralRef literal(std::uint32_t literalIndex) const { return {function, literalIndex}; }
+  OuterNameRef outerName(std::uint32_t outerIndex) const {
+    return {function, outerIndex, out.lineEnd() == LineEnd::CrLf};
   }
 };
 
@@ -47,26 +48,11 @@ struct Translation {
 void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t level,
                LabelMarks& labelMarks);
 
-// A translation that cannot render its instruction (an operator code outside its table, say)
-// gives up before it writes anything: the instruction's entry stays empty.
-using Translator = void (*)(const Translation&);
+// Writes the entry of `t.instruction`. One that cannot render its instruction (an operator
+// code outside its table, say) gives up before it writes anything: the entry stays empty.
+void translate(const Translation& t);
 
-// The translations of each group of opcodes, one per opcode of the group: each ops_*.cpp
-// file defines its group's and makes one for each of its opcodes.
-template <Opcode Op>
-void translateLoadsAndOuters(const Translation& t);
-template <Opcode Op>
-void translateSlotsAndOperators(const Translation& t);
-template <Opcode Op>
-void translateIncrements(const Translation& t);
-template <Opcode Op>
-void translateJumps(const Translation& t);
-template <Opcode Op>
-void translateCalls(const Translation& t);
+// The closure opcode's entry: the nested function in full.
 void translateClosure(const Translation& t);
-template <Opcode Op>
-void translateObjects(const Translation& t);
-template <Opcode Op>
-void translateIterationAndExceptions(const Translation& t);
 
 }  // namespace cnut
