@@ -341,3 +341,45 @@ TEST(LongTexts, ArriveWholeAtEitherLineEnd) {
 
 }  // namespace
 }  // namespace cnut
+
+namespace cnut {
+namespace {
+
+// A piece writes straight into room of its bound: written into exactly that much room and
+// guard bytes behind it, it must give `expected` and leave the guard alone.
+template <typename Piece>
+void expectPieceFits(const Piece& piece, const std::string& expected) {
+  constexpr char kGuard = '\x7F';
+  const std::size_t bound = piece.bound();
+  std::vector<char> room(bound + 64, kGuard);
+  char* const end = piece.write(room.data());
+  EXPECT_EQ(std::string(room.data(), end), expected);
+  ASSERT_LE(static_cast<std::size_t>(end - room.data()), bound) << expected;
+  for (std::size_t k = bound; k < room.size(); ++k) ASSERT_EQ(room[k], kGuard) << expected;
+}
+
+TEST(TextPieces, WidestTextsStayWithinTheirBound) {
+  const std::string escapes(40, '\n');
+  const std::string lineFeeds(37, '\n');
+  FunctionPrototype function;
+  function.literals = {std::string_view(escapes), std::uint32_t{4294967295u}, std::string_view()};
+  function.outerValues = {{0, 0, lineFeeds}};
+  const std::string escaped = "\"" + escapeStringLiteral(escapes) + "\"";
+
+  expectPieceFits(LiteralField(function, 0), escaped);
+  expectPieceFits(LiteralField(function, 1), "4294967295");
+  expectPieceFits(LiteralField(function, 2), "\"\"");
+  expectPieceFits(LiteralField(function, 4294967295u), "<literal 4294967295 out of range>");
+  expectPieceFits(BadIndex{"function", 4294967295u}, "<function 4294967295 out of range>");
+
+  TextOutput lf(std::numeric_limits<std::size_t>::max(), nullptr, nullptr, LineEnd::Lf);
+  TextOutput crlf(std::numeric_limits<std::size_t>::max(), nullptr, nullptr, LineEnd::CrLf);
+  expectPieceFits(OuterNameField(lf, function, 0), "\"" + lineFeeds + "\"");
+  expectPieceFits(OuterNameField(crlf, function, 0), "\"" + testing::withCrLf(lineFeeds) + "\"");
+  expectPieceFits(OuterNameField(crlf, function, 1), "<outer 1 out of range>");
+  expectPieceFits(crlf.inputText(lineFeeds), testing::withCrLf(lineFeeds));
+  expectPieceFits(lf.inputText(lineFeeds), lineFeeds);
+}
+
+}  // namespace
+}  // namespace cnut

@@ -12,11 +12,6 @@ namespace {
 constexpr std::uint8_t kNoValue = 255;  // in arg0: no result, or no value
 constexpr std::uint32_t kNoBase = 0xFFFFFFFF;
 
-// Floats print as printf's "%f" prints them, widened to double.
-double floatArgument(std::uint32_t bits) {
-  return static_cast<double>(floatFromBits(bits));
-}
-
 std::optional<std::string_view> bitwiseOperator(std::uint8_t code) {
   switch (code) {
     case 0: return "&";
@@ -53,26 +48,18 @@ std::optional<std::string_view> stepOperator(std::uint8_t step) {
 struct ArgumentSlots {
   std::uint32_t first;
   std::uint32_t count;
-};
 
-}  // namespace
-}  // namespace cnut
-
-template <>
-struct fmt::formatter<cnut::ArgumentSlots> {
-  constexpr auto parse(fmt::format_parse_context& ctx) { return ctx.begin(); }
-  auto format(const cnut::ArgumentSlots& slots, fmt::format_context& ctx) const {
-    auto out = ctx.out();
-    for (std::uint32_t k = 0; k < slots.count; ++k) {
-      out = k == 0 ? fmt::format_to(out, FMT_COMPILE("stack[{}]"), slots.first)
-                   : fmt::format_to(out, FMT_COMPILE(", stack[{}]"), slots.first + k);
-    }
+  std::size_t bound() const { return count * pattern::bound(kNext, first); }
+  char* write(char* out) const {
+    if (count == 0) return out;
+    out = pattern::write(out, FMT_COMPILE("stack[{}]"), first);
+    for (std::uint32_t k = 1; k < count; ++k) out = pattern::write(out, kNext, first + k);
     return out;
   }
-};
 
-namespace cnut {
-namespace {
+ private:
+  static constexpr auto kNext = FMT_COMPILE(", stack[{}]");
+};
 
 void putBinary(const Translation& t, std::string_view op) {
   const Instruction& ins = t.instruction;
@@ -156,7 +143,7 @@ void putAppend(const Translation& t) {
     case 1: t.line(kAppend, ins.arg0, t.literal(ins.arg1)); break;
     case 2: t.line(kAppend, ins.arg0, ins.arg1); break;
     case 3:
-      t.line(FMT_COMPILE("stack[{}].append({:.6f});"), ins.arg0, floatArgument(ins.arg1));
+      t.line(FMT_COMPILE("stack[{}].append({:.6f});"), ins.arg0, floatFromBits(ins.arg1));
       break;
     case 4: t.line(kAppend, ins.arg0, truthText(ins.arg1 != 0)); break;
     default: break;  // an unknown kind abandons the instruction
@@ -207,7 +194,7 @@ void translate(const Translation& t) {
     case OP_LOAD: t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, t.literal(ins.arg1)); break;
     case OP_LOADINT: t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, ins.arg1); break;
     case OP_LOADFLOAT:
-      t.line(FMT_COMPILE("stack[{}] = {:.6f};"), ins.arg0, floatArgument(ins.arg1));
+      t.line(FMT_COMPILE("stack[{}] = {:.6f};"), ins.arg0, floatFromBits(ins.arg1));
       break;
     case OP_DLOAD:
       t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, t.literal(ins.arg1));

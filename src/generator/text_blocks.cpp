@@ -3,10 +3,15 @@
 #include <array>
 #include <cstring>
 
-#include <fmt/compile.h>
+#include "generator/byte_words.h"
 
 namespace cnut {
 namespace {
+
+// Text functions build through a quiet output so they share the document's code.
+TextOutput stringOutput() {
+  return TextOutput(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
+}
 
 // The letter after the backslash that stands for a byte, or 0 when the byte stands for
 // itself.
@@ -22,75 +27,83 @@ constexpr std::array<char, 256> kEscapeLetters = [] {
   return letters;
 }();
 
-fmt::appender writeEscaped(fmt::appender out, std::string_view text) {
-  for (const char c : text) {
-    const char letter = kEscapeLetters[static_cast<unsigned char>(c)];
-    if (letter != 0) {
-      *out++ = '\\';
-      *out++ = letter;
-    } else {
-      *out++ = c;
-    }
+char* writeEscapedByte(char* out, char c) {
+  const char letter = kEscapeLetters[static_cast<unsigned char>(c)];
+  if (letter == 0) {
+    *out = c;
+    return out + 1;
   }
-  return out;
+  out[0] = '\\';
+  out[1] = letter;
+  return out + 2;
 }
 
-template <typename Piece>
-std::string textOf(const Piece& piece) {
-  fmt::memory_buffer text;
-  fmt::format_to(fmt::appender(text), FMT_COMPILE("{}"), piece);
-  return fmt::to_string(text);
+// Writes the escaped text at `out`, which has room for twice its length, and returns the end.
+char* writeEscaped(char* out, std::string_view text) {
+  // Every byte with an escape is one of these, or below a carriage return.
+  auto clean = [](auto word) {
+    return !hasByteBelow(word, '\r' + 1) && !hasByte(word, '"') && !hasByte(word, '\\');
+  };
+  return copyWords(out, text, clean, writeEscapedByte);
 }
 
 }  // namespace
 
 std::string indentText(std::uint32_t level) {
-  return std::string(std::size_t{level} * 2, ' ');
+  TextOutput out = stringOutput();
+  out.indent(level);
+  return out.take();
+}
+
+void appendEscaped(TextOutput& out, std::string_view text) {
+  char* const start = out.room(2 * text.size());
+  char* const end = writeEscaped(start, text);
+  pattern::checkWritten(start, end, 2 * text.size());
+  out.grow(static_cast<std::size_t>(end - start));
 }
 
 std::string escapeStringLiteral(std::string_view text) {
-  fmt::memory_buffer escaped;
-  writeEscaped(fmt::appender(escaped), text);
-  return fmt::to_string(escaped);
-}
-
-fmt::appender writeBadIndex(fmt::appender out, const BadIndex& bad) {
-  return fmt::format_to(out, FMT_COMPILE("<{} {} out of range>"), bad.table, bad.index);
-}
-
-fmt::appender writeLiteral(fmt::appender out, const LiteralRef& ref) {
-  if (ref.index >= ref.function.literals.size()) {
-    return writeBadIndex(out, BadIndex{"literal", ref.index});
-  }
-  const Literal& literal = ref.function.literals[ref.index];
-  if (literal.isText()) {
-    *out++ = '"';
-    out = writeEscaped(out, literal.text());
-    *out++ = '"';
-    return out;
-  }
-  // A number prints like every other number of the text: no quotes.
-  return fmt::format_to(out, FMT_COMPILE("{}"), literal.integer());
-}
-
-fmt::appender writeOuterName(fmt::appender out, const OuterNameRef& ref) {
-  if (ref.index >= ref.function.outerValues.size()) {
-    return writeBadIndex(out, BadIndex{"outer", ref.index});
-  }
-  const InputText name{ref.function.outerValues[ref.index].name, ref.widenLineFeeds};
-  return fmt::format_to(out, FMT_COMPILE("\"{}\""), name);
-}
-
-std::string literalText(const FunctionPrototype& function, std::uint32_t index) {
-  return textOf(LiteralRef{function, index});
-}
-
-std::string outerNameText(const FunctionPrototype& function, std::uint32_t index) {
-  return textOf(OuterNameRef{function, index, false});
+  TextOutput out = stringOutput();
+  appendEscaped(out, text);
+  return out.take();
 }
 
 std::string badIndexText(std::string_view table, std::uint32_t index) {
-  return textOf(BadIndex{table, index});
+  TextOutput out = stringOutput();
+  out.put(FMT_COMPILE("{}"), BadIndex{table, index});
+  return out.take();
+}
+
+char* LiteralField::write(char* out) const {
+  if (literal_ == nullptr) return BadIndex{kTable, index_}.write(out);
+  if (literal_->isText()) {
+    *out++ = '"';
+    out = writeEscaped(out, literal_->text());
+    *out++ = '"';
+    return out;
+  }
+  // An integer prints like every other integer of the text: unsigned, without quotes.
+  return pattern::write(out, FMT_COMPILE("{}"), literal_->integer());
+}
+
+std::string literalText(const FunctionPrototype& function, std::uint32_t index) {
+  TextOutput out = stringOutput();
+  out.put(FMT_COMPILE("{}"), LiteralField(function, index));
+  return out.take();
+}
+
+char* OuterNameField::write(char* out) const {
+  if (!valid_) return BadIndex{kTable, index_}.write(out);
+  *out++ = '"';
+  out = name_.write(out);
+  *out++ = '"';
+  return out;
+}
+
+std::string outerNameText(const FunctionPrototype& function, std::uint32_t index) {
+  TextOutput out = stringOutput();
+  out.put(FMT_COMPILE("{}"), OuterNameField(out, function, index));
+  return out.take();
 }
 
 float floatFromBits(std::uint32_t bits) {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
-#include <fmt/format.h>
-
+#include "generator/compiled_pattern.h"
 #include "generator/text_output.h"
 #include "reader/function_prototype.h"
 
@@ -15,42 +15,70 @@ namespace cnut {
 // Two spaces per nesting level.
 std::string indentText(std::uint32_t level);
 
-// Backslash, double quote, backspace, form feed, line feed, carriage return and tab become
-// their backslash escapes; every other byte stays as it is.
-std::string escapeStringLiteral(std::string_view text);
-
-// Arguments of a format that render a piece of the prototype. Each stays valid as long as
-// the prototype it names.
-
-// Text standing in for a table entry that does not exist.
+// Text standing in for a table entry that does not exist, as a piece of a formatted line.
 struct BadIndex {
   std::string_view table;
   std::uint32_t index;
+
+  std::size_t bound() const { return pattern::bound(kFormat, table, index); }
+  char* write(char* out) const { return pattern::write(out, kFormat, table, index); }
+
+ private:
+  static constexpr auto kFormat = FMT_COMPILE("<{} {} out of range>");
 };
 
-// The quoted, escaped form of string literal `index`, the decimal of a number, or a
+// Backslash, double quote, backspace, form feed, line feed, carriage return and tab become
+// their backslash escapes; every other byte stays as it is.
+std::string escapeStringLiteral(std::string_view text);
+void appendEscaped(TextOutput& out, std::string_view text);
+
+// The quoted, escaped form of string literal `index`, the decimal of an integer one, or a
 // marker naming the bad index.
-struct LiteralRef {
-  const FunctionPrototype& function;
-  std::uint32_t index;
-};
-
-// The name of outer value `index` in double quotes, exactly as stored (raw line feeds get
-// the document's line end), or a marker naming the bad index, unquoted, so that it cannot
-// pass for a variable of that name.
-struct OuterNameRef {
-  const FunctionPrototype& function;
-  std::uint32_t index;
-  bool widenLineFeeds;
-};
-
-// The renderings, for the formatters below.
-fmt::appender writeBadIndex(fmt::appender out, const BadIndex& bad);
-fmt::appender writeLiteral(fmt::appender out, const LiteralRef& literal);
-fmt::appender writeOuterName(fmt::appender out, const OuterNameRef& outer);
-
 std::string literalText(const FunctionPrototype& function, std::uint32_t index);
+// The same as a piece of a formatted line.
+class LiteralField {
+ public:
+  LiteralField(const FunctionPrototype& function, std::uint32_t index)
+      : literal_(index < function.literals.size() ? &function.literals[index] : nullptr),
+        index_(index) {}
+
+  std::size_t bound() const {
+    if (literal_ == nullptr) return BadIndex{kTable, index_}.bound();
+    if (literal_->isText()) return 2 * literal_->text().size() + 2;
+    return pattern::bound(FMT_COMPILE("{}"), std::uint32_t{0});
+  }
+  char* write(char* out) const;
+
+ private:
+  static constexpr std::string_view kTable = "literal";
+  const Literal* literal_;
+  std::uint32_t index_;
+};
+
+// The name of outer value `index` in double quotes, exactly as stored, or a marker naming
+// the bad index (unquoted, so it cannot pass for a variable of that name).
 std::string outerNameText(const FunctionPrototype& function, std::uint32_t index);
+// The same as a piece of a formatted line in `out`, whose line end raw line feeds get.
+class OuterNameField {
+ public:
+  OuterNameField(const TextOutput& out, const FunctionPrototype& function, std::uint32_t index)
+      : valid_(index < function.outerValues.size()), name_(out.inputText({})), index_(index) {
+    if (valid_) name_ = out.inputText(function.outerValues[index].name);
+  }
+
+  std::size_t bound() const {
+    return valid_ ? name_.bound() + 2 : BadIndex{kTable, index_}.bound();
+  }
+  char* write(char* out) const;
+
+ private:
+  static constexpr std::string_view kTable = "outer";
+  bool valid_;
+  InputText name_;
+  std::uint32_t index_;
+};
+
+// Text standing in for a table entry that does not exist.
 std::string badIndexText(std::string_view table, std::uint32_t index);
 
 // The float whose IEEE-754 single-precision bits are `bits`.
@@ -64,20 +92,3 @@ inline std::string_view truthText(bool value) {
 std::optional<std::string_view> comparisonOperator(std::uint8_t code);
 
 }  // namespace cnut
-
-// Each takes a plain "{}" field.
-template <typename Piece, fmt::appender (*Write)(fmt::appender, const Piece&)>
-struct CnutPieceFormatter {
-  constexpr auto parse(fmt::format_parse_context& ctx) { return ctx.begin(); }
-  auto format(const Piece& piece, fmt::format_context& ctx) const {
-    return Write(ctx.out(), piece);
-  }
-};
-template <>
-struct fmt::formatter<cnut::BadIndex> : CnutPieceFormatter<cnut::BadIndex, cnut::writeBadIndex> {};
-template <>
-struct fmt::formatter<cnut::LiteralRef> : CnutPieceFormatter<cnut::LiteralRef, cnut::writeLiteral> {
-};
-template <>
-struct fmt::formatter<cnut::OuterNameRef>
-    : CnutPieceFormatter<cnut::OuterNameRef, cnut::writeOuterName> {};

@@ -4,7 +4,19 @@
 #include <cstring>
 #include <new>
 
+#include "generator/byte_words.h"
+
 namespace cnut {
+namespace {
+
+char* widenLineFeed(char* out, char c) {
+  if (c == '\n') *out++ = '\r';
+  *out++ = c;
+  return out;
+}
+
+}  // namespace
+
 std::shared_ptr<char> TextBuffer::newRoom(std::size_t size) {
   return std::shared_ptr<char>(new char[size], std::default_delete<char[]>());
 }
@@ -55,6 +67,16 @@ void TextOutput::updateDueAt() {
   // Beyond its room the text gets only through `reserve`, which comes here again; a full
   // room asks for a checkpoint that finds nothing due.
   due_ = begin_ + std::min(dueAt, storage_.capacity());
+}
+
+char* TextOutput::indentWide(char* out, std::size_t width) {
+  std::memset(out, ' ', width);
+  return out + width;
+}
+
+char* InputText::writeWidened(char* out, std::string_view text) {
+  auto clean = [](auto word) { return !hasByte(word, '\n'); };
+  return copyWords(out, text, clean, widenLineFeed);
 }
 
 void TextOutput::reserve(std::size_t size) {

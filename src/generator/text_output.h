@@ -17,6 +17,8 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include "generator/compiled_pattern.h"
+
 namespace cnut {
 
 // Thrown when a document grows past the limit its output was given.
@@ -50,30 +52,22 @@ class Console {
 // How lines end in the produced text. Files store CR LF; the text functions use LF.
 enum class LineEnd { Lf, CrLf };
 
-// Text taken from the input, as an argument of a format: its raw line feeds get the
+// Text taken from the input as a piece of a formatted line: its raw line feeds get the
 // document's line end.
 struct InputText {
   std::string_view text;
   bool widenLineFeeds = false;
-};
 
-}  // namespace cnut
-
-template <>
-struct fmt::formatter<cnut::InputText> : fmt::formatter<fmt::string_view> {
-  template <typename Context>
-  auto format(const cnut::InputText& input, Context& ctx) const {
-    if (!input.widenLineFeeds) return formatter<fmt::string_view>::format(input.text, ctx);
-    auto out = ctx.out();
-    for (const char c : input.text) {
-      if (c == '\n') *out++ = '\r';
-      *out++ = c;
-    }
-    return out;
+  std::size_t bound() const { return widenLineFeeds ? 2 * text.size() : text.size(); }
+  char* write(char* out) const {
+    if (widenLineFeeds) return writeWidened(out, text);
+    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    return out + text.size();
   }
-};
 
-namespace cnut {
+ private:
+  static char* writeWidened(char* out, std::string_view text);
+};
 
 // Room for generated text that can outlive the output writing into it, so that a run over
 // many files allocates it once. One output at a time may write into it; each starts afresh.
@@ -135,7 +129,7 @@ class TextOutput {
   void append(std::string_view piece) {
     char* const start = room(piece.size());
     if (!piece.empty()) std::memcpy(start, piece.data(), piece.size());
-    cursor_ = start + piece.size();
+    grow(piece.size());
   }
 
   // Text taken from the input, whose raw line feeds must get the document's line end too.
@@ -144,41 +138,56 @@ class TextOutput {
     return InputText{text, lineEnd_ == LineEnd::CrLf};
   }
 
-  void endLine() { append(std::string_view(lineEndBytes_, lineEndSize_)); }
+  void endLine() {
+    char* const start = room(2);
+    cursor_ = writeLineEnd(start);
+  }
 
   // Two spaces per nesting level.
   void indent(std::uint32_t level) {
-    const std::size_t width = std::size_t{level} * 2;
-    char* const start = room(width);
-    std::memset(start, ' ', width);
-    cursor_ = start + width;
+    char* const start = room(indentRoom(level));
+    cursor_ = writeIndent(start, level);
   }
 
-  // Formats with {fmt} into a line buffer of its own, which grows as it must, and appends
-  // the result: no text is written past room that was checked for it.
+  // Formats with a compiled format string (FMT_COMPILE) in the shapes compiled_pattern.h
+  // knows; the room is made for the widest text the arguments can give.
   template <typename Format, typename... Args>
   void put(const Format& format, const Args&... args) {
-    line_.clear();
-    fmt::format_to(fmt::appender(line_), format, args...);
-    append(std::string_view(line_.data(), line_.size()));
+    const std::size_t bound = pattern::bound(format, args...);
+    char* const start = room(bound);
+    cursor_ = pattern::write(start, format, args...);
+    pattern::checkWritten(start, cursor_, bound);
   }
 
   // A formatted piece followed by the line end.
   template <typename Format, typename... Args>
   void line(const Format& format, const Args&... args) {
-    put(format, args...);
-    endLine();
+    const std::size_t bound = pattern::bound(format, args...) + 2;
+    char* const start = room(bound);
+    cursor_ = writeLineEnd(pattern::write(start, format, args...));
+    pattern::checkWritten(start, cursor_, bound);
   }
-  // A whole line at nesting level `level`.
+  // A whole line at nesting level `level`, made in room that is checked once.
   template <typename Format, typename... Args>
   void lineAt(std::uint32_t level, const Format& format, const Args&... args) {
-    indent(level);
-    line(format, args...);
+    const std::size_t bound = indentRoom(level) + pattern::bound(format, args...) + 2;
+    char* const start = room(bound);
+    cursor_ = writeLineEnd(pattern::write(writeIndent(start, level), format, args...));
+    pattern::checkWritten(start, cursor_, bound);
   }
   void textLine(std::string_view piece) {
-    append(piece);
-    endLine();
+    char* const start = room(piece.size() + 2);
+    if (!piece.empty()) std::memcpy(start, piece.data(), piece.size());
+    cursor_ = writeLineEnd(start + piece.size());
   }
+
+  // For text written a character at a time: room for `size` more characters, written
+  // straight into the buffer; `grow` then takes in what was written.
+  char* room(std::size_t size) {
+    if (static_cast<std::size_t>(end_ - cursor_) < size) reserve(size);
+    return cursor_;
+  }
+  void grow(std::size_t size) { cursor_ += size; }
 
   // Called where the text may be cut: enforces the size limit and hands a full buffer on.
   void checkpoint() {
@@ -204,11 +213,25 @@ class TextOutput {
   static constexpr std::size_t kChunkSize = std::size_t{1} << 20;
   static constexpr std::size_t kInitialSize = 256;
 
-  // Room for `size` more characters at the cursor, which the caller then moves past
-  // exactly what it wrote.
-  char* room(std::size_t size) {
-    if (static_cast<std::size_t>(end_ - cursor_) < size) reserve(size);
-    return cursor_;
+  // Indentation up to eight levels, as deep as nearly all code goes, is one 16-byte copy.
+  static constexpr std::size_t kBlankSize = 16;
+  static constexpr char kBlanks[kBlankSize + 1] = "                ";
+
+  // Room for the widest way an indentation is written.
+  static std::size_t indentRoom(std::uint32_t level) { return std::size_t{level} * 2 + kBlankSize; }
+  static char* writeIndent(char* out, std::uint32_t level) {
+    const std::size_t width = std::size_t{level} * 2;
+    if (width > kBlankSize) return indentWide(out, width);
+    // Copying all the blanks costs less than a copy of a size known only now.
+    std::memcpy(out, kBlanks, kBlankSize);
+    return out + width;
+  }
+  static char* indentWide(char* out, std::size_t width);
+
+  // Both bytes are always copied, so a line end costs no branch; room is made for two.
+  char* writeLineEnd(char* out) const {
+    std::memcpy(out, lineEndBytes_, 2);
+    return out + lineEndSize_;
   }
 
   void flush();
@@ -235,7 +258,6 @@ class TextOutput {
   LineEnd lineEnd_;
   char lineEndBytes_[2];
   std::size_t lineEndSize_;
-  fmt::memory_buffer line_;
 };
 
 }  // namespace cnut

@@ -11,8 +11,8 @@
 
 namespace cnut {
 
-// What one opcode translation sees, and how it writes the lines of its entry, each indented
-// to the function's level.
+// What one opcode translation sees, and how it writes the lines of its entry: each line
+// whole, indented to the function's level, so that its room is checked once.
 struct Translation {
   const FunctionPrototype& function;
   std::uint32_t level;  // nesting level of the function
@@ -31,16 +31,15 @@ struct Translation {
   void innerLine(const Format& format, const Args&... args) const {
     out.lineAt(level + 1, format, args...);
   }
-  void textLine(std::string_view text) const {
-    out.indent(level);
-    out.textLine(text);
-  }
+  void textLine(std::string_view text) const { line(FMT_COMPILE("{}"), text); }
   // An entry without lines still holds the indentation it would have started with.
   void emptyEntry() const { out.indent(level); }
 
-  LiteralRef literal(std::uint32_t literalIndex) const { return {function, literalIndex}; }
-  OuterNameRef outerName(std::uint32_t outerIndex) const {
-    return {function, outerIndex, out.lineEnd() == LineEnd::CrLf};
+  LiteralField literal(std::uint32_t literalIndex) const {
+    return LiteralField(function, literalIndex);
+  }
+  OuterNameField outerName(std::uint32_t outerIndex) const {
+    return OuterNameField(out, function, outerIndex);
   }
 };
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace cnut {
+
+// Input strings are scanned several bytes at a time: most hold nothing that needs a change,
+// so whole words can be copied as they are.
+
+template <typename Word>
+Word loadWord(const char* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+template <typename Word>
+inline constexpr Word kByteOnes = static_cast<Word>(~Word{0}) / 255;
+
+// Whether some byte of the word is below `limit` (at most 128).
+template <typename Word>
+constexpr bool hasByteBelow(Word word, unsigned char limit) {
+  return static_cast<Word>((word - kByteOnes<Word> * limit) & ~word & (kByteOnes<Word> * 128)) != 0;
+}
+
+template <typename Word>
+constexpr bool hasByte(Word word, unsigned char byte) {
+  return hasByteBelow<Word>(static_cast<Word>(word ^ (kByteOnes<Word> * byte)), 1);
+}
+
+// Copies [in, end) byte by byte through `writeByte`. Out of line, so that the word loop
+// that hands over to it keeps few registers.
+template <typename WriteByte>
+[[gnu::noinline]] char* copyBytes(char* out, const char* in, const char* end, WriteByte writeByte) {
+  for (; in != end; ++in) out = writeByte(out, *in);
+  return out;
+}
+
+// Copies `text` to `out` and returns the end. Words that `clean` accepts (it is called for
+// 8- and 4-byte words) are copied as they are; from the first word it does not accept on,
+// each byte goes through `writeByte`, which writes one byte's text and returns the end.
+// `out` needs room for the longest text `writeByte` can make of every byte.
+template <typename Clean, typename WriteByte>
+char* copyWords(char* out, std::string_view text, Clean&& clean, WriteByte&& writeByte) {
+  const char* in = text.data();
+  const char* const end = in + text.size();
+  if (text.size() >= 8) {
+    for (; end - in > 8; in += 8, out += 8) {
+      const auto word = loadWord<std::uint64_t>(in);
+      if (!clean(word)) return copyBytes(out, in, end, writeByte);
+      std::memcpy(out, &word, 8);
+    }
+    // The last word ends with the text and may overlap the one before.
+    const auto rest = static_cast<std::size_t>(end - in);
+    const auto last = loadWord<std::uint64_t>(end - 8);
+    if (clean(last)) {
+      std::memcpy(out + rest - 8, &last, 8);
+      return out + rest;
+    }
+  } else if (text.size() >= 4) {
+    // Two words that overlap cover it.
+    const auto head = loadWord<std::uint32_t>(in);
+    const auto tail = loadWord<std::uint32_t>(end - 4);
+    if (clean(head) && clean(tail)) {
+      std::memcpy(out, &head, 4);
+      std::memcpy(out + text.size() - 4, &tail, 4);
+      return out + text.size();
+    }
+  }
+  return copyBytes(out, in, end, writeByte);
+}
+
+}  // namespace cnut

@@ -1,0 +1,313 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
+namespace cnut::pattern {
+
+// Compiled formats (FMT_COMPILE) are taken apart while compiling, so that the most a format
+// can write is known before it writes straight into room of that size. Fields, each with an
+// optional argument number: "{}" (an integer in decimal, a text as it is, or a piece),
+// "{:W}" (an integer in at least W columns) and "{:.Pf}" (a float with P decimals). Any
+// other field does not compile, nor does a format that leaves an argument out.
+//
+// A piece is text made while writing (an escaped literal, say). It tells the most it can
+// write, `bound()`, and writes itself: `write(out)` returns the end.
+
+inline constexpr std::size_t kNone = ~std::size_t{0};
+
+// Stops the program when a text came out longer than the room checked for it: better than
+// writing on past it, or printing text that nobody checked.
+[[noreturn]] inline void roomOverrun() {
+  std::fputs("cnut2nut: generated text outgrew the room made for it\n", stderr);
+  std::abort();
+}
+
+// Where a bound was computed first and the text written after, every write is checked
+// against it.
+inline void checkWritten(const char* start, const char* end, std::size_t bound) {
+  if (static_cast<std::size_t>(end - start) > bound) roomOverrun();
+}
+
+// Literal text, then a field unless `arg` is kNone.
+struct Segment {
+  std::size_t textBegin = 0;
+  std::size_t textEnd = 0;
+  std::size_t arg = kNone;
+  std::size_t width = 0;
+  std::size_t precision = kNone;
+};
+
+struct Layout {
+  std::array<Segment, 16> segments{};
+  std::size_t count = 0;
+  std::size_t args = 0;  // one more than the highest argument number
+  bool valid = false;
+};
+
+// Up to three digits, no leading zero (that would ask for zero padding).
+constexpr bool readNumber(std::string_view text, std::size_t& at, std::size_t& number) {
+  const std::size_t start = at;
+  for (number = 0; at < text.size() && at - start < 3 && text[at] >= '0' && text[at] <= '9'; ++at) {
+    number = number * 10 + static_cast<std::size_t>(text[at] - '0');
+  }
+  return at > start && (text[start] != '0' || at - start == 1);
+}
+
+// What follows the opening brace of a field, its closing brace included.
+constexpr bool readField(std::string_view text, std::size_t& at, Segment& field) {
+  if (at < text.size() && text[at] != ':' && text[at] != '}' && !readNumber(text, at, field.arg)) {
+    return false;
+  }
+  if (at < text.size() && text[at] == ':') {
+    if (++at < text.size() && text[at] == '.') {
+      if (!readNumber(text, ++at, field.precision) || at == text.size() || text[at++] != 'f') {
+        return false;
+      }
+    } else if (!readNumber(text, at, field.width) || field.width == 0) {
+      return false;
+    }
+  }
+  return at < text.size() && text[at++] == '}';
+}
+
+constexpr Layout layoutOf(std::string_view text) {
+  Layout layout;
+  std::size_t next = 0;  // argument of the next field without a number
+  std::uint32_t used = 0;
+  std::size_t begin = 0;
+  for (std::size_t at = 0; at <= text.size();) {
+    if (at < text.size() && text[at] != '{' && text[at] != '}') {
+      ++at;
+      continue;
+    }
+    if (layout.count == layout.segments.size()) return layout;
+    Segment& segment = layout.segments[layout.count++];
+    segment.textBegin = begin;
+    if (at == text.size()) {
+      segment.textEnd = at;
+      layout.valid = used == (std::uint64_t{1} << layout.args) - 1;  // no argument left out
+      break;
+    }
+    if (at + 1 < text.size() && text[at + 1] == text[at]) {
+      segment.textEnd = at + 1;  // an escaped brace: the text keeps one of the two
+      at += 2;
+    } else {
+      segment.textEnd = at++;
+      if (text[at - 1] == '}' || !readField(text, at, segment)) return layout;
+      if (segment.arg == kNone) segment.arg = next++;
+      if (segment.arg >= 32) return layout;
+      used |= std::uint32_t{1} << segment.arg;
+      layout.args = std::max(layout.args, segment.arg + 1);
+    }
+    begin = at;
+  }
+  return layout;
+}
+
+template <typename Format>
+constexpr Layout layoutFor() {
+  constexpr auto text = static_cast<fmt::string_view>(Format{});
+  return layoutOf(std::string_view(text.data(), text.size()));
+}
+
+// Integers print in decimal; a char would print as a character, a bool as a word.
+template <typename T>
+inline constexpr bool kIsInteger =
+    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
+
+template <typename T, typename = void>
+inline constexpr bool kIsPiece = false;
+template <typename T>
+inline constexpr bool
+    kIsPiece<T, std::void_t<decltype(std::size_t{std::declval<const T&>().bound()}),
+                            decltype(std::declval<const T&>().write(std::declval<char*>()))>> =
+        std::is_same_v<decltype(std::declval<const T&>().write(std::declval<char*>())), char*>;
+
+template <std::size_t Width, std::size_t Precision, typename T>
+std::size_t fieldBound(const T& value) {
+  if constexpr (kIsPiece<T>) {
+    static_assert(Width == 0 && Precision == kNone, "pieces are inserted without padding");
+    return value.bound();
+  } else if constexpr (Precision != kNone) {
+    static_assert(std::is_floating_point_v<T>, "fixed notation takes a float");
+    // Sign, the digits of the largest value, point and decimals; nan and inf are shorter.
+    return std::size_t{std::numeric_limits<T>::max_exponent10} + 3 + Precision;
+  } else if constexpr (kIsInteger<T>) {
+    constexpr std::size_t digits = std::numeric_limits<T>::digits10 + 1 + std::is_signed_v<T>;
+    return std::max(Width, digits);
+  } else {
+    static_assert(std::is_convertible_v<const T&, std::string_view>,
+                  "a field takes an integer, a float with a precision, a text or a piece");
+    static_assert(Width == 0, "texts are inserted without padding");
+    return std::string_view(value).size();
+  }
+}
+
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Kept apart so that the short numbers' path stays small enough to be inlined.
+template <typename T>
+[[gnu::noinline]] char* formatInteger(char* out, T value) {
+  return fmt::format_to(out, FMT_COMPILE("{}"), value);
+}
+
+// Fixed notation of a float, exact without {fmt}: a float is m * 2^e with m below 2^24, so
+// 64-bit integers hold its integer part and its scaled fraction. Halves round to even, as in
+// printf. Non-finite values and those from 2^40 up are left to {fmt}: nullptr.
+template <std::size_t Precision>
+[[gnu::noinline]] char* writeFixedFloat(char* out, float value) {
+  static_assert(Precision <= 9, "the scaled fraction must stay below 2^64");
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const std::uint32_t biased = (bits >> 23) & 0xFF;
+  if (biased == 0xFF) return nullptr;
+  const std::uint64_t m = (bits & 0x7FFFFF) | (biased == 0 ? 0 : 0x800000);
+  const int e = biased == 0 ? -149 : static_cast<int>(biased) - 150;
+  if (e > 16) return nullptr;
+
+  std::uint64_t scale = 1;
+  for (std::size_t k = 0; k < Precision; ++k) scale *= 10;
+  std::uint64_t whole = 0;
+  std::uint64_t fraction = 0;  // in units of 10^-Precision
+  if (e >= 0) {
+    whole = m << e;
+  } else if (const int shift = -e; shift < 64) {
+    // Below 2^-64 there is nothing to show, even with nine decimals.
+    whole = shift < 24 ? m >> shift : 0;
+    const std::uint64_t mask = (std::uint64_t{1} << shift) - 1;
+    const std::uint64_t scaled = (m & mask) * scale;
+    fraction = scaled >> shift;
+    const std::uint64_t rest = scaled & mask;
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    const std::uint64_t last = Precision > 0 ? fraction : whole;  // holds the last digit
+    if (rest > half || (rest == half && (last & 1) != 0)) ++fraction;
+    if (fraction == scale) {
+      ++whole;
+      fraction = 0;
+    }
+  }
+
+  if (bits >> 31) *out++ = '-';
+  out = fmt::format_to(out, FMT_COMPILE("{}"), whole);
+  if constexpr (Precision > 0) {
+    *out = '.';
+    for (std::size_t k = Precision; k > 0; --k, fraction /= 10) {
+      out[k] = static_cast<char>('0' + fraction % 10);
+    }
+    out += Precision + 1;
+  }
+  return out;
+}
+
+template <std::size_t Width, std::size_t Precision, typename T>
+char* writeField(char* out, const T& value) {
+  if constexpr (kIsPiece<T>) {
+    char* const end = value.write(out);
+    checkWritten(out, end, value.bound());
+    return end;
+  } else if constexpr (Precision != kNone) {
+    if constexpr (std::is_same_v<T, float> && Precision <= 9) {
+      if (char* end = writeFixedFloat<Precision>(out, value)) return end;
+    }
+    return fmt::format_to(out, FMT_COMPILE("{:.{}f}"), value, static_cast<int>(Precision));
+  } else if constexpr (Width != 0) {
+    return fmt::format_to(out, FMT_COMPILE("{:{}}"), value, static_cast<int>(Width));
+  } else if constexpr (kIsInteger<T>) {
+    // Most numbers are slots and counts of one or two digits: cheaper without {fmt}.
+    if constexpr (std::is_unsigned_v<T>) {
+      if (value < 10) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+      }
+      if (value < 100) {
+        std::memcpy(out, &kDigitPairs[2 * value], 2);
+        return out + 2;
+      }
+    }
+    return formatInteger(out, value);
+  } else {
+    const std::string_view text(value);
+    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+  }
+}
+
+template <typename Format, typename... Args>
+constexpr void checkFormat() {
+  constexpr Layout layout = layoutFor<Format>();
+  static_assert(layout.valid, "fields must be {}, {:W} or {:.Pf}");
+  static_assert(layout.args == sizeof...(Args), "each argument needs a field");
+}
+
+// Calls `visit` with the index of each segment of `Format`, in order, as a type.
+template <typename Visit, std::size_t... Index>
+void forEachSegment(Visit&& visit, std::index_sequence<Index...>) {
+  (visit(std::integral_constant<std::size_t, Index>{}), ...);
+}
+
+// The most characters `format` can write with these arguments.
+template <typename Format, typename... Args>
+std::size_t bound(const Format&, const Args&... args) {
+  checkFormat<Format, Args...>();
+  std::size_t size = 0;
+  forEachSegment(
+      [&](auto index) {
+        constexpr Segment s = layoutFor<Format>().segments[decltype(index)::value];
+        size += s.textEnd - s.textBegin;
+        if constexpr (s.arg != kNone) {
+          size += fieldBound<s.width, s.precision>(std::get<s.arg>(std::tie(args...)));
+        }
+      },
+      std::make_index_sequence<layoutFor<Format>().count>{});
+  return size;
+}
+
+// Segment `Index` of `Format`: its literal text, then its field.
+template <typename Format, std::size_t Index, typename... Args>
+char* writeSegment(char* out, const Args&... args) {
+  constexpr Segment s = layoutFor<Format>().segments[Index];
+  constexpr auto text = static_cast<fmt::string_view>(Format{});
+  // A copy of a size known while compiling costs less than a call per piece.
+  if constexpr (s.textEnd > s.textBegin) {
+    std::memcpy(out, text.data() + s.textBegin, s.textEnd - s.textBegin);
+  }
+  out += s.textEnd - s.textBegin;
+  if constexpr (s.arg != kNone) {
+    out = writeField<s.width, s.precision>(out, std::get<s.arg>(std::tie(args...)));
+  }
+  return out;
+}
+
+// The position passes from segment to segment by value, so it can stay in a register.
+template <typename Format, std::size_t... Index, typename... Args>
+char* writeSegments(char* out, std::index_sequence<Index...>, const Args&... args) {
+  ((out = writeSegment<Format, Index>(out, args...)), ...);
+  return out;
+}
+
+// Writes the formatted text at `out`, which has room for `bound(format, args...)`
+// characters, and returns its end. Each piece's text is checked against its bound.
+template <typename Format, typename... Args>
+char* write(char* out, const Format&, const Args&... args) {
+  checkFormat<Format, Args...>();
+  return writeSegments<Format>(out, std::make_index_sequence<layoutFor<Format>().count>{}, args...);
+}
+
+}  // namespace cnut::pattern
