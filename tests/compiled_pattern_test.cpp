@@ -208,9 +208,11 @@ struct Outgrowing {
   }
 };
 
-// The output's room is far larger than the piece claims, so no memory checker would see
-// the overrun: the check of the written text against the bound must stop it.
+// In a checking build (the sanitizer build among them): the output's room is far larger
+// than the piece claims, so no memory checker would see the overrun; the check of the
+// written text against the bound must stop it.
 TEST(PatternBoundDeathTest, PieceThatOutgrowsItsBoundStopsTheProgram) {
+  if (!pattern::kCheckRoom) GTEST_SKIP() << "a release build without the room check";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   auto write = [](auto piece) {
     TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);

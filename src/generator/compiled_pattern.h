@@ -36,10 +36,24 @@ inline constexpr std::size_t kNone = ~std::size_t{0};
   std::abort();
 }
 
-// Where a bound was computed first and the text written after, every write is checked
-// against it.
+// Where a bound was computed first and the text written after, checking builds (the
+// sanitizer build, and any without NDEBUG) check every write against it; release builds
+// leave the check out for speed.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+#define CNUT2NUT_CHECK_ROOM 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CNUT2NUT_CHECK_ROOM 1
+#endif
+#endif
+#ifdef CNUT2NUT_CHECK_ROOM
+inline constexpr bool kCheckRoom = true;
+#else
+inline constexpr bool kCheckRoom = false;
+#endif
+
 inline void checkWritten(const char* start, const char* end, std::size_t bound) {
-  if (static_cast<std::size_t>(end - start) > bound) roomOverrun();
+  if (kCheckRoom && static_cast<std::size_t>(end - start) > bound) roomOverrun();
 }
 
 // Literal text, then a field unless `arg` is kNone.
@@ -220,7 +234,7 @@ template <std::size_t Width, std::size_t Precision, typename T>
 char* writeField(char* out, const T& value) {
   if constexpr (kIsPiece<T>) {
     char* const end = value.write(out);
-    checkWritten(out, end, value.bound());
+    if constexpr (kCheckRoom) checkWritten(out, end, value.bound());
     return end;
   } else if constexpr (Precision != kNone) {
     if constexpr (std::is_same_v<T, float> && Precision <= 9) {

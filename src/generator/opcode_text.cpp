@@ -1,7 +1,10 @@
 // The text of every opcode, one case each, in the order of the opcode groups.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "generator/jump_targets.h"
 #include "generator/translation.h"
@@ -184,11 +187,11 @@ void putUnknown(const Translation& t) {
          ins.arg2, ins.arg3);
 }
 
-}  // namespace
-
-void translate(const Translation& t) {
+// The text of opcode `Op`; any value past the last opcode stands for them all.
+template <unsigned Op>
+void translateOpcode(const Translation& t) {
   const Instruction& ins = t.instruction;
-  switch (ins.op) {
+  switch (Op) {
     // Loads, moves and outer variables.
     case OP_LINE: t.line(FMT_COMPILE("// line {}"), ins.arg1); break;
     case OP_LOAD: t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, t.literal(ins.arg1)); break;
@@ -364,6 +367,27 @@ void translate(const Translation& t) {
 
     default: putUnknown(t); break;
   }
+}
+
+// Each opcode gets a function of its own, made from the switch, which does only its case:
+// cheaper to call than one that chooses among all of them.
+using Translator = void (*)(const Translation&);
+
+template <std::size_t... Op>
+constexpr std::array<Translator, 256> translators(std::index_sequence<Op...>) {
+  std::array<Translator, 256> table{};
+  for (Translator& translator : table) translator = translateOpcode<kOpcodeCount>;
+  ((table[Op] = translateOpcode<Op>), ...);
+  return table;
+}
+
+constexpr std::array<Translator, 256> kTranslators =
+    translators(std::make_index_sequence<kOpcodeCount>{});
+
+}  // namespace
+
+void translate(const Translation& t) {
+  kTranslators[t.instruction.op](t);
 }
 
 }  // namespace cnut

@@ -74,6 +74,12 @@ std::string badIndexText(std::string_view table, std::uint32_t index) {
   return out.take();
 }
 
+std::size_t LiteralField::bound() const {
+  if (literal_ == nullptr) return BadIndex{kTable, index_}.bound();
+  if (literal_->isText()) return 2 * literal_->text().size() + 2;
+  return pattern::bound(FMT_COMPILE("{}"), literal_->integer());
+}
+
 char* LiteralField::write(char* out) const {
   if (literal_ == nullptr) return BadIndex{kTable, index_}.write(out);
   if (literal_->isText()) {
