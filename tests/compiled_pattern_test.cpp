@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -195,6 +196,37 @@ TEST(PatternBound, OutputGrowsForTheWidestFieldsAtAnyFill) {
     EXPECT_EQ(out.take(), std::string(fill, '.') + fmt::format("{:3} {} {:.6f} {}\n", 4294967295u,
                                                                4294967295u, -DBL_MAX, kLong));
   }
+}
+
+// A piece that claims less room than its text takes: `Extra` characters more.
+template <std::size_t Extra>
+struct Outgrowing {
+  std::size_t bound() const { return 3; }
+  char* write(char* out) const {
+    std::memset(out, 'x', 3 + Extra);
+    return out + 3 + Extra;
+  }
+};
+
+// In a checking build (the sanitizer build among them): the output's room is far larger
+// than the piece claims, so no memory checker would see the overrun; the check of the
+// written text against the bound must stop it.
+TEST(PatternBoundDeathTest, PieceThatOutgrowsItsBoundStopsTheProgram) {
+  if (!pattern::kCheckRoom) GTEST_SKIP() << "a release build without the room check";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto write = [](auto piece) {
+    TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
+    out.lineAt(1, FMT_COMPILE("a {} b"), piece);
+    return out.take();
+  };
+  EXPECT_EQ(write(Outgrowing<0>{}), "  a xxx b\n");
+  EXPECT_DEATH(write(Outgrowing<1>{}), "outgrew the room");
+  EXPECT_DEATH(
+      {
+        TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
+        out.put(FMT_COMPILE("{}"), Outgrowing<1>{});
+      },
+      "outgrew the room");
 }
 
 }  // namespace

@@ -37,11 +37,20 @@ TEST(IndentText, TwoSpacesPerLevel) {
   EXPECT_EQ(indentText(0), "");
   EXPECT_EQ(indentText(1), "  ");
   EXPECT_EQ(indentText(3), "      ");
-  // Deeper than any fixed block of spaces the implementation may keep.
-  EXPECT_EQ(indentText(79), std::string(158, ' '));
-  EXPECT_EQ(indentText(80), std::string(160, ' '));
-  EXPECT_EQ(indentText(81), std::string(162, ' '));
+  EXPECT_EQ(indentText(8), std::string(16, ' '));
+  EXPECT_EQ(indentText(9), std::string(18, ' '));
   EXPECT_EQ(indentText(1000), std::string(2000, ' '));
+}
+
+// Every line of an entry starts with the function's indentation, at any depth.
+TEST(IndentText, LinesOfDeepFunctionsAreIndented) {
+  for (std::uint32_t level : {0u, 1u, 7u, 8u, 9u, 16u, 300u}) {
+    const std::string indent(std::size_t{level} * 2, ' ');
+    EXPECT_EQ(quietBody({op(10, 1, 2), op(30, 3, 0)}, level),
+              indent + "stack[1] = stack[2];\n" + indent + "if (!stack[3]) {\n" + indent +
+                  "  goto label2;\n" + indent + "}\n")
+        << level;
+  }
 }
 
 TEST(IndentText, AppendKeepsWhatIsThere) {
@@ -63,8 +72,14 @@ class EscapeStringLiteral : public ::testing::TestWithParam<EscapeCase> {};
 TEST_P(EscapeStringLiteral, MapsEachByteOnItsOwn) {
   const EscapeCase& c = GetParam();
   const std::string input = c.input;
-  EXPECT_EQ(escapeStringLiteral(input), c.expected);
-  EXPECT_EQ(input, c.input);
+  EXPECT_EQ(escapeStringLiteral(c.input), c.expected);
+  // The same text where a literal is printed.
+  FunctionPrototype function;
+  function.literals = {std::string_view(c.input)};
+  function.instructions = {op(1, 0, 0)};
+  TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
+  writeBody(out, function, 0);
+  EXPECT_EQ(out.take(), "stack[0] = \"" + c.expected + "\";\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,37 +203,6 @@ TEST(OuterName, NamesAsStoredOrMarksTheBadIndex) {
   const std::string bad = outerNameText(function, 4294967295u);
   EXPECT_NE(bad.find("4294967295"), std::string::npos) << bad;
   EXPECT_EQ(bad.find('"'), std::string::npos) << bad;
-}
-
-TEST(ComparisonOperator, CodesWithAndWithoutOperator) {
-  const std::vector<std::pair<int, const char*>> known = {
-      {0, ">"}, {2, ">="}, {3, "<"}, {4, "<="}, {5, "<=>"}};
-  for (int code = 0; code < 256; ++code) {
-    const auto text = comparisonOperator(static_cast<std::uint8_t>(code));
-    const char* expected = nullptr;
-    for (const auto& [k, v] : known) {
-      if (k == code) expected = v;
-    }
-    if (expected) {
-      ASSERT_TRUE(text.has_value()) << code;
-      EXPECT_EQ(*text, expected) << code;
-    } else {
-      EXPECT_FALSE(text.has_value()) << code;
-    }
-  }
-}
-
-TEST(TruthText, TrueAndFalse) {
-  EXPECT_EQ(truthText(true), "true");
-  EXPECT_EQ(truthText(false), "false");
-}
-
-TEST(FloatFromBits, ReadsSinglePrecisionBits) {
-  EXPECT_EQ(floatFromBits(0x3FC00000u), 1.5f);
-  EXPECT_EQ(floatFromBits(0xBE800000u), -0.25f);
-  EXPECT_TRUE(std::signbit(floatFromBits(0x80000000u)));
-  EXPECT_EQ(floatFromBits(0x00000001u), std::numeric_limits<float>::denorm_min());
-  EXPECT_TRUE(std::isnan(floatFromBits(0x7FC00000u)));
 }
 
 // Numbers as they reach the document: unsigned 32-bit decimals, "%3d" columns, six-decimal
@@ -364,6 +348,32 @@ TEST(LiteralText, FloatLiteralPrintsAsAnInlineFloat) {
   EXPECT_EQ(literalText(function, 2), "602200000000000027262976.000000");
   EXPECT_EQ(literalText(function, 3), "-0.002500");
   EXPECT_EQ(literalText(function, 4), "0.100000");
+}
+
+}  // namespace
+}  // namespace cnut
+
+namespace cnut {
+namespace {
+
+// Texts far longer than the room an output starts with, and than the line buffer, arrive
+// whole, in documents of either line end.
+TEST(LongTexts, ArriveWholeAtEitherLineEnd) {
+  const std::string lineFeeds(100000, '\n');
+  FunctionPrototype function;
+  function.literals = {std::string_view(lineFeeds)};
+  function.outerValues = {{0, 0, lineFeeds}};
+  function.instructions = {op(1, 0, 0), op(32, 1, 0), op(1, 2, 0)};
+  std::string escaped;
+  for (std::size_t k = 0; k < 100000; ++k) escaped += "\\n";
+  const std::string expected = "stack[0] = \"" + escaped + "\";\n" + "stack[1] = getOuter(\"" +
+                               lineFeeds + "\");\n" + "stack[2] = \"" + escaped + "\";\n";
+  for (const LineEnd lineEnd : {LineEnd::Lf, LineEnd::CrLf}) {
+    TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr, lineEnd);
+    writeBody(out, function, 0);
+    // Compared whole: a failure would print 600 KB.
+    EXPECT_TRUE(out.take() == (lineEnd == LineEnd::Lf ? expected : testing::withCrLf(expected)));
+  }
 }
 
 }  // namespace

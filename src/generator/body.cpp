@@ -1,6 +1,5 @@
 #include <array>
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 #include "generator/document.h"
@@ -9,65 +8,6 @@
 
 namespace cnut {
 namespace {
-
-// Opcodes past the last one have no translation: the console hears of them, and the text
-// keeps a comment line with the instruction's fields.
-void translateUnknown(const Translation& t) {
-  const Instruction& ins = t.instruction;
-  if (const Console& console = t.out.console()) {
-    console.print(fmt::format(FMT_COMPILE("Error: squirrel reverse compile(op = {}).\n"), ins.op));
-  }
-  t.line(FMT_COMPILE("// unknown op: {:3} {:3} {:3} {:3} {:3}"), ins.op, ins.arg0, ins.arg1,
-         ins.arg2, ins.arg3);
-}
-
-template <Opcode Op, Opcode... Group>
-inline constexpr bool kOneOf = ((Op == Group) || ...);
-
-// The translation of opcode `Index`, by its group.
-template <std::size_t Index>
-constexpr Translator translatorOf() {
-  constexpr auto op = static_cast<Opcode>(Index);
-  if constexpr (kOneOf<op, OP_LINE, OP_LOAD, OP_LOADINT, OP_LOADFLOAT, OP_DLOAD, OP_MOVE,
-                       OP_LOADNULLS, OP_LOADROOT, OP_LOADBOOL, OP_DMOVE, OP_SETOUTER,
-                       OP_GETOUTER>) {
-    return translateLoadsAndOuters<op>;
-  } else if constexpr (kOneOf<op, OP_PREPCALL, OP_PREPCALLK, OP_GETK, OP_NEWSLOT, OP_DELETE, OP_SET,
-                              OP_GET, OP_EQ, OP_NE, OP_ADD, OP_SUB, OP_MUL, OP_DIV, OP_MOD, OP_BITW,
-                              OP_CMP, OP_EXISTS, OP_INSTANCEOF, OP_NEG, OP_NOT, OP_BWNOT, OP_CLONE,
-                              OP_TYPEOF>) {
-    return translateSlotsAndOperators<op>;
-  } else if constexpr (kOneOf<op, OP_COMPARITH, OP_INC, OP_INCL, OP_PINC, OP_PINCL>) {
-    return translateIncrements<op>;
-  } else if constexpr (kOneOf<op, OP_JMP, OP_JCMP, OP_JZ, OP_AND, OP_OR>) {
-    return translateJumps<op>;
-  } else if constexpr (kOneOf<op, OP_TAILCALL, OP_CALL, OP_RETURN, OP_YIELD, OP_RESUME>) {
-    return translateCalls<op>;
-  } else if constexpr (op == OP_CLOSURE) {
-    return translateClosure;
-  } else if constexpr (kOneOf<op, OP_NEWOBJ, OP_APPENDARRAY, OP_NEWSLOTA, OP_GETBASE>) {
-    return translateObjects<op>;
-  } else if constexpr (kOneOf<op, OP_FOREACH, OP_POSTFOREACH, OP_PUSHTRAP, OP_POPTRAP, OP_THROW,
-                              OP_CLOSE>) {
-    return translateIterationAndExceptions<op>;
-  } else {
-    static_assert(Index != Index, "every opcode from 0 to 60 needs a translation");
-  }
-}
-
-// A translator for every value of the opcode byte: one of its own for each opcode, the
-// unknown one past the last. Each opcode's is a function of its own, which costs less to
-// call than one that chooses among the opcodes of a group.
-template <std::size_t... Index>
-constexpr std::array<Translator, 256> dispatchTable(std::index_sequence<Index...>) {
-  std::array<Translator, 256> table{};
-  for (Translator& translator : table) translator = translateUnknown;
-  ((table[Index] = translatorOf<Index>()), ...);
-  return table;
-}
-
-constexpr std::array<Translator, 256> kDispatch =
-    dispatchTable(std::make_index_sequence<kOpcodeCount>{});
 
 // Appends a mark for each instruction of `function` that a jump names.
 void markLabelTargets(const FunctionPrototype& function, LabelMarks& marks) {
@@ -100,7 +40,7 @@ void writeEntries(TextOutput& out, const FunctionPrototype& function, std::uint3
     if (marks[base + i]) out.line(FMT_COMPILE("label{}:"), i);
     translation.instruction = ins;
     translation.index = i;
-    kDispatch[ins.op](translation);
+    translate(translation);
     out.checkpoint();
   }
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -26,6 +28,33 @@ namespace cnut::pattern {
 // write, `bound()`, and writes itself: `write(out)` returns the end.
 
 inline constexpr std::size_t kNone = ~std::size_t{0};
+
+// Stops the program when a text came out longer than the room checked for it: better than
+// writing on past it, or printing text that nobody checked.
+[[noreturn]] inline void roomOverrun() {
+  std::fputs("cnut2nut: generated text outgrew the room made for it\n", stderr);
+  std::abort();
+}
+
+// Where a bound was computed first and the text written after, checking builds (the
+// sanitizer build, and any without NDEBUG) check every write against it; release builds
+// leave the check out for speed.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+#define CNUT2NUT_CHECK_ROOM 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CNUT2NUT_CHECK_ROOM 1
+#endif
+#endif
+#ifdef CNUT2NUT_CHECK_ROOM
+inline constexpr bool kCheckRoom = true;
+#else
+inline constexpr bool kCheckRoom = false;
+#endif
+
+inline void checkWritten(const char* start, const char* end, std::size_t bound) {
+  if (kCheckRoom && static_cast<std::size_t>(end - start) > bound) roomOverrun();
+}
 
 // Literal text, then a field unless `arg` is kNone.
 struct Segment {
@@ -204,7 +233,9 @@ template <std::size_t Precision>
 template <std::size_t Width, std::size_t Precision, typename T>
 char* writeField(char* out, const T& value) {
   if constexpr (kIsPiece<T>) {
-    return value.write(out);
+    char* const end = value.write(out);
+    if constexpr (kCheckRoom) checkWritten(out, end, value.bound());
+    return end;
   } else if constexpr (Precision != kNone) {
     if constexpr (std::is_same_v<T, float> && Precision <= 9) {
       if (char* end = writeFixedFloat<Precision>(out, value)) return end;
@@ -286,7 +317,7 @@ char* writeSegments(char* out, std::index_sequence<Index...>, const Args&... arg
 }
 
 // Writes the formatted text at `out`, which has room for `bound(format, args...)`
-// characters, and returns its end.
+// characters, and returns its end. Each piece's text is checked against its bound.
 template <typename Format, typename... Args>
 char* write(char* out, const Format&, const Args&... args) {
   checkFormat<Format, Args...>();

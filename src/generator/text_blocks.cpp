@@ -57,7 +57,9 @@ std::string indentText(std::uint32_t level) {
 
 void appendEscaped(TextOutput& out, std::string_view text) {
   char* const start = out.room(2 * text.size());
-  out.grow(static_cast<std::size_t>(writeEscaped(start, text) - start));
+  char* const end = writeEscaped(start, text);
+  pattern::checkWritten(start, end, 2 * text.size());
+  out.grow(static_cast<std::size_t>(end - start));
 }
 
 std::string escapeStringLiteral(std::string_view text) {
@@ -70,6 +72,16 @@ std::string badIndexText(std::string_view table, std::uint32_t index) {
   TextOutput out = stringOutput();
   out.put(FMT_COMPILE("{}"), BadIndex{table, index});
   return out.take();
+}
+
+std::size_t LiteralField::bound() const {
+  if (literal_ == nullptr) return BadIndex{kTable, index_}.bound();
+  switch (literal_->kind()) {
+    case Literal::Kind::kText: return 2 * literal_->text().size() + 2;
+    case Literal::Kind::kInteger: return pattern::bound(FMT_COMPILE("{}"), literal_->integer());
+    case Literal::Kind::kFloat: break;
+  }
+  return pattern::bound(FMT_COMPILE("{:.6f}"), literal_->floating());
 }
 
 char* LiteralField::write(char* out) const {

@@ -42,15 +42,8 @@ class LiteralField {
       : literal_(index < function.literals.size() ? &function.literals[index] : nullptr),
         index_(index) {}
 
-  std::size_t bound() const {
-    if (literal_ == nullptr) return BadIndex{kTable, index_}.bound();
-    switch (literal_->kind()) {
-      case Literal::Kind::kText: return 2 * literal_->text().size() + 2;
-      case Literal::Kind::kInteger: return pattern::bound(FMT_COMPILE("{}"), std::uint64_t{0});
-      case Literal::Kind::kFloat: break;
-    }
-    return pattern::bound(FMT_COMPILE("{:.6f}"), 0.0);
-  }
+  // Both beside each other in text_blocks.cpp, the one place that renders a literal.
+  std::size_t bound() const;
   char* write(char* out) const;
 
  private:

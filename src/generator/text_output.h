@@ -153,21 +153,27 @@ class TextOutput {
   // knows; the room is made for the widest text the arguments can give.
   template <typename Format, typename... Args>
   void put(const Format& format, const Args&... args) {
-    char* const start = room(pattern::bound(format, args...));
+    const std::size_t bound = pattern::bound(format, args...);
+    char* const start = room(bound);
     cursor_ = pattern::write(start, format, args...);
+    pattern::checkWritten(start, cursor_, bound);
   }
 
   // A formatted piece followed by the line end.
   template <typename Format, typename... Args>
   void line(const Format& format, const Args&... args) {
-    char* const start = room(pattern::bound(format, args...) + 2);
+    const std::size_t bound = pattern::bound(format, args...) + 2;
+    char* const start = room(bound);
     cursor_ = writeLineEnd(pattern::write(start, format, args...));
+    pattern::checkWritten(start, cursor_, bound);
   }
   // A whole line at nesting level `level`, made in room that is checked once.
   template <typename Format, typename... Args>
   void lineAt(std::uint32_t level, const Format& format, const Args&... args) {
-    char* const start = room(indentRoom(level) + pattern::bound(format, args...) + 2);
+    const std::size_t bound = indentRoom(level) + pattern::bound(format, args...) + 2;
+    char* const start = room(bound);
     cursor_ = writeLineEnd(pattern::write(writeIndent(start, level), format, args...));
+    pattern::checkWritten(start, cursor_, bound);
   }
   void textLine(std::string_view piece) {
     char* const start = room(piece.size() + 2);

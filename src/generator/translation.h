@@ -47,26 +47,11 @@ struct Translation {
 void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t level,
                LabelMarks& labelMarks);
 
-// A translation that cannot render its instruction (an operator code outside its table, say)
-// gives up before it writes anything: the instruction's entry stays empty.
-using Translator = void (*)(const Translation&);
+// Writes the entry of `t.instruction`. One that cannot render its instruction (an operator
+// code outside its table, say) gives up before it writes anything: the entry stays empty.
+void translate(const Translation& t);
 
-// The translations of each group of opcodes, one per opcode of the group: each ops_*.cpp
-// file defines its group's and makes one for each of its opcodes.
-template <Opcode Op>
-void translateLoadsAndOuters(const Translation& t);
-template <Opcode Op>
-void translateSlotsAndOperators(const Translation& t);
-template <Opcode Op>
-void translateIncrements(const Translation& t);
-template <Opcode Op>
-void translateJumps(const Translation& t);
-template <Opcode Op>
-void translateCalls(const Translation& t);
+// The closure opcode's entry: the nested function in full.
 void translateClosure(const Translation& t);
-template <Opcode Op>
-void translateObjects(const Translation& t);
-template <Opcode Op>
-void translateIterationAndExceptions(const Translation& t);
 
 }  // namespace cnut

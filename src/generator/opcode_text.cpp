@@ -1,0 +1,393 @@
+// The text of every opcode, one case each, in the order of the opcode groups.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "generator/jump_targets.h"
+#include "generator/translation.h"
+
+namespace cnut {
+namespace {
+
+constexpr std::uint8_t kNoValue = 255;  // in arg0: no result, or no value
+constexpr std::uint32_t kNoBase = 0xFFFFFFFF;
+
+std::optional<std::string_view> bitwiseOperator(std::uint8_t code) {
+  switch (code) {
+    case 0: return "&";
+    case 2: return "|";
+    case 3: return "^";
+    case 4: return "<<";
+    case 5: return ">>";
+    case 6: return ">>>";
+    default: return std::nullopt;
+  }
+}
+
+// An unknown character code leaves the operator's place empty rather than dropping the line.
+std::string_view compoundOperator(std::uint8_t code) {
+  switch (code) {
+    case '%': return "%";
+    case '*': return "*";
+    case '+': return "+";
+    case '-': return "-";
+    case '/': return "/";
+    default: return "";
+  }
+}
+
+std::optional<std::string_view> stepOperator(std::uint8_t step) {
+  switch (step) {
+    case 1: return "++";
+    case 255: return "--";
+    default: return std::nullopt;
+  }
+}
+
+// The arguments of a call: `count` slots from `first`, joined with ", ".
+struct ArgumentSlots {
+  std::uint32_t first;
+  std::uint32_t count;
+
+  std::size_t bound() const { return count * pattern::bound(kNext, first); }
+  char* write(char* out) const {
+    if (count == 0) return out;
+    out = pattern::write(out, FMT_COMPILE("stack[{}]"), first);
+    for (std::uint32_t k = 1; k < count; ++k) out = pattern::write(out, kNext, first + k);
+    return out;
+  }
+
+ private:
+  static constexpr auto kNext = FMT_COMPILE(", stack[{}]");
+};
+
+void putBinary(const Translation& t, std::string_view op) {
+  const Instruction& ins = t.instruction;
+  t.line(FMT_COMPILE("stack[{}] = (stack[{}] {} stack[{}]);"), ins.arg0, ins.arg2, op, ins.arg1);
+}
+
+void putUnary(const Translation& t, std::string_view prefix, std::string_view suffix) {
+  const Instruction& ins = t.instruction;
+  t.line(FMT_COMPILE("stack[{}] = {}stack[{}]{};"), ins.arg0, prefix, ins.arg1, suffix);
+}
+
+void putEquality(const Translation& t, std::string_view op) {
+  const Instruction& ins = t.instruction;
+  if (ins.arg3 != 0) {
+    t.line(FMT_COMPILE("stack[{}] = (stack[{}] {} {});"), ins.arg0, ins.arg2, op,
+           t.literal(ins.arg1));
+  } else {
+    putBinary(t, op);
+  }
+}
+
+// The second line of a slot store or slot creation that also delivers the value.
+void putStoredValue(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  if (ins.arg0 == kNoValue) return;
+  t.line(FMT_COMPILE("stack[{}] = stack[{}][stack[{}]];"), ins.arg0, ins.arg1, ins.arg2);
+}
+
+// The indented goto and the closing brace that end every conditional block.
+void putGotoAndClose(const Translation& t) {
+  t.innerLine(FMT_COMPILE("goto label{};"), jumpTarget(t.index, t.instruction.arg1));
+  t.textLine("}");
+}
+
+// The short-circuit operators keep the deciding value and leave the expression.
+void putShortCircuit(const Translation& t, std::string_view test) {
+  const Instruction& ins = t.instruction;
+  t.line(FMT_COMPILE("if ({}stack[{}]) {{"), test, ins.arg2);
+  t.innerLine(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg0, ins.arg2);
+  putGotoAndClose(t);
+}
+
+void putNulls(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  // A compiler never clears more slots than the function has; a larger count only asks
+  // for an absurd number of lines.
+  if (ins.arg1 > t.function.stackSize) {
+    t.line(FMT_COMPILE("// malformed op: {:3} {:3} {:3} {:3} {:3}"), ins.op, ins.arg0, ins.arg1,
+           ins.arg2, ins.arg3);
+    return;
+  }
+  if (ins.arg1 == 0) t.emptyEntry();
+  for (std::uint32_t k = 0; k < ins.arg1; ++k) {
+    if (k > 0) t.out.checkpoint();
+    t.line(FMT_COMPILE("stack[{}] = null;"), ins.arg0 + k);
+  }
+}
+
+void putNewObject(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  switch (ins.arg3) {
+    case 0: t.line(FMT_COMPILE("stack[{}] = {{}};"), ins.arg0); break;
+    case 1: t.line(FMT_COMPILE("stack[{}] = [];"), ins.arg0); break;
+    case 2:
+      if (ins.arg1 != kNoBase) {
+        t.line(FMT_COMPILE("stack[{}] = class extends stack[{}] {{}};"), ins.arg0, ins.arg1);
+      } else {
+        t.line(FMT_COMPILE("stack[{}] = class {{}};"), ins.arg0);
+      }
+      break;
+    // Unknown kinds keep the bare assignment.
+    default: t.line(FMT_COMPILE("stack[{}] = ;"), ins.arg0); break;
+  }
+}
+
+void putAppend(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  constexpr auto kAppend = FMT_COMPILE("stack[{}].append({});");
+  switch (ins.arg2) {
+    case 0: t.line(FMT_COMPILE("stack[{}].append(stack[{}]);"), ins.arg0, ins.arg1); break;
+    case 1: t.line(kAppend, ins.arg0, t.literal(ins.arg1)); break;
+    case 2: t.line(kAppend, ins.arg0, ins.arg1); break;
+    case 3:
+      t.line(FMT_COMPILE("stack[{}].append({:.6f});"), ins.arg0, floatFromBits(ins.arg1));
+      break;
+    case 4: t.line(kAppend, ins.arg0, truthText(ins.arg1 != 0)); break;
+    default: break;  // an unknown kind abandons the instruction
+  }
+}
+
+void putNewClassSlot(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  t.line(FMT_COMPILE("stack[{}].newSlotA(stack[{}], stack[{}]);"), ins.arg1, ins.arg2, ins.arg3);
+  if (ins.arg0 & 1) {
+    // The attribute sits in the slot just below the key.
+    t.line(FMT_COMPILE("stack[{}][stack[{}]].setAttribute(stack[{}]);"), ins.arg1, ins.arg2,
+           static_cast<std::uint32_t>(ins.arg2) - 1);
+  }
+  t.line(FMT_COMPILE("stack[{}][stack[{}]].setStatic({});"), ins.arg1, ins.arg2,
+         truthText((ins.arg0 & 2) != 0));
+}
+
+void putForeach(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  const std::uint32_t key = ins.arg2;
+  t.line(FMT_COMPILE("if (stack[{0}], stack[{1}], stack[{2}] = next(stack[{3}], stack[{2}])) {{"),
+         key, key + 1, key + 2, ins.arg0);
+  t.innerLine(FMT_COMPILE("goto label{};"), foreachBodyTarget(t.index));
+  t.textLine("} else {");
+  t.innerLine(FMT_COMPILE("goto label{};"), jumpTarget(t.index, ins.arg1));
+  t.textLine("}");
+}
+
+// Opcodes past the last one have no translation: the console hears of them, and the text
+// keeps a comment line with the instruction's fields.
+void putUnknown(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  if (const Console& console = t.out.console()) {
+    console.print(fmt::format(FMT_COMPILE("Error: squirrel reverse compile(op = {}).\n"), ins.op));
+  }
+  t.line(FMT_COMPILE("// unknown op: {:3} {:3} {:3} {:3} {:3}"), ins.op, ins.arg0, ins.arg1,
+         ins.arg2, ins.arg3);
+}
+
+// The text of opcode `Op`; any value past the last opcode stands for them all.
+template <unsigned Op>
+void translateOpcode(const Translation& t) {
+  const Instruction& ins = t.instruction;
+  switch (Op) {
+    // Loads, moves and outer variables.
+    case OP_LINE: t.line(FMT_COMPILE("// line {}"), ins.arg1); break;
+    case OP_LOAD: t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, t.literal(ins.arg1)); break;
+    case OP_LOADINT: t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, ins.arg1); break;
+    case OP_LOADFLOAT:
+      t.line(FMT_COMPILE("stack[{}] = {:.6f};"), ins.arg0, floatFromBits(ins.arg1));
+      break;
+    case OP_DLOAD:
+      t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, t.literal(ins.arg1));
+      t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg2, t.literal(ins.arg3));
+      break;
+    case OP_MOVE: t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg0, ins.arg1); break;
+    case OP_LOADNULLS: putNulls(t); break;
+    case OP_LOADROOT: t.line(FMT_COMPILE("stack[{}] = getroottable();"), ins.arg0); break;
+    case OP_LOADBOOL:
+      t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, truthText(ins.arg1 != 0));
+      break;
+    case OP_DMOVE:
+      t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg0, ins.arg1);
+      t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg2, ins.arg3);
+      break;
+    case OP_SETOUTER:
+      if (ins.arg0 != kNoValue) {
+        t.line(FMT_COMPILE("stack[{}] = setOuter({}, stack[{}]);"), ins.arg0, t.outerName(ins.arg1),
+               ins.arg2);
+      } else {
+        t.line(FMT_COMPILE("setOuter({}, stack[{}]);"), t.outerName(ins.arg1), ins.arg2);
+      }
+      break;
+    case OP_GETOUTER:
+      t.line(FMT_COMPILE("stack[{}] = getOuter({});"), ins.arg0, t.outerName(ins.arg1));
+      break;
+
+    // Slot access and operators. A call's object is copied first; the member is then read
+    // from the copy.
+    case OP_PREPCALL:
+      t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg3, ins.arg2);
+      t.line(FMT_COMPILE("stack[{}] = stack[{}][stack[{}]];"), ins.arg0, ins.arg3, ins.arg1);
+      break;
+    case OP_PREPCALLK:
+      t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg3, ins.arg2);
+      t.line(FMT_COMPILE("stack[{}] = stack[{}][{}];"), ins.arg0, ins.arg3, t.literal(ins.arg1));
+      break;
+    case OP_GETK:
+      t.line(FMT_COMPILE("stack[{}] = stack[{}][{}];"), ins.arg0, ins.arg2, t.literal(ins.arg1));
+      break;
+    case OP_NEWSLOT:
+      t.line(FMT_COMPILE("stack[{}].newSlot(stack[{}], stack[{}]);"), ins.arg1, ins.arg2, ins.arg3);
+      putStoredValue(t);
+      break;
+    case OP_DELETE: t.line(FMT_COMPILE("stack[{}].delete(stack[{}]);"), ins.arg1, ins.arg2); break;
+    case OP_SET:
+      t.line(FMT_COMPILE("stack[{}][stack[{}]] = stack[{}];"), ins.arg1, ins.arg2, ins.arg3);
+      putStoredValue(t);
+      break;
+    case OP_GET:
+      t.line(FMT_COMPILE("stack[{}] = stack[{}][stack[{}]];"), ins.arg0, ins.arg1, ins.arg2);
+      break;
+    case OP_EQ: putEquality(t, "=="); break;
+    case OP_NE: putEquality(t, "!="); break;
+    case OP_ADD: putBinary(t, "+"); break;
+    case OP_SUB: putBinary(t, "-"); break;
+    case OP_MUL: putBinary(t, "*"); break;
+    case OP_DIV: putBinary(t, "/"); break;
+    case OP_MOD: putBinary(t, "%"); break;
+    case OP_BITW:
+      if (const auto op = bitwiseOperator(ins.arg3)) putBinary(t, *op);
+      break;
+    case OP_CMP:
+      if (const auto op = comparisonOperator(ins.arg3)) putBinary(t, *op);
+      break;
+    case OP_EXISTS: putBinary(t, "in"); break;
+    case OP_INSTANCEOF: putBinary(t, "instanceof"); break;
+    case OP_NEG: putUnary(t, "-", ""); break;
+    case OP_NOT: putUnary(t, "!", ""); break;
+    case OP_BWNOT: putUnary(t, "~", ""); break;
+    case OP_CLONE: putUnary(t, "clone(", ")"); break;
+    case OP_TYPEOF: putUnary(t, "typeof(", ")"); break;
+
+    // Compound assignment and increments. A step other than 1 or -1 abandons.
+    case OP_COMPARITH:
+      t.line(FMT_COMPILE("stack[{0}] = (stack[{1}][stack[{2}]] = (stack[{1}][stack[{2}]] {3} "
+                         "stack[{4}]));"),
+             ins.arg0, ins.arg1 >> 16, ins.arg2, compoundOperator(ins.arg3), ins.arg1 & 0xFFFF);
+      break;
+    case OP_INC:
+      if (const auto op = stepOperator(ins.arg3)) {
+        t.line(FMT_COMPILE("stack[{}] = ({}stack[{}][stack[{}]]);"), ins.arg0, *op, ins.arg1,
+               ins.arg2);
+      }
+      break;
+    case OP_INCL:
+      if (const auto op = stepOperator(ins.arg3)) {
+        t.line(FMT_COMPILE("stack[{}] = ({}stack[{}]);"), ins.arg0, *op, ins.arg1);
+      }
+      break;
+    case OP_PINC:
+      if (const auto op = stepOperator(ins.arg3)) {
+        t.line(FMT_COMPILE("stack[{}] = (stack[{}][stack[{}]]{});"), ins.arg0, ins.arg1, ins.arg2,
+               *op);
+      }
+      break;
+    case OP_PINCL:
+      if (const auto op = stepOperator(ins.arg3)) {
+        t.line(FMT_COMPILE("stack[{}] = (stack[{}]{});"), ins.arg0, ins.arg1, *op);
+      }
+      break;
+
+    // Jumps and conditional blocks. A comparison code without operator abandons.
+    case OP_JMP: t.line(FMT_COMPILE("goto label{};"), jumpTarget(t.index, ins.arg1)); break;
+    case OP_JCMP:
+      if (const auto op = comparisonOperator(ins.arg3)) {
+        t.line(FMT_COMPILE("if (!(stack[{}] {} stack[{}])) {{"), ins.arg2, *op, ins.arg0);
+        putGotoAndClose(t);
+      }
+      break;
+    case OP_JZ:
+      t.line(FMT_COMPILE("if (!stack[{}]) {{"), ins.arg0);
+      putGotoAndClose(t);
+      break;
+    case OP_AND: putShortCircuit(t, "!"); break;
+    case OP_OR: putShortCircuit(t, ""); break;
+
+    // Calls, returns and generators.
+    case OP_TAILCALL:
+    case OP_CALL:
+      if (ins.arg0 != kNoValue) {
+        t.line(FMT_COMPILE("stack[{}] = stack[{}]({});"), ins.arg0, ins.arg1,
+               ArgumentSlots{ins.arg2, ins.arg3});
+      } else {
+        t.line(FMT_COMPILE("stack[{}]({});"), ins.arg1, ArgumentSlots{ins.arg2, ins.arg3});
+      }
+      break;
+    case OP_RETURN:
+      if (ins.arg0 != kNoValue) {
+        t.line(FMT_COMPILE("return stack[{}];"), ins.arg1);
+      } else {
+        t.textLine("return;");
+      }
+      break;
+    case OP_YIELD:
+      t.line(FMT_COMPILE("stackSave({});"), ins.arg2);
+      if (ins.arg0 != kNoValue) {
+        t.line(FMT_COMPILE("yield stack[{}];"), ins.arg1);
+      } else {
+        t.textLine("yield;");
+      }
+      break;
+    case OP_RESUME: t.line(FMT_COMPILE("resume stack[{}];"), ins.arg0); break;
+
+    // Closures: the nested function in full.
+    case OP_CLOSURE: translateClosure(t); break;
+
+    // Tables, arrays and classes.
+    case OP_NEWOBJ: putNewObject(t); break;
+    case OP_APPENDARRAY: putAppend(t); break;
+    case OP_NEWSLOTA: putNewClassSlot(t); break;
+    case OP_GETBASE: t.line(FMT_COMPILE("stack[{}] = base;"), ins.arg0); break;
+
+    // Iteration, exceptions and outer closing.
+    case OP_FOREACH: putForeach(t); break;
+    case OP_POSTFOREACH: t.textLine("// POST_FOREACH"); break;
+    case OP_PUSHTRAP:
+      t.line(FMT_COMPILE("pushStoreExceptionStackIndex({});"), ins.arg0);
+      t.line(FMT_COMPILE("pushExceptionCatchLabel(label{});"), jumpTarget(t.index, ins.arg1));
+      break;
+    case OP_POPTRAP:
+      if (ins.arg0 == 0) t.emptyEntry();
+      for (unsigned k = 0; k < ins.arg0; ++k) t.textLine("popException;");
+      break;
+    case OP_THROW: t.line(FMT_COMPILE("throw(stack[{}]);"), ins.arg0); break;
+    case OP_CLOSE: t.line(FMT_COMPILE("closeOuters({});"), ins.arg1); break;
+
+    default: putUnknown(t); break;
+  }
+}
+
+// Each opcode gets a function of its own, made from the switch, which does only its case:
+// cheaper to call than one that chooses among all of them.
+using Translator = void (*)(const Translation&);
+
+template <std::size_t... Op>
+constexpr std::array<Translator, 256> translators(std::index_sequence<Op...>) {
+  std::array<Translator, 256> table{};
+  for (Translator& translator : table) translator = translateOpcode<kOpcodeCount>;
+  ((table[Op] = translateOpcode<Op>), ...);
+  return table;
+}
+
+constexpr std::array<Translator, 256> kTranslators =
+    translators(std::make_index_sequence<kOpcodeCount>{});
+
+}  // namespace
+
+void translate(const Translation& t) {
+  kTranslators[t.instruction.op](t);
+}
+
+}  // namespace cnut
