@@ -9,7 +9,8 @@ namespace cnut {
 namespace {
 
 // Every loader reads one section in file order; a failure stays in the stream, and each
-// returns whether the stream is still good.
+// returns whether the stream is still good. The loaders stay out of line so that the frame
+// of each nesting level, which the depth limit counts on, stays small.
 
 constexpr std::string_view kPartTag = "TRAP";
 constexpr std::string_view kTailTag = "LIAT";
@@ -60,7 +61,7 @@ bool loadHeader(ByteStream& in) {
 }
 
 template <std::size_t W>
-bool loadNames(ByteStream& in, FunctionPrototype& p) {
+[[gnu::noinline]] bool loadNames(ByteStream& in, FunctionPrototype& p) {
   in.tag(kPartTag);
   p.sourceName = in.template stringOrNullOf<W>();
   p.name = in.template stringOrNullOf<W>();
@@ -68,7 +69,7 @@ bool loadNames(ByteStream& in, FunctionPrototype& p) {
 }
 
 template <std::size_t W>
-bool loadCounts(ByteStream& in, Counts& counts) {
+[[gnu::noinline]] bool loadCounts(ByteStream& in, Counts& counts) {
   in.tag(kPartTag);
   counts.literals = in.template integerOf<W>();
   counts.parameters = in.template integerOf<W>();
@@ -91,7 +92,7 @@ bool openTable(ByteStream& in, std::uint64_t count, std::size_t minEntrySize, Ta
 }
 
 template <std::size_t W>
-bool loadLiterals(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+[[gnu::noinline]] bool loadLiterals(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   if (!openTable(in, count, minStringObjectSize(W), p.literals)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k)
     p.literals.push_back(in.template literalOf<W>());
@@ -99,7 +100,7 @@ bool loadLiterals(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
 }
 
 template <std::size_t W>
-bool loadParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+[[gnu::noinline]] bool loadParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   if (!openTable(in, count, minStringObjectSize(W), p.parameterList)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
     p.parameterList.push_back(in.template stringOf<W>());
@@ -108,7 +109,7 @@ bool loadParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
 }
 
 template <std::size_t W>
-bool loadOuterValues(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+[[gnu::noinline]] bool loadOuterValues(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   if (!openTable(in, count, minOuterValueSize(W), p.outerValues)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
     OuterValueInfo& outer = p.outerValues.emplace_back();
@@ -121,7 +122,8 @@ bool loadOuterValues(ByteStream& in, std::uint64_t count, FunctionPrototype& p) 
 }
 
 template <std::size_t W>
-bool loadLocalVariables(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+[[gnu::noinline]] bool loadLocalVariables(ByteStream& in, std::uint64_t count,
+                                          FunctionPrototype& p) {
   if (!openTable(in, count, minLocalVarSize(W), p.localVarInfoList)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
     LocalVarInfo& local = p.localVarInfoList.emplace_back();
@@ -212,16 +214,17 @@ Instruction decodeInstruction(const char* at) {
 }
 
 template <std::size_t W>
-bool loadLineInfos(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+[[gnu::noinline]] bool loadLineInfos(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   return loadFixedRecords<LineInfo, 2 * W, decodeLineInfo<W>>(in, count, p.lineInfos);
 }
 
 template <std::size_t W>
-bool loadDefaultParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+[[gnu::noinline]] bool loadDefaultParameters(ByteStream& in, std::uint64_t count,
+                                             FunctionPrototype& p) {
   return loadFixedRecords<std::uint64_t, W, decodeInteger<W>>(in, count, p.defaultParams);
 }
 
-bool loadInstructions(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+[[gnu::noinline]] bool loadInstructions(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   return loadFixedRecords<Instruction, kInstructionSize, decodeInstruction>(in, count,
                                                                             p.instructions);
 }
@@ -241,7 +244,7 @@ bool loadNestedFunctions(ByteStream& in, std::uint64_t count, FunctionPrototype&
 }
 
 template <std::size_t W>
-bool loadTrailingValues(ByteStream& in, FunctionPrototype& p) {
+[[gnu::noinline]] bool loadTrailingValues(ByteStream& in, FunctionPrototype& p) {
   p.stackSize = in.template integerOf<W>();
   p.generator = in.byte() != 0;
   p.varParamCount = in.template integerOf<W>();
