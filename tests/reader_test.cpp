@@ -557,7 +557,8 @@ TEST(ReadPrototypeRecords, FieldsComeInStreamOrder) {
   raw.set(kInstructions, 2,
           bytesOf({0x05, 0x00, 0x00, 0x00, 0x2A, 0x01, 0x02, 0x03, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF,
                    0xFE, 0xFD, 0xFC}));
-  auto p = readPrototypeBytes(raw.bytes());
+  const std::string bytes = raw.bytes();
+  auto p = readPrototypeBytes(bytes);
   ASSERT_TRUE(p);
   ASSERT_EQ(p->outerValues.size(), 2u);
   EXPECT_EQ(p->outerValues[0].type, 0u);
@@ -986,7 +987,8 @@ TEST(HeaderSizes, EveryBuildsSizesAreAccepted) {
   for (const testing::Widths widths : {kNarrow, testing::Widths{4, 8}, kWideIntegers, kWideBoth}) {
     SCOPED_TRACE(widthsName(widths));
     WidthsInUse use(widths);
-    auto p = readFile(fileOf(populatedRaw().bytes()));
+    const std::string bytes = fileOf(populatedRaw().bytes());
+    auto p = readFile(bytes);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->name, "main");
   }
@@ -999,7 +1001,8 @@ TEST(OuterKind, UpperHalfOfAnEightByteKindIsPadding) {
     SCOPED_TRACE(padding);
     RawPrototype raw = populatedRaw();
     raw.tables[kOuterValues] = kind(0, padding) + intObj(5) + strObj("up");
-    auto p = readFile(fileOf(raw.bytes()));
+    const std::string bytes = fileOf(raw.bytes());
+    auto p = readFile(bytes);
     ASSERT_TRUE(p);
     ASSERT_EQ(p->outerValues.size(), 1u);
     EXPECT_EQ(p->outerValues[0].type, 0u);
@@ -1016,7 +1019,8 @@ TEST(FloatLiterals, EightByteFloatObjectsAreLiterals) {
     ByteWriter objects(widths);
     objects.floatObject(123456789.0).stringObject("s").floatObject(-0.0025).integerObject(7);
     raw.set(kLiterals, 4, objects.take());
-    auto p = readFile(fileOf(raw.bytes()));
+    const std::string bytes = fileOf(raw.bytes());
+    auto p = readFile(bytes);
     ASSERT_TRUE(p);
     const std::pmr::vector<Literal> expected = {Literal::floating(123456789.0), Literal("s"),
                                                 Literal::floating(-0.0025), Literal(7u)};
@@ -1024,7 +1028,8 @@ TEST(FloatLiterals, EightByteFloatObjectsAreLiterals) {
     // The payload is the IEEE double 1.5, byte for byte.
     RawPrototype bits = populatedRaw();
     bits.set(kLiterals, 1, u32(kFloatTag) + u32(0) + u32(0x3FF80000));
-    auto q = readFile(fileOf(bits.bytes()));
+    const std::string bitsFile = fileOf(bits.bytes());
+    auto q = readFile(bitsFile);
     ASSERT_TRUE(q);
     ASSERT_EQ(q->literals.size(), 1u);
     EXPECT_EQ(q->literals[0].kind(), Literal::Kind::kFloat);
@@ -1043,7 +1048,8 @@ TEST(WideIntegers, FieldsKeepAllSixtyFourBits) {
   raw.set(kLineInfos, 1, num(kHigh + 5) + num(kHigh + 6));
   raw.set(kDefaultParams, 1, num(kHigh + 7));
   raw.trailer = trailer(kHigh + 8, 1, kHigh + 9);
-  auto p = readFile(fileOf(raw.bytes()));
+  const std::string bytes = fileOf(raw.bytes());
+  auto p = readFile(bytes);
   ASSERT_TRUE(p);
   ASSERT_EQ(p->literals.size(), 2u);
   EXPECT_TRUE(p->literals[0] == Literal(kHigh));

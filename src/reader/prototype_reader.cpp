@@ -11,6 +11,20 @@ namespace {
 // Every loader reads one section in file order; a failure stays in the stream, and each
 // returns whether the stream is still good.
 
+// Under AddressSanitizer every temporary of an inlined loader keeps a slot of its own in the
+// frame of each nesting level, and 1000 levels overflow the stack; out of line they do not.
+// Elsewhere the frame stays small inlined, and inlining saves about 2% of a conversion.
+#if defined(__SANITIZE_ADDRESS__)
+#define CNUT_LOADER [[gnu::noinline]]
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CNUT_LOADER [[gnu::noinline]]
+#endif
+#endif
+#ifndef CNUT_LOADER
+#define CNUT_LOADER
+#endif
+
 constexpr std::string_view kPartTag = "TRAP";
 constexpr std::string_view kTailTag = "LIAT";
 constexpr std::string_view kStreamTag = "RIQS";
@@ -60,7 +74,7 @@ bool loadHeader(ByteStream& in) {
 }
 
 template <std::size_t W>
-bool loadNames(ByteStream& in, FunctionPrototype& p) {
+CNUT_LOADER bool loadNames(ByteStream& in, FunctionPrototype& p) {
   in.tag(kPartTag);
   p.sourceName = in.template stringOrNullOf<W>();
   p.name = in.template stringOrNullOf<W>();
@@ -68,7 +82,7 @@ bool loadNames(ByteStream& in, FunctionPrototype& p) {
 }
 
 template <std::size_t W>
-bool loadCounts(ByteStream& in, Counts& counts) {
+CNUT_LOADER bool loadCounts(ByteStream& in, Counts& counts) {
   in.tag(kPartTag);
   counts.literals = in.template integerOf<W>();
   counts.parameters = in.template integerOf<W>();
@@ -91,7 +105,7 @@ bool openTable(ByteStream& in, std::uint64_t count, std::size_t minEntrySize, Ta
 }
 
 template <std::size_t W>
-bool loadLiterals(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+CNUT_LOADER bool loadLiterals(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   if (!openTable(in, count, minStringObjectSize(W), p.literals)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k)
     p.literals.push_back(in.template literalOf<W>());
@@ -99,7 +113,7 @@ bool loadLiterals(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
 }
 
 template <std::size_t W>
-bool loadParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+CNUT_LOADER bool loadParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   if (!openTable(in, count, minStringObjectSize(W), p.parameterList)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
     p.parameterList.push_back(in.template stringOf<W>());
@@ -108,7 +122,7 @@ bool loadParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
 }
 
 template <std::size_t W>
-bool loadOuterValues(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+CNUT_LOADER bool loadOuterValues(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   if (!openTable(in, count, minOuterValueSize(W), p.outerValues)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
     OuterValueInfo& outer = p.outerValues.emplace_back();
@@ -121,7 +135,7 @@ bool loadOuterValues(ByteStream& in, std::uint64_t count, FunctionPrototype& p) 
 }
 
 template <std::size_t W>
-bool loadLocalVariables(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+CNUT_LOADER bool loadLocalVariables(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   if (!openTable(in, count, minLocalVarSize(W), p.localVarInfoList)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
     LocalVarInfo& local = p.localVarInfoList.emplace_back();
@@ -212,16 +226,16 @@ Instruction decodeInstruction(const char* at) {
 }
 
 template <std::size_t W>
-bool loadLineInfos(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+CNUT_LOADER bool loadLineInfos(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   return loadFixedRecords<LineInfo, 2 * W, decodeLineInfo<W>>(in, count, p.lineInfos);
 }
 
 template <std::size_t W>
-bool loadDefaultParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+CNUT_LOADER bool loadDefaultParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   return loadFixedRecords<std::uint64_t, W, decodeInteger<W>>(in, count, p.defaultParams);
 }
 
-bool loadInstructions(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+CNUT_LOADER bool loadInstructions(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   return loadFixedRecords<Instruction, kInstructionSize, decodeInstruction>(in, count,
                                                                             p.instructions);
 }
@@ -241,7 +255,7 @@ bool loadNestedFunctions(ByteStream& in, std::uint64_t count, FunctionPrototype&
 }
 
 template <std::size_t W>
-bool loadTrailingValues(ByteStream& in, FunctionPrototype& p) {
+CNUT_LOADER bool loadTrailingValues(ByteStream& in, FunctionPrototype& p) {
   p.stackSize = in.template integerOf<W>();
   p.generator = in.byte() != 0;
   p.varParamCount = in.template integerOf<W>();
