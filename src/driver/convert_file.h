@@ -7,7 +7,6 @@
 
 #include "driver/page_storage.h"
 #include "driver/platform.h"
-#include "driver/range_thread.h"
 #include "driver/writer_thread.h"
 #include "generator/text_output.h"
 #include "reader/tree_storage.h"
@@ -37,12 +36,8 @@ class FileConverter {
   bool finish();
 
  private:
-  // Where the bytes of the current input are: mapped when large, else read.
-  std::string_view readInput(const InputFile& in, std::uint64_t size);
-
   std::FILE* console_;
   ReadBuffer input_;
-  MappedInput mapped_;
   PageTreeStorage tables_;
   // The writer thread writes earlier pieces while the next is made in another area. More
   // than two areas spare a run of small files most of the waits on a larger one's writing.
@@ -50,7 +45,6 @@ class FileConverter {
   // The writer may hold one piece fewer than there are areas: the buffer must have them all.
   static_assert(kTextAreas <= TextBuffer::kMaxAreas);
   PageTextBuffer output_{kTextAreas};
-  RangeThread ranges_;
   WriterThread writer_{kTextAreas - 1};
 };
 

@@ -17,9 +17,7 @@ WriterThread::~WriterThread() {
   thread_.join();
 }
 
-std::size_t WriterThread::open(std::filesystem::path target, Writer writer) {
-  if (writer == Writer::Caller) settle();
-  callerWrites_ = writer == Writer::Caller;
+std::size_t WriterThread::open(std::filesystem::path target) {
   post(Job{Job::Kind::Open, std::move(target), {}});
   return openedCount_++;
 }
@@ -35,12 +33,10 @@ void WriterThread::write(std::string_view piece) {
 
 void WriterThread::commit() {
   post(Job{Job::Kind::Commit, {}, {}});
-  callerWrites_ = false;
 }
 
 void WriterThread::discard() {
   post(Job{Job::Kind::Discard, {}, {}});
-  callerWrites_ = false;
 }
 
 bool WriterThread::settle() {
@@ -62,15 +58,6 @@ bool WriterThread::failed() {
 }
 
 std::size_t WriterThread::post(Job job) {
-  if (callerWrites_) {
-    // This thread is idle: everything posted before the output was done.
-    const bool failed = !perform(job);
-    const std::lock_guard<std::mutex> lock(mutex_);
-    ++postedCount_;
-    ++doneCount_;
-    noteOutcome(job, failed);
-    return postedCount_;
-  }
   std::size_t count;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
@@ -100,15 +87,11 @@ void WriterThread::run() {
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       ++doneCount_;
-      noteOutcome(job, failed);
+      if (failed && !firstFailure_) {
+        firstFailure_ = Failure{currentNumber_, job.kind != Job::Kind::Open};
+      }
     }
     finished_.notify_all();
-  }
-}
-
-void WriterThread::noteOutcome(const Job& job, bool failed) {
-  if (failed && !firstFailure_) {
-    firstFailure_ = Failure{currentNumber_, job.kind != Job::Kind::Open};
   }
 }
 
