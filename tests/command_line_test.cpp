@@ -343,8 +343,9 @@ TEST_F(CommandLineTest, LargeOutputIsWrittenWholeAcrossManyPieces) {
   EXPECT_TRUE(stored == expected) << "contents differ";
 }
 
-// Small outputs between ones of several pieces, all in one run: the writer still holds
-// earlier pieces while the next outputs are made, and none may be overwritten.
+// Small outputs between ones of several pieces, all in one run: every piece is made in the
+// room of the one before while the writer thread is still busy with earlier outputs, and
+// no output may get another's bytes.
 TEST_F(CommandLineTest, OutputsOfMixedSizesInOneRunAreEachWhole) {
   const FunctionPrototype medium = largeScript(100000);
   std::vector<std::string> args;

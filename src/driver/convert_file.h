@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string_view>
 
-#include "driver/page_storage.h"
 #include "driver/platform.h"
 #include "driver/writer_thread.h"
 #include "generator/text_output.h"
@@ -21,8 +20,9 @@ std::filesystem::path outputPathFor(const std::filesystem::path& input);
 std::size_t outputLimitFor(std::size_t inputSize);
 
 // Converts compiled scripts into the pseudo-source files beside them, one after another,
-// keeping its buffers from one file to the next. Each text is written out on a thread of
-// its own while the next file is converted.
+// keeping its buffers from one file to the next. Each output is created, written and
+// committed on a thread of its own, so that its file system work overlaps the next file's
+// conversion.
 class FileConverter {
  public:
   // Diagnostics about unknown opcodes go to `console`.
@@ -38,14 +38,10 @@ class FileConverter {
  private:
   std::FILE* console_;
   ReadBuffer input_;
-  PageTreeStorage tables_;
-  // The writer thread writes earlier pieces while the next is made in another area. More
-  // than two areas spare a run of small files most of the waits on a larger one's writing.
-  static constexpr std::size_t kTextAreas = 4;
-  // The writer may hold one piece fewer than there are areas: the buffer must have them all.
-  static_assert(kTextAreas <= TextBuffer::kMaxAreas);
-  PageTextBuffer output_{kTextAreas};
-  WriterThread writer_{kTextAreas - 1};
+  TreeStorage tables_;
+  // Two areas: the writer thread writes one piece while the next is made in the other.
+  TextBuffer output_{2};
+  WriterThread writer_;
 };
 
 // Converts a single file and writes its text; see FileConverter::convert.

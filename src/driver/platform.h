@@ -41,9 +41,7 @@ struct FileIdentity {
 // there is no such entry or it cannot be looked at.
 std::optional<FileIdentity> entryIdentity(const std::filesystem::path& path);
 
-// Storage for a buffer that may be large. Where the system offers it, a buffer of 64 KiB
-// or more is backed by whole huge pages: faulting a big input in 4 KiB at a time costs more
-// than reading it. Small buffers come from the ordinary heap.
+// Uninitialised storage for a buffer that may be large.
 class PageBuffer {
  public:
   PageBuffer() = default;
@@ -59,19 +57,16 @@ class PageBuffer {
   PageBuffer& operator=(const PageBuffer&) = delete;
 
   char* get() const { return data_; }
-  // At least the size asked for: whole huge pages when it got them.
   std::size_t size() const { return size_; }
 
  private:
   void swap(PageBuffer& other) noexcept {
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);
-    std::swap(mapped_, other.mapped_);
   }
 
   char* data_ = nullptr;
   std::size_t size_ = 0;
-  bool mapped_ = false;
 };
 
 // Room for the bytes of one input, kept from file to file so that a run over many files

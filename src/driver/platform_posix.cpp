@@ -3,7 +3,6 @@
 #include <string>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,40 +51,10 @@ std::optional<InputFile::Regular> InputFile::regular() const {
   return Regular{identityOf(info), static_cast<std::uint64_t>(info.st_size)};
 }
 
-PageBuffer::PageBuffer(std::size_t size) : size_(size) {
-  constexpr std::size_t kHugePage = std::size_t{2} << 20;
-  // From here on one huge page costs less than faulting the buffer in 4 KiB at a time: in
-  // a virtual machine a fault can take 10 us, a whole huge page 85 us. Buffers are kept
-  // from file to file, so a run pays for each only once.
-  constexpr std::size_t kHugeFrom = std::size_t{64} << 10;
-  if (size < kHugeFrom) {
-    data_ = new char[size];
-    return;
-  }
-  // Whole huge pages on huge-page boundaries: an edge that is not one faults in 4 KiB at a
-  // time. The mapping is made one huge page longer and trimmed to the boundary.
-  if (size > SIZE_MAX - 2 * kHugePage) throw std::bad_alloc();
-  const std::size_t rounded = (size + kHugePage - 1) & ~(kHugePage - 1);
-  const std::size_t spread = rounded + kHugePage;
-  void* base = ::mmap(nullptr, spread, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (base == MAP_FAILED) throw std::bad_alloc();
-  char* const start = static_cast<char*>(base);
-  const std::size_t head =
-      (kHugePage - reinterpret_cast<std::uintptr_t>(start) % kHugePage) % kHugePage;
-  if (head > 0) ::munmap(start, head);
-  ::munmap(start + head + rounded, kHugePage - head);
-  ::madvise(start + head, rounded, MADV_HUGEPAGE);
-  data_ = start + head;
-  size_ = rounded;
-  mapped_ = true;
-}
+PageBuffer::PageBuffer(std::size_t size) : data_(new char[size]), size_(size) {}
 
 PageBuffer::~PageBuffer() {
-  if (mapped_) {
-    ::munmap(data_, size_);
-  } else {
-    delete[] data_;
-  }
+  delete[] data_;
 }
 
 std::optional<std::size_t> InputFile::readSome(char* into, std::size_t most) const {

@@ -1,12 +1,10 @@
 #include "driver/writer_thread.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace cnut {
 
-WriterThread::WriterThread(std::size_t piecesAhead)
-    : piecesAhead_(std::max<std::size_t>(piecesAhead, 1)), thread_([this] { run(); }) {}
+WriterThread::WriterThread() : thread_([this] { run(); }) {}
 
 WriterThread::~WriterThread() {
   {
@@ -23,12 +21,9 @@ std::size_t WriterThread::open(std::filesystem::path target) {
 }
 
 void WriterThread::write(std::string_view piece) {
-  piecesPosted_.push_back(post(Job{Job::Kind::Write, {}, piece}));
-  if (piecesPosted_.size() > piecesAhead_) {
-    const std::size_t oldest = piecesPosted_.front();
-    piecesPosted_.pop_front();
-    waitFor(oldest);
-  }
+  const std::size_t posted = post(Job{Job::Kind::Write, {}, piece});
+  waitFor(lastPiece_);
+  lastPiece_ = posted;
 }
 
 void WriterThread::commit() {

@@ -13,20 +13,20 @@
 
 namespace cnut {
 
-// Writes and commits output files on a thread of its own while the caller makes the next
-// text. What the caller sees: a piece handed to `write` may be reused once `piecesAhead`
-// more calls to `write` have returned, or after `settle`. Outputs are created, written,
-// committed or given up one at a time, in the order they were opened, each piece in the
-// order handed over; an output is never visible under its target's name until committed
-// whole. Once an output fails, every later one is dropped before its file is made, as if
-// the run had stopped there, and `failed` says so. The caller orders console lines itself:
-// `settleFor` waits until every earlier output is in place, so that a line printed after it
-// follows those outputs, as in a run that wrote each output before going on.
+// Creates, writes and commits output files on a thread of its own, so that the file system
+// work and the writing of one piece overlap the making of the next. What the caller sees: a
+// piece handed to `write` must stay as it is until the next call to `write` returns, or
+// until `settle`; by then it is in its file (or dropped, after a failure), so a caller with
+// two rooms may make each piece in the room of the one before last. Outputs are created,
+// written and committed or given up one at a time, in the order they were opened, each piece in the
+// order handed over; none appears under its target's name before it is committed whole. Once an
+// output fails, every later one is dropped before its file is made, as if the run had stopped
+// there, and `failed` says so. Console lines are the caller's: `settleFor` waits until every
+// earlier output is in place and tells whether this one exists, so that a line printed after it
+// comes out as in a run that wrote each output before going on.
 class WriterThread {
  public:
-  // `piecesAhead`: how many pieces the caller may have handed over and not yet seen
-  // written, at least 1.
-  explicit WriterThread(std::size_t piecesAhead = 1);
+  WriterThread();
   // Waits for everything handed over.
   ~WriterThread();
   WriterThread(const WriterThread&) = delete;
@@ -35,11 +35,8 @@ class WriterThread {
   // Starts the next output, which replaces `target` once committed. Returns its number,
   // counted from 0.
   std::size_t open(std::filesystem::path target);
-  // Hands over a piece of the current output. The piece must stay as it is until
-  // `piecesAhead` more calls to `write` return or the thread is settled; this call waits
-  // until the piece `piecesAhead` before it is written, so a caller may make each piece in
-  // the room of the one `piecesAhead + 1` back. Several pieces in flight let a run of small
-  // outputs go on while a large one is written.
+  // Hands over a piece of the current output, and waits until the piece handed over before
+  // it, of this output or an earlier one, is written (or dropped).
   void write(std::string_view piece);
   // The current output is whole: it replaces its target.
   void commit();
@@ -84,9 +81,8 @@ class WriterThread {
 
   // Used by the calling thread only.
   std::size_t openedCount_ = 0;
-  std::size_t piecesAhead_;
-  // For each piece that may not be written yet, the jobs posted up to and including it.
-  std::deque<std::size_t> piecesPosted_;
+  // The jobs posted up to and including the last piece; 0 before the first.
+  std::size_t lastPiece_ = 0;
 
   // Used by the writing thread only.
   std::optional<OutputFile> current_;  // none when dropped, committed or given up
