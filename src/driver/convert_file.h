@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "driver/page_storage.h"
 #include "driver/platform.h"
 #include "driver/writer_thread.h"
 #include "generator/text_output.h"
@@ -38,9 +39,9 @@ class FileConverter {
  private:
   std::FILE* console_;
   ReadBuffer input_;
-  TreeStorage tables_;
+  PageTreeStorage tables_;
   // Two areas: the writer thread writes one piece while the next is made in the other.
-  TextBuffer output_{2};
+  PageTextBuffer output_{2};
   WriterThread writer_;
 };
 

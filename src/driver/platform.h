@@ -41,7 +41,10 @@ struct FileIdentity {
 // there is no such entry or it cannot be looked at.
 std::optional<FileIdentity> entryIdentity(const std::filesystem::path& path);
 
-// Uninitialised storage for a buffer that may be large.
+// Uninitialised storage for a buffer that may be large. Where the system offers it, a buffer
+// of 4 MiB or more is backed by whole huge pages: faulting a big input and its tree in 4 KiB
+// at a time costs more than reading it. Smaller ones come from the ordinary heap, since a
+// huge page a script of ordinary size leaves mostly unused costs more than it saves.
 class PageBuffer {
  public:
   PageBuffer() = default;
@@ -57,16 +60,19 @@ class PageBuffer {
   PageBuffer& operator=(const PageBuffer&) = delete;
 
   char* get() const { return data_; }
+  // At least the size asked for: whole huge pages when it got them.
   std::size_t size() const { return size_; }
 
  private:
   void swap(PageBuffer& other) noexcept {
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);
+    std::swap(mapped_, other.mapped_);
   }
 
   char* data_ = nullptr;
   std::size_t size_ = 0;
+  bool mapped_ = false;
 };
 
 // Room for the bytes of one input, kept from file to file so that a run over many files
@@ -94,6 +100,7 @@ class ReadBuffer {
   PageBuffer data_;
   std::size_t capacity_ = 0;
   std::size_t size_ = 0;
+  bool mapped_ = false;
 };
 
 // An input file opened for reading without waiting (a FIFO or a device must not block the

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,10 +52,39 @@ std::optional<InputFile::Regular> InputFile::regular() const {
   return Regular{identityOf(info), static_cast<std::uint64_t>(info.st_size)};
 }
 
-PageBuffer::PageBuffer(std::size_t size) : data_(new char[size]), size_(size) {}
+PageBuffer::PageBuffer(std::size_t size) : size_(size) {
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  // A big input and its tree fault in far faster in huge pages. Below this size a huge page
+  // would be cleared whole for room that a script of ordinary size only partly uses.
+  constexpr std::size_t kHugeFrom = std::size_t{4} << 20;
+  if (size < kHugeFrom) {
+    data_ = new char[size];
+    return;
+  }
+  // Whole huge pages on huge-page boundaries: an edge that is not one faults in 4 KiB at a
+  // time. The mapping is made one huge page longer and trimmed to the boundary.
+  if (size > SIZE_MAX - 2 * kHugePage) throw std::bad_alloc();
+  const std::size_t rounded = (size + kHugePage - 1) & ~(kHugePage - 1);
+  const std::size_t spread = rounded + kHugePage;
+  void* base = ::mmap(nullptr, spread, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (base == MAP_FAILED) throw std::bad_alloc();
+  char* const start = static_cast<char*>(base);
+  const std::size_t head =
+      (kHugePage - reinterpret_cast<std::uintptr_t>(start) % kHugePage) % kHugePage;
+  if (head > 0) ::munmap(start, head);
+  ::munmap(start + head + rounded, kHugePage - head);
+  ::madvise(start + head, rounded, MADV_HUGEPAGE);
+  data_ = start + head;
+  size_ = rounded;
+  mapped_ = true;
+}
 
 PageBuffer::~PageBuffer() {
-  delete[] data_;
+  if (mapped_) {
+    ::munmap(data_, size_);
+  } else {
+    delete[] data_;
+  }
 }
 
 std::optional<std::size_t> InputFile::readSome(char* into, std::size_t most) const {

@@ -1,10 +1,9 @@
 #include "driver/writer_thread.h"
 
+#include <system_error>
 #include <utility>
 
 namespace cnut {
-
-WriterThread::WriterThread() : thread_([this] { run(); }) {}
 
 WriterThread::~WriterThread() {
   {
@@ -12,7 +11,7 @@ WriterThread::~WriterThread() {
     stopping_ = true;
   }
   posted_.notify_one();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 std::size_t WriterThread::open(std::filesystem::path target) {
@@ -53,6 +52,26 @@ bool WriterThread::failed() {
 }
 
 std::size_t WriterThread::post(Job job) {
+  // A thread pays only once there is something to overlap, a second piece or a second
+  // output: for a single small file it would add its start and the hand-overs.
+  if (!thread_.joinable()) {
+    const bool second = job.kind == Job::Kind::Open    ? openedCount_ > 0
+                        : job.kind == Job::Kind::Write ? lastPiece_ > 0
+                                                       : false;
+    if (second) {
+      try {
+        thread_ = std::thread([this] { run(); });
+      } catch (const std::system_error&) {
+        // Without a thread of its own, every job is done here.
+      }
+    }
+    if (!thread_.joinable()) {
+      const bool failed = !perform(job);
+      const std::lock_guard<std::mutex> lock(mutex_);
+      noteDone(job, failed);
+      return ++postedCount_;
+    }
+  }
   std::size_t count;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
@@ -81,13 +100,16 @@ void WriterThread::run() {
     const bool failed = !perform(job);
     {
       const std::lock_guard<std::mutex> lock(mutex_);
-      ++doneCount_;
-      if (failed && !firstFailure_) {
-        firstFailure_ = Failure{currentNumber_, job.kind != Job::Kind::Open};
-      }
+      noteDone(job, failed);
     }
     finished_.notify_all();
   }
+}
+
+void WriterThread::noteDone(const Job& job, bool failed) {
+  ++doneCount_;
+  if (failed && !firstFailure_)
+    firstFailure_ = Failure{currentNumber_, job.kind != Job::Kind::Open};
 }
 
 bool WriterThread::perform(Job& job) {

@@ -13,20 +13,21 @@
 
 namespace cnut {
 
-// Creates, writes and commits output files on a thread of its own, so that the file system
-// work and the writing of one piece overlap the making of the next. What the caller sees: a
-// piece handed to `write` must stay as it is until the next call to `write` returns, or
-// until `settle`; by then it is in its file (or dropped, after a failure), so a caller with
-// two rooms may make each piece in the room of the one before last. Outputs are created,
-// written and committed or given up one at a time, in the order they were opened, each piece in the
-// order handed over; none appears under its target's name before it is committed whole. Once an
-// output fails, every later one is dropped before its file is made, as if the run had stopped
-// there, and `failed` says so. Console lines are the caller's: `settleFor` waits until every
-// earlier output is in place and tells whether this one exists, so that a line printed after it
-// comes out as in a run that wrote each output before going on.
+// Creates, writes and commits output files, on a thread of its own once there is something
+// to overlap (a second piece or a second output), so that the file system work and the
+// writing of one piece overlap the making of the next. What the caller sees: a piece handed
+// to `write` must stay as it is until the next call to `write` returns, or until `settle`;
+// by then it is in its file (or dropped, after a failure), so a caller with two rooms may
+// make each piece in the room of the one before last. Outputs are created, written and
+// committed or given up one at a time, in the order they were opened, each piece in the
+// order handed over; none appears under its target's name before it is committed whole.
+// Once an output fails, every later one is dropped before its file is made, as if the run
+// had stopped there, and `failed` says so. Console lines are the caller's: `settleFor`
+// waits until every earlier output is in place and tells whether this one exists, so that
+// a line printed after it comes out as in a run that wrote each output before going on.
 class WriterThread {
  public:
-  WriterThread();
+  WriterThread() = default;
   // Waits for everything handed over.
   ~WriterThread();
   WriterThread(const WriterThread&) = delete;
@@ -64,6 +65,8 @@ class WriterThread {
   void run();
   // False when the job made its output fail.
   bool perform(Job& job);
+  // Counts a job done and keeps the first failure; under mutex_.
+  void noteDone(const Job& job, bool failed);
 
   std::mutex mutex_;
   std::condition_variable posted_;
@@ -84,13 +87,15 @@ class WriterThread {
   // The jobs posted up to and including the last piece; 0 before the first.
   std::size_t lastPiece_ = 0;
 
-  // Used by the writing thread only.
+  // Used by whichever thread does the jobs: the caller until the thread starts, then the
+  // thread only.
   std::optional<OutputFile> current_;  // none when dropped, committed or given up
   std::size_t currentNumber_ = 0;
   std::size_t openedSeen_ = 0;
   bool currentOk_ = false;
 
-  std::thread thread_;  // last: starts once everything above is ready
+  // Started by the caller at the first job that can overlap the making of the next text.
+  std::thread thread_;
 };
 
 }  // namespace cnut
