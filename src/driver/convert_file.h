@@ -21,9 +21,8 @@ std::filesystem::path outputPathFor(const std::filesystem::path& input);
 std::size_t outputLimitFor(std::size_t inputSize);
 
 // Converts compiled scripts into the pseudo-source files beside them, one after another,
-// keeping its buffers from one file to the next. Each output is created, written and
-// committed on a thread of its own, so that its file system work overlaps the next file's
-// conversion.
+// keeping its buffers from one file to the next, on one converting thread; the outputs
+// are created, written and committed by a WriterThread.
 class FileConverter {
  public:
   // Diagnostics about unknown opcodes go to `console`.
@@ -40,9 +39,13 @@ class FileConverter {
   std::FILE* console_;
   ReadBuffer input_;
   PageTreeStorage tables_;
-  // Two areas: the writer thread writes one piece while the next is made in the other.
-  PageTextBuffer output_{2};
-  WriterThread writer_;
+  // The writer thread writes earlier pieces while the next is made in another area. More
+  // than two areas spare a run of small files most of the waits on a slower output.
+  static constexpr std::size_t kTextAreas = 4;
+  // The writer may hold one piece fewer than there are areas: the buffer must have them all.
+  static_assert(kTextAreas <= TextBuffer::kMaxAreas);
+  PageTextBuffer output_{kTextAreas};
+  WriterThread writer_{kTextAreas - 1};
 };
 
 // Converts a single file and writes its text; see FileConverter::convert.

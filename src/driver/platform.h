@@ -42,9 +42,8 @@ struct FileIdentity {
 std::optional<FileIdentity> entryIdentity(const std::filesystem::path& path);
 
 // Uninitialised storage for a buffer that may be large. Where the system offers it, a buffer
-// of 4 MiB or more is backed by whole huge pages: faulting a big input and its tree in 4 KiB
-// at a time costs more than reading it. Smaller ones come from the ordinary heap, since a
-// huge page a script of ordinary size leaves mostly unused costs more than it saves.
+// of 64 KiB or more is backed by whole huge pages: faulting a big input in 4 KiB at a time
+// costs more than reading it. Small buffers come from the ordinary heap.
 class PageBuffer {
  public:
   PageBuffer() = default;

@@ -54,9 +54,9 @@ std::optional<InputFile::Regular> InputFile::regular() const {
 
 PageBuffer::PageBuffer(std::size_t size) : size_(size) {
   constexpr std::size_t kHugePage = std::size_t{2} << 20;
-  // A big input and its tree fault in far faster in huge pages. Below this size a huge page
-  // would be cleared whole for room that a script of ordinary size only partly uses.
-  constexpr std::size_t kHugeFrom = std::size_t{4} << 20;
+  // From here on one huge page costs less than faulting the buffer in 4 KiB at a time.
+  // Buffers are kept from file to file, so a run pays for each only once.
+  constexpr std::size_t kHugeFrom = std::size_t{64} << 10;
   if (size < kHugeFrom) {
     data_ = new char[size];
     return;

@@ -1,9 +1,13 @@
 #include "driver/writer_thread.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
 namespace cnut {
+
+WriterThread::WriterThread(std::size_t piecesAhead)
+    : piecesAhead_(std::max<std::size_t>(piecesAhead, 1)) {}
 
 WriterThread::~WriterThread() {
   {
@@ -20,9 +24,12 @@ std::size_t WriterThread::open(std::filesystem::path target) {
 }
 
 void WriterThread::write(std::string_view piece) {
-  const std::size_t posted = post(Job{Job::Kind::Write, {}, piece});
-  waitFor(lastPiece_);
-  lastPiece_ = posted;
+  piecesPosted_.push_back(post(Job{Job::Kind::Write, {}, piece}));
+  if (piecesPosted_.size() > piecesAhead_) {
+    const std::size_t oldest = piecesPosted_.front();
+    piecesPosted_.pop_front();
+    waitFor(oldest);
+  }
 }
 
 void WriterThread::commit() {
@@ -56,7 +63,7 @@ std::size_t WriterThread::post(Job job) {
   // output: for a single small file it would add its start and the hand-overs.
   if (!thread_.joinable()) {
     const bool second = job.kind == Job::Kind::Open    ? openedCount_ > 0
-                        : job.kind == Job::Kind::Write ? lastPiece_ > 0
+                        : job.kind == Job::Kind::Write ? !piecesPosted_.empty()
                                                        : false;
     if (second) {
       try {

@@ -16,9 +16,9 @@ namespace cnut {
 // Creates, writes and commits output files, on a thread of its own once there is something
 // to overlap (a second piece or a second output), so that the file system work and the
 // writing of one piece overlap the making of the next. What the caller sees: a piece handed
-// to `write` must stay as it is until the next call to `write` returns, or until `settle`;
-// by then it is in its file (or dropped, after a failure), so a caller with two rooms may
-// make each piece in the room of the one before last. Outputs are created, written and
+// to `write` must stay as it is until `piecesAhead` more calls to `write` return, or until
+// `settle`; by then it is in its file (or dropped, after a failure), so a caller may make
+// each piece in the room of the one `piecesAhead + 1` back. Outputs are created, written and
 // committed or given up one at a time, in the order they were opened, each piece in the
 // order handed over; none appears under its target's name before it is committed whole.
 // Once an output fails, every later one is dropped before its file is made, as if the run
@@ -27,7 +27,9 @@ namespace cnut {
 // a line printed after it comes out as in a run that wrote each output before going on.
 class WriterThread {
  public:
-  WriterThread() = default;
+  // `piecesAhead`: how many pieces the caller may have handed over and not yet seen
+  // written, at least 1.
+  explicit WriterThread(std::size_t piecesAhead = 1);
   // Waits for everything handed over.
   ~WriterThread();
   WriterThread(const WriterThread&) = delete;
@@ -36,8 +38,8 @@ class WriterThread {
   // Starts the next output, which replaces `target` once committed. Returns its number,
   // counted from 0.
   std::size_t open(std::filesystem::path target);
-  // Hands over a piece of the current output, and waits until the piece handed over before
-  // it, of this output or an earlier one, is written (or dropped).
+  // Hands over a piece of the current output, and waits until the piece `piecesAhead`
+  // before it, of this output or an earlier one, is written (or dropped).
   void write(std::string_view piece);
   // The current output is whole: it replaces its target.
   void commit();
@@ -84,8 +86,9 @@ class WriterThread {
 
   // Used by the calling thread only.
   std::size_t openedCount_ = 0;
-  // The jobs posted up to and including the last piece; 0 before the first.
-  std::size_t lastPiece_ = 0;
+  std::size_t piecesAhead_;
+  // For each piece that may not be written yet, the jobs posted up to and including it.
+  std::deque<std::size_t> piecesPosted_;
 
   // Used by whichever thread does the jobs: the caller until the thread starts, then the
   // thread only.
