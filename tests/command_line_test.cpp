@@ -148,9 +148,15 @@ class CommandLineTest : public ::testing::Test {
 
   void makeDir(const std::string& relative) const { fs::create_directories(dir_ / relative); }
 
-  // Converts a script of `instructions` instructions again and again while another thread
-  // keeps cutting it short and restoring it.
-  void raceConversions(std::uint32_t instructions, int rounds, std::size_t filesPerRun);
+  // How another thread changes the input while it is converted.
+  enum class Change {
+    CutAndRestored,  // the same file shrinks to a random length and grows back
+    Replaced,        // new files of two scripts take its name in turn
+  };
+  // Converts a script of about `instructions` instructions again and again while another
+  // thread keeps changing it.
+  void raceConversions(Change change, std::uint32_t instructions, int rounds,
+                       std::size_t filesPerRun);
 
   Finished runHere(std::vector<std::string> args, Launch launch = {}) const {
     launch.args = std::move(args);
@@ -337,8 +343,9 @@ TEST_F(CommandLineTest, LargeOutputIsWrittenWholeAcrossManyPieces) {
   EXPECT_TRUE(stored == expected) << "contents differ";
 }
 
-// Small outputs between ones of several pieces, all in one run: the writer still holds
-// earlier pieces while the next outputs are made, and none may be overwritten.
+// Small outputs between ones of several pieces, all in one run: every piece is made in the
+// room of the one before while the writer thread is still busy with earlier outputs, and
+// no output may get another's bytes.
 TEST_F(CommandLineTest, OutputsOfMixedSizesInOneRunAreEachWhole) {
   const FunctionPrototype medium = largeScript(100000);
   std::vector<std::string> args;
@@ -360,9 +367,9 @@ TEST_F(CommandLineTest, OutputsOfMixedSizesInOneRunAreEachWhole) {
   }
 }
 
-// A large script's body is made by two threads, in ranges: the text and the messages come
-// out exactly as when it is made in one go.
-TEST_F(CommandLineTest, LargeScriptMadeInRangesIsTheSameText) {
+// An input of more than a megabyte, whose text goes out in many pieces while its messages
+// go to the console: both come out exactly as when the text is made in one go.
+TEST_F(CommandLineTest, LargeScriptWithMessagesGivesTheSameTextAndMessages) {
   const FunctionPrototype script = testing::manyFunctionsScript(4000);
   putScript("many.cnut", script);
   ASSERT_GT(fs::file_size(dir_ / "many.cnut"), std::uintmax_t{1} << 20);
@@ -614,57 +621,45 @@ TEST_F(CommandLineTest, InputIsReadToItsEndWhateverSizeItReportedBefore) {
   }
 }
 
-// Another thread keeps cutting the input short and restoring it while the program converts
-// it again and again: every run either converts or refuses it, and never dies of a signal or
-// leaves a temporary file. Bytes read while they are rewritten may be torn, so an output
-// that appears is only known to be a whole document.
-// Small inputs are read, large ones mapped: a mapped file cut short must not end the process
-// with a bus error either.
+// Another thread keeps changing the input while the program converts it again and again,
+// in one run after another: every run either converts or refuses it, never dies of a
+// signal, and leaves no temporary file. A file that is cut short and restored only ever
+// holds a prefix of its one script, so what is read is that script or a prefix of it,
+// which the reader refuses; a replaced file is one script or the other. Either way an
+// output that appears is the text of a whole script. The larger size takes many reads.
 TEST_F(CommandLineTest, InputChangingDuringConversionNeverCrashesOrLeavesFiles) {
   struct Race {
+    Change change;
     std::uint32_t instructions;
     int rounds;
     std::size_t filesPerRun;
   };
-  for (const Race race : {Race{20000, 25, 20}, Race{140000, 12, 8}}) {
-    SCOPED_TRACE(race.instructions);
-    raceConversions(race.instructions, race.rounds, race.filesPerRun);
+  for (const Race race :
+       {Race{Change::CutAndRestored, 20000, 25, 20}, Race{Change::CutAndRestored, 140000, 12, 8},
+        Race{Change::Replaced, 20000, 15, 20}, Race{Change::Replaced, 140000, 8, 8}}) {
+    SCOPED_TRACE(::testing::Message()
+                 << (race.change == Change::Replaced ? "replaced " : "cut ") << race.instructions);
+    raceConversions(race.change, race.instructions, race.rounds, race.filesPerRun);
+    fs::remove(dir_ / "r.nut");
   }
 }
 
-// A mapped input cut short under the reader: the pages it lost read as zeros, the process
-// lives on, and the mapping says it is no longer intact.
-TEST_F(CommandLineTest, MappedInputCutShortReadsZerosAndSaysSo) {
-  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  const std::string bytes(4 * page, 'x');
-  put("m.cnut", bytes);
-  const InputFile in(dir_ / "m.cnut");
-  MappedInput mapped;
-  ASSERT_TRUE(mapped.map(in, bytes.size()));
-  EXPECT_TRUE(mapped.bytes() == bytes);
-  EXPECT_TRUE(mapped.intact());
-
-  fs::resize_file(dir_ / "m.cnut", page + 1);
-  const std::string seen(mapped.bytes());
-  EXPECT_EQ(seen.substr(0, page + 1), bytes.substr(0, page + 1));
-  EXPECT_EQ(seen.substr(2 * page), std::string(2 * page, '\0'));
-  EXPECT_FALSE(mapped.intact());
-
-  // Mapped again, the file as it is now is whole.
-  ASSERT_TRUE(mapped.map(in, page + 1));
-  EXPECT_TRUE(mapped.bytes() == bytes.substr(0, page + 1));
-  EXPECT_TRUE(mapped.intact());
-}
-
-void CommandLineTest::raceConversions(std::uint32_t instructions, int rounds,
+void CommandLineTest::raceConversions(Change change, std::uint32_t instructions, int rounds,
                                       std::size_t filesPerRun) {
-  FunctionPrototype script = sampleScript("racing");
-  for (std::uint32_t k = 0; k < instructions; ++k) script.instructions.push_back(op(2, k % 5, k));
-  script.instructions.push_back(op(23, 255));
-  const std::string full = encodeClosureFile(script);
-  const std::string text = withCrLf(sourceText(script));
-  const std::string firstLine = text.substr(0, text.find('\n') + 1);
-  put("r.cnut", full);
+  // Two scripts that differ from their first instruction on.
+  std::string inputs[2];
+  std::string texts[2];
+  for (std::uint32_t v = 0; v < 2; ++v) {
+    FunctionPrototype script = sampleScript("racing");
+    for (std::uint32_t k = 0; k < instructions + v; ++k) {
+      script.instructions.push_back(op(2, k % 5, k + v));
+    }
+    script.instructions.push_back(op(23, 255));
+    inputs[v] = encodeClosureFile(script);
+    texts[v] = withCrLf(sourceText(script));
+  }
+  put("r.cnut", inputs[0]);
+  makeDir("spare");
 
   struct Changer {
     std::atomic<bool> stop{false};
@@ -674,34 +669,55 @@ void CommandLineTest::raceConversions(std::uint32_t instructions, int rounds,
       if (thread.joinable()) thread.join();
     }
   } changer;
-  const int fd = ::open(path("r.cnut").c_str(), O_WRONLY | O_CLOEXEC);
-  ASSERT_GE(fd, 0);
-  changer.thread = std::thread([&full, fd, &stop = changer.stop] {
-    for (std::size_t k = 0; !stop.load(); ++k) {
-      const std::size_t cut = (k * 7919) % full.size();
-      if (::ftruncate(fd, static_cast<off_t>(cut)) != 0) break;
-      const ssize_t written =
-          ::pwrite(fd, full.data() + cut, full.size() - cut, static_cast<off_t>(cut));
-      if (written != static_cast<ssize_t>(full.size() - cut)) break;
-    }
-    ::close(fd);
-  });
+  if (change == Change::CutAndRestored) {
+    const int fd = ::open(path("r.cnut").c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    changer.thread = std::thread([&full = inputs[0], fd, &stop = changer.stop] {
+      for (std::size_t k = 0; !stop.load(); ++k) {
+        const std::size_t cut = (k * 7919) % full.size();
+        if (::ftruncate(fd, static_cast<off_t>(cut)) != 0) break;
+        const ssize_t written =
+            ::pwrite(fd, full.data() + cut, full.size() - cut, static_cast<off_t>(cut));
+        if (written != static_cast<ssize_t>(full.size() - cut)) break;
+      }
+      ::close(fd);
+    });
+  } else {
+    const std::string spare = path("spare/r.cnut");
+    const std::string target = path("r.cnut");
+    changer.thread = std::thread([&inputs, spare, target, &stop = changer.stop] {
+      for (std::size_t k = 1; !stop.load(); ++k) {
+        const std::string& bytes = inputs[k % 2];
+        const int fd = ::open(spare.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) break;
+        const bool whole =
+            ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        ::close(fd);
+        if (!whole || ::rename(spare.c_str(), target.c_str()) != 0) break;
+      }
+    });
+  }
 
   const std::vector<std::string> args(filesPerRun, "r.cnut");
   for (int round = 0; round < rounds; ++round) {
     const Finished result = runHere(args);
     ASSERT_TRUE(result.exited && !result.timedOut) << "signal " << result.signal;
     ASSERT_TRUE(result.status == 0 || result.status == 1) << result.status;
+    // Every file named is a regular file that exists: only a cut one may be refused.
+    if (change == Change::Replaced) {
+      ASSERT_EQ(result.status, 0);
+    }
     ASSERT_EQ(result.out, "");
     ASSERT_EQ(result.err, "");
     for (const auto& entry : fs::directory_iterator(dir_)) {
       const std::string name = entry.path().filename().string();
-      ASSERT_TRUE(name == "r.cnut" || name == "r.nut") << "stray entry " << name;
+      ASSERT_TRUE(name == "r.cnut" || name == "r.nut" || name == "spare") << "stray entry " << name;
     }
     if (fs::exists(dir_ / "r.nut")) {
       const std::string stored = readFile(dir_ / "r.nut");
-      ASSERT_EQ(stored.substr(0, firstLine.size()), firstLine);
-      ASSERT_EQ(stored.substr(stored.size() - 2), "\r\n");
+      const bool first = stored == texts[0];
+      ASSERT_TRUE(first || (change == Change::Replaced && stored == texts[1]))
+          << "not the text of a whole script: " << describeFile(stored);
     }
   }
 }
@@ -835,8 +851,7 @@ TEST_F(CommandLineTest, FailedOutputEndsTheRunBeforeLaterFilesSpeak) {
   limited.fileSizeLimit = rlim_t{1} << 20;
   EXPECT_TRUE(ranWith(runHere({"large.cnut", "loud.cnut"}, limited), 1, ""));
   EXPECT_EQ(snapshot(), before);
-  // A large script after the failure, whose text two threads would make and whose output
-  // the converting thread would write itself, stays as quiet and leaves nothing either.
+  // A large script with messages after the failure stays as quiet and leaves nothing either.
   putScript("many.cnut", testing::manyFunctionsScript(4000));
   const auto withMany = snapshot();
   EXPECT_TRUE(ranWith(runHere({"x.cnut", "many.cnut"}), 1, ""));

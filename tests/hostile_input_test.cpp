@@ -166,10 +166,8 @@ TEST_F(HostileInputTest, ClosuresNamingOneFunctionAtEveryLevelFailWithoutWriting
   expectRefused("expanding.cnut", bytes);
 }
 
-// The same in a script large enough that two threads make its text. The expansion falls
-// in its last range, which either thread may make: the second gives it back once it passes
-// what that thread may hold, and the converting thread meets the size limit itself.
-TEST_F(HostileInputTest, ExpansionInARangeOfALargeScriptFailsWithoutWriting) {
+// The same at the end of a large script, after many pieces of its text went to the writer.
+TEST_F(HostileInputTest, ExpansionAtTheEndOfALargeScriptFailsWithoutWriting) {
   FunctionPrototype leaf;
   leaf.instructions = {op(2, 3, 42), op(23, 0, 3)};
   FunctionPrototype root = repeatedClosures(5, 40, leaf);
@@ -179,8 +177,7 @@ TEST_F(HostileInputTest, ExpansionInARangeOfALargeScriptFailsWithoutWriting) {
   root.literals = {testing::stored(std::string(std::size_t{1} << 20, 'x'))};
   const std::string bytes = encodeClosureFile(root);
   ASSERT_GT(bytes.size(), std::size_t{1} << 20);
-  // Which thread gets the range changes from run to run.
-  for (int round = 0; round < 3; ++round) expectRefused("expanding_large.cnut", bytes);
+  expectRefused("expanding_large.cnut", bytes);
 }
 
 TEST_F(HostileInputTest, LargeHeaderRepeatedByManyClosuresFailsWithoutWriting) {

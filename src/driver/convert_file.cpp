@@ -18,19 +18,8 @@ namespace {
 constexpr std::size_t kOutputBytesPerInputByte = 64;
 constexpr std::size_t kOutputAllowance = std::size_t{16} << 20;
 
-// From this input size on, two threads make the text: below it, handing ranges over costs
-// more than it saves.
-constexpr std::size_t kSplitFrom = std::size_t{1} << 20;
-// Instructions per range, those of printed functions included: most of a megabyte of text,
-// so that handing a range over costs little against making it.
-constexpr std::uint64_t kRangeWeight = 16384;
-
 struct OutputFailed : std::runtime_error {
   OutputFailed() : std::runtime_error("an output could not be made or written") {}
-};
-
-struct InputChanged : std::runtime_error {
-  InputChanged() : std::runtime_error("the input changed while it was converted") {}
 };
 
 }  // namespace
@@ -56,14 +45,6 @@ std::filesystem::path outputPathFor(const std::filesystem::path& input) {
   return output;
 }
 
-std::string_view FileConverter::readInput(const InputFile& in, std::uint64_t size) {
-  // Below this, copying the bytes costs less than setting up a mapping and taking it down.
-  constexpr std::uint64_t kMapFrom = std::uint64_t{1} << 20;
-  if (size >= kMapFrom && mapped_.map(in, size)) return mapped_.bytes();
-  if (!in.readAll(input_, size)) return {};
-  return input_.bytes();
-}
-
 bool FileConverter::convert(const std::filesystem::path& input) {
   const std::filesystem::path output = outputPathFor(input);
   // A ".nut" input, or a link that leads to the output's file, would be replaced by its own
@@ -72,8 +53,6 @@ bool FileConverter::convert(const std::filesystem::path& input) {
   if (output == input) return false;
   // A run stops at its first failure, an earlier output's included.
   if (writer_.failed()) return false;
-  mapped_.unmap();
-  std::string_view bytes;
   try {
     {
       const InputFile in(input);
@@ -81,9 +60,12 @@ bool FileConverter::convert(const std::filesystem::path& input) {
       if (!file) return false;
       const std::optional<FileIdentity> existing = entryIdentity(output);
       if (existing && *existing == file->identity) return false;
-      bytes = readInput(in, file->size);
-      if (bytes.empty()) return false;
+      // A copy rather than a view of the file: one changed while it is read gives the bytes
+      // it held then, never a fault.
+      if (!in.readAll(input_, file->size)) return false;
     }
+    const std::string_view bytes = input_.bytes();
+    if (bytes.empty()) return false;
 
     // The tree refers to the input's bytes and to `tables_`, which stay put until the next
     // file.
@@ -91,15 +73,7 @@ bool FileConverter::convert(const std::filesystem::path& input) {
     const std::optional<FunctionPrototype> root = readClosureFile(bytes, &tables_);
     if (!root) return false;
 
-    // A large script's body is made by two threads, and written by the one that hands the
-    // ranges on.
-    std::optional<SplitBody> body;
-    if (bytes.size() >= kSplitFrom) {
-      body = splitBody(*root, kRangeWeight);
-      if (body->ranges.size() < 2) body.reset();
-    }
-    const std::size_t number =
-        writer_.open(output, body ? WriterThread::Writer::Caller : WriterThread::Writer::Thread);
+    const std::size_t number = writer_.open(output);
     try {
       // A message goes out only once every earlier output is known to be written and this
       // one to exist, as in a run that wrote each output before going on.
@@ -115,15 +89,7 @@ bool FileConverter::convert(const std::filesystem::path& input) {
           output_, outputLimitFor(bytes.size()),
           [this](std::string_view piece) { writer_.write(piece); }, std::move(console),
           LineEnd::CrLf);
-      if (body) {
-        writeHeader(text, *root, 0);
-        ranges_.writeBody(text, *root, *body, outputLimitFor(bytes.size()));
-        text.finish();
-      } else {
-        writeSource(text, *root);
-      }
-      // Bytes that changed under the mapping made a text of no one version of the file.
-      if (!mapped_.intact()) throw InputChanged();
+      writeSource(text, *root);
     } catch (...) {
       writer_.discard();
       throw;
@@ -131,13 +97,12 @@ bool FileConverter::convert(const std::filesystem::path& input) {
     writer_.commit();
     return true;
   } catch (const std::exception&) {
-    // Too large a text, memory exhausted, or the input changed while it was converted.
+    // Too large a text, memory exhausted, an earlier output failed, or the console did.
     return false;
   }
 }
 
 bool FileConverter::finish() {
-  mapped_.unmap();
   return writer_.settle();
 }
 

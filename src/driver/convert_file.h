@@ -7,7 +7,6 @@
 
 #include "driver/page_storage.h"
 #include "driver/platform.h"
-#include "driver/range_thread.h"
 #include "driver/writer_thread.h"
 #include "generator/text_output.h"
 #include "reader/tree_storage.h"
@@ -22,8 +21,8 @@ std::filesystem::path outputPathFor(const std::filesystem::path& input);
 std::size_t outputLimitFor(std::size_t inputSize);
 
 // Converts compiled scripts into the pseudo-source files beside them, one after another,
-// keeping its buffers from one file to the next. Each text is written out on a thread of
-// its own while the next file is converted.
+// keeping its buffers from one file to the next, on one converting thread; the outputs
+// are created, written and committed by a WriterThread.
 class FileConverter {
  public:
   // Diagnostics about unknown opcodes go to `console`.
@@ -37,20 +36,15 @@ class FileConverter {
   bool finish();
 
  private:
-  // Where the bytes of the current input are: mapped when large, else read.
-  std::string_view readInput(const InputFile& in, std::uint64_t size);
-
   std::FILE* console_;
   ReadBuffer input_;
-  MappedInput mapped_;
   PageTreeStorage tables_;
   // The writer thread writes earlier pieces while the next is made in another area. More
-  // than two areas spare a run of small files most of the waits on a larger one's writing.
+  // than two areas spare a run of small files most of the waits on a slower output.
   static constexpr std::size_t kTextAreas = 4;
   // The writer may hold one piece fewer than there are areas: the buffer must have them all.
   static_assert(kTextAreas <= TextBuffer::kMaxAreas);
   PageTextBuffer output_{kTextAreas};
-  RangeThread ranges_;
   WriterThread writer_{kTextAreas - 1};
 };
 

@@ -42,9 +42,9 @@ struct FileIdentity {
 // there is no such entry or it cannot be looked at.
 std::optional<FileIdentity> entryIdentity(const std::filesystem::path& path);
 
-// Storage for a buffer that may be large. Where the system offers it, a buffer of 64 KiB
-// or more is backed by whole huge pages: faulting a big input in 4 KiB at a time costs more
-// than reading it. Small buffers come from the ordinary heap.
+// Uninitialised storage for a buffer that may be large. Where the system offers it, a buffer
+// of 64 KiB or more is backed by whole huge pages: faulting a big input in 4 KiB at a time
+// costs more than reading it. Small buffers come from the ordinary heap.
 class PageBuffer {
  public:
   PageBuffer() = default;
@@ -100,6 +100,7 @@ class ReadBuffer {
   PageBuffer data_;
   std::size_t capacity_ = 0;
   std::size_t size_ = 0;
+  bool mapped_ = false;
 };
 
 // An input file opened for reading without waiting (a FIFO or a device must not block the
@@ -129,7 +130,6 @@ class InputFile {
   // nothing on a read error.
   std::optional<std::size_t> readSome(char* into, std::size_t most) const;
 
-  friend class MappedInput;
   std::intptr_t handle_;
 };
 
@@ -150,31 +150,6 @@ inline bool InputFile::readAll(ReadBuffer& buffer, std::uint64_t sizeHint) const
     if (ask == 0) ask = std::max(buffer.size_, kMinReadSize);
   }
 }
-
-// A large input seen where it lies in the system's file cache instead of copied out of it.
-// A page that the file loses while it is mapped (the file is cut short) reads as zeros
-// instead of ending the process with a signal; the bytes are then no longer those of any
-// one version of the file, and `intact` says so. One mapping at a time in a process.
-class MappedInput {
- public:
-  MappedInput() = default;
-  ~MappedInput() { unmap(); }
-  MappedInput(const MappedInput&) = delete;
-  MappedInput& operator=(const MappedInput&) = delete;
-
-  // Maps the first `size` bytes of `file`. False where the system offers no mapping or it
-  // fails: the file is then read instead.
-  bool map(const InputFile& file, std::uint64_t size);
-  void unmap();
-
-  std::string_view bytes() const { return {data_, size_}; }
-  // False once a page of the mapping was found missing.
-  bool intact() const;
-
- private:
-  const char* data_ = nullptr;
-  std::size_t size_ = 0;
-};
 
 // An output file that appears complete or not at all: text goes to a new temporary file in
 // the target's folder, which replaces the target only on `commit`. Bytes are stored as

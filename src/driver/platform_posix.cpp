@@ -1,4 +1,3 @@
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <string>
@@ -29,73 +28,7 @@ int fdOf(std::intptr_t handle) {
   return static_cast<int>(handle);
 }
 
-// The one mapping the bus error handler may mend; null when there is none.
-std::atomic<char*> mappedBegin{nullptr};
-std::atomic<std::size_t> mappedSize{0};
-std::size_t pageSize = 0;
-// Set by the handler on whichever thread read the missing page: the range thread reads the
-// mapping too. A lock-free atomic is safe to set from a signal handler.
-std::atomic<bool> mappedDamaged{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
-
-// A read of a mapped page that the file no longer has raises SIGBUS. The missing page is
-// replaced by one of zeros, so the read repeats and goes on, and the text is dropped later.
-// A bus error anywhere else takes its default course when the fault repeats.
-void onBusError(int, siginfo_t* info, void*) {
-  char* const begin = mappedBegin.load();
-  const std::size_t size = mappedSize.load();
-  const auto at = reinterpret_cast<std::uintptr_t>(info->si_addr);
-  const auto start = reinterpret_cast<std::uintptr_t>(begin);
-  if (begin != nullptr && at >= start && at - start < size) {
-    void* page = reinterpret_cast<void*>(at & ~(std::uintptr_t{pageSize} - 1));
-    if (::mmap(page, pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) !=
-        MAP_FAILED) {
-      mappedDamaged.store(true);
-      return;
-    }
-  }
-  ::signal(SIGBUS, SIG_DFL);
-}
-
-bool installBusErrorHandler() {
-  pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  struct sigaction action {};
-  action.sa_sigaction = onBusError;
-  action.sa_flags = SA_SIGINFO;
-  sigemptyset(&action.sa_mask);
-  return ::sigaction(SIGBUS, &action, nullptr) == 0;
-}
-
 }  // namespace
-
-bool MappedInput::map(const InputFile& file, std::uint64_t size) {
-  static const bool handled = installBusErrorHandler();
-  unmap();
-  if (!handled || size == 0 || size > std::numeric_limits<std::size_t>::max() / 2) return false;
-  // Populated at once: one call maps every cached page instead of a fault per few pages.
-  void* base = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ,
-                      MAP_PRIVATE | MAP_POPULATE, fdOf(file.handle_), 0);
-  if (base == MAP_FAILED) return false;
-  data_ = static_cast<const char*>(base);
-  size_ = static_cast<std::size_t>(size);
-  mappedDamaged.store(false);
-  mappedSize.store(size_);
-  mappedBegin.store(static_cast<char*>(base));
-  return true;
-}
-
-void MappedInput::unmap() {
-  if (data_ == nullptr) return;
-  mappedBegin.store(nullptr);
-  mappedSize.store(0);
-  ::munmap(const_cast<char*>(data_), size_);
-  data_ = nullptr;
-  size_ = 0;
-}
-
-bool MappedInput::intact() const {
-  return !mappedDamaged.load();
-}
 
 std::optional<FileIdentity> entryIdentity(const std::filesystem::path& path) {
   struct stat info {};
@@ -121,9 +54,8 @@ std::optional<InputFile::Regular> InputFile::regular() const {
 
 PageBuffer::PageBuffer(std::size_t size) : size_(size) {
   constexpr std::size_t kHugePage = std::size_t{2} << 20;
-  // From here on one huge page costs less than faulting the buffer in 4 KiB at a time: in
-  // a virtual machine a fault can take 10 us, a whole huge page 85 us. Buffers are kept
-  // from file to file, so a run pays for each only once.
+  // From here on one huge page costs less than faulting the buffer in 4 KiB at a time.
+  // Buffers are kept from file to file, so a run pays for each only once.
   constexpr std::size_t kHugeFrom = std::size_t{64} << 10;
   if (size < kHugeFrom) {
     data_ = new char[size];

@@ -239,18 +239,6 @@ bool OutputFile::commit() {
   return true;
 }
 
-// Windows refuses to cut a file short while it is mapped, which would keep a user from
-// changing an input during a run; inputs are read instead.
-bool MappedInput::map(const InputFile&, std::uint64_t) {
-  return false;
-}
-
-void MappedInput::unmap() {}
-
-bool MappedInput::intact() const {
-  return true;
-}
-
 void prepareProcess() {
   // A drive without its medium fails the open instead of waiting for someone to click.
   ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);

@@ -1,12 +1,13 @@
 #include "driver/writer_thread.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace cnut {
 
 WriterThread::WriterThread(std::size_t piecesAhead)
-    : piecesAhead_(std::max<std::size_t>(piecesAhead, 1)), thread_([this] { run(); }) {}
+    : piecesAhead_(std::max<std::size_t>(piecesAhead, 1)) {}
 
 WriterThread::~WriterThread() {
   {
@@ -14,12 +15,10 @@ WriterThread::~WriterThread() {
     stopping_ = true;
   }
   posted_.notify_one();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
-std::size_t WriterThread::open(std::filesystem::path target, Writer writer) {
-  if (writer == Writer::Caller) settle();
-  callerWrites_ = writer == Writer::Caller;
+std::size_t WriterThread::open(std::filesystem::path target) {
   post(Job{Job::Kind::Open, std::move(target), {}});
   return openedCount_++;
 }
@@ -35,12 +34,10 @@ void WriterThread::write(std::string_view piece) {
 
 void WriterThread::commit() {
   post(Job{Job::Kind::Commit, {}, {}});
-  callerWrites_ = false;
 }
 
 void WriterThread::discard() {
   post(Job{Job::Kind::Discard, {}, {}});
-  callerWrites_ = false;
 }
 
 bool WriterThread::settle() {
@@ -62,14 +59,25 @@ bool WriterThread::failed() {
 }
 
 std::size_t WriterThread::post(Job job) {
-  if (callerWrites_) {
-    // This thread is idle: everything posted before the output was done.
-    const bool failed = !perform(job);
-    const std::lock_guard<std::mutex> lock(mutex_);
-    ++postedCount_;
-    ++doneCount_;
-    noteOutcome(job, failed);
-    return postedCount_;
+  // A thread pays only once there is something to overlap, a second piece or a second
+  // output: for a single small file it would add its start and the hand-overs.
+  if (!thread_.joinable()) {
+    const bool second = job.kind == Job::Kind::Open    ? openedCount_ > 0
+                        : job.kind == Job::Kind::Write ? !piecesPosted_.empty()
+                                                       : false;
+    if (second) {
+      try {
+        thread_ = std::thread([this] { run(); });
+      } catch (const std::system_error&) {
+        // Without a thread of its own, every job is done here.
+      }
+    }
+    if (!thread_.joinable()) {
+      const bool failed = !perform(job);
+      const std::lock_guard<std::mutex> lock(mutex_);
+      noteDone(job, failed);
+      return ++postedCount_;
+    }
   }
   std::size_t count;
   {
@@ -99,17 +107,16 @@ void WriterThread::run() {
     const bool failed = !perform(job);
     {
       const std::lock_guard<std::mutex> lock(mutex_);
-      ++doneCount_;
-      noteOutcome(job, failed);
+      noteDone(job, failed);
     }
     finished_.notify_all();
   }
 }
 
-void WriterThread::noteOutcome(const Job& job, bool failed) {
-  if (failed && !firstFailure_) {
+void WriterThread::noteDone(const Job& job, bool failed) {
+  ++doneCount_;
+  if (failed && !firstFailure_)
     firstFailure_ = Failure{currentNumber_, job.kind != Job::Kind::Open};
-  }
 }
 
 bool WriterThread::perform(Job& job) {

@@ -13,9 +13,18 @@
 
 namespace cnut {
 
-// Writes and commits output files on a thread of its own while the next text is made, in
-// the order they were handed over. Once an output fails, every later one is dropped before
-// its file is made, as a run that stopped at that failure would have left them.
+// Creates, writes and commits output files, on a thread of its own once there is something
+// to overlap (a second piece or a second output), so that the file system work and the
+// writing of one piece overlap the making of the next. What the caller sees: a piece handed
+// to `write` must stay as it is until `piecesAhead` more calls to `write` return, or until
+// `settle`; by then it is in its file (or dropped, after a failure), so a caller may make
+// each piece in the room of the one `piecesAhead + 1` back. Outputs are created, written and
+// committed or given up one at a time, in the order they were opened, each piece in the
+// order handed over; none appears under its target's name before it is committed whole.
+// Once an output fails, every later one is dropped before its file is made, as if the run
+// had stopped there, and `failed` says so. Console lines are the caller's: `settleFor`
+// waits until every earlier output is in place and tells whether this one exists, so that
+// a line printed after it comes out as in a run that wrote each output before going on.
 class WriterThread {
  public:
   // `piecesAhead`: how many pieces the caller may have handed over and not yet seen
@@ -26,18 +35,11 @@ class WriterThread {
   WriterThread(const WriterThread&) = delete;
   WriterThread& operator=(const WriterThread&) = delete;
 
-  // Who does the jobs of an output: this thread, or the caller itself once everything
-  // handed over before is done. The caller writes an output whose text two threads make
-  // already: a third taking turns with them on two cores only slows them.
-  enum class Writer { Thread, Caller };
   // Starts the next output, which replaces `target` once committed. Returns its number,
   // counted from 0.
-  std::size_t open(std::filesystem::path target, Writer writer = Writer::Thread);
-  // Hands over a piece of the current output. The piece must stay as it is until
-  // `piecesAhead` more calls to `write` return or the thread is settled; this call waits
-  // until the piece `piecesAhead` before it is written, so a caller may make each piece in
-  // the room of the one `piecesAhead + 1` back. Several pieces in flight let a run of small
-  // outputs go on while a large one is written.
+  std::size_t open(std::filesystem::path target);
+  // Hands over a piece of the current output, and waits until the piece `piecesAhead`
+  // before it, of this output or an earlier one, is written (or dropped).
   void write(std::string_view piece);
   // The current output is whole: it replaces its target.
   void commit();
@@ -65,8 +67,8 @@ class WriterThread {
   void run();
   // False when the job made its output fail.
   bool perform(Job& job);
-  // Keeps the first failure; under mutex_.
-  void noteOutcome(const Job& job, bool failed);
+  // Counts a job done and keeps the first failure; under mutex_.
+  void noteDone(const Job& job, bool failed);
 
   std::mutex mutex_;
   std::condition_variable posted_;
@@ -84,19 +86,19 @@ class WriterThread {
 
   // Used by the calling thread only.
   std::size_t openedCount_ = 0;
-  bool callerWrites_ = false;  // the current output's jobs are done on the calling thread
   std::size_t piecesAhead_;
   // For each piece that may not be written yet, the jobs posted up to and including it.
   std::deque<std::size_t> piecesPosted_;
 
-  // Used by the writing thread only, or by the calling thread while it writes an output and
-  // this thread has nothing to do.
+  // Used by whichever thread does the jobs: the caller until the thread starts, then the
+  // thread only.
   std::optional<OutputFile> current_;  // none when dropped, committed or given up
   std::size_t currentNumber_ = 0;
   std::size_t openedSeen_ = 0;
   bool currentOk_ = false;
 
-  std::thread thread_;  // last: starts once everything above is ready
+  // Started by the caller at the first job that can overlap the making of the next text.
+  std::thread thread_;
 };
 
 }  // namespace cnut
