@@ -113,12 +113,4 @@ void TextOutput::finish() {
   if (sink_ && pending() > 0) flush();
 }
 
-void TextOutput::splice(std::string_view piece) {
-  if (piece.size() > limit_ || size() > limit_ - piece.size()) throw OutputLimitExceeded();
-  if (pending() > 0) flush();
-  flushed_ += piece.size();
-  sink_(piece);
-  updateDueAt();
-}
-
 }  // namespace cnut

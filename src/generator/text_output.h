@@ -198,10 +198,6 @@ class TextOutput {
   // Hands any remaining text to the sink.
   void finish();
 
-  // Hands the pending text and then `piece`, text made apart, to the sink, as if `piece`
-  // had been written here. It must stay as it is until the sink is next called.
-  void splice(std::string_view piece);
-
   std::string take() { return std::string(begin_, pending()); }
   // The text of an output without a sink, which stays in its buffer.
   std::string_view text() const { return std::string_view(begin_, pending()); }
