@@ -70,7 +70,8 @@ class ByteStream {
   }
 
   // The object reads below come twice: for integers `W` bytes wide, which the reader's
-  // loaders use, and for the stream's width, which chooses one of them on every read.
+  // loaders use, and for the stream's width, which chooses one of them on every read (for
+  // reading single objects, where nothing is gained by choosing once).
 
   // An integer, zero-extended.
   template <std::size_t W>
@@ -138,12 +139,10 @@ class ByteStream {
     return bytes.empty() ? 0 : decodeLittleEndian32(bytes.data());
   }
 
-  std::uint64_t integer() { return wide_ ? integerOf<8>() : integerOf<4>(); }
   std::string_view string() { return wide_ ? stringOf<8>() : stringOf<4>(); }
   std::string_view stringOrNull() { return wide_ ? stringOrNullOf<8>() : stringOrNullOf<4>(); }
   std::uint64_t integerObject() { return wide_ ? integerObjectOf<8>() : integerObjectOf<4>(); }
   Literal literal() { return wide_ ? literalOf<8>() : literalOf<4>(); }
-  std::uint32_t outerKind() { return wide_ ? outerKindOf<8>() : outerKindOf<4>(); }
 
  private:
   Literal floatObject() {
