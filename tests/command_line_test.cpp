@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -89,6 +90,18 @@ std::string quietSourceText(const FunctionPrototype& root) {
   TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
   writeSource(out, root);
   return out.take();
+}
+
+// A text cut short or two texts run together differ from the expected one in either.
+bool sameLineCountAndLastLine(std::string_view text, std::string_view expected) {
+  const auto lastLine = [](std::string_view t) {
+    const std::size_t end = t.size() > 0 ? t.size() - 1 : 0;
+    const std::size_t start = t.rfind('\n', end == 0 ? 0 : end - 1);
+    return t.substr(start == std::string_view::npos ? 0 : start);
+  };
+  return std::count(text.begin(), text.end(), '\n') ==
+             std::count(expected.begin(), expected.end(), '\n') &&
+         lastLine(text) == lastLine(expected);
 }
 
 // Kinds of damage the reader must refuse as a whole file.
@@ -623,10 +636,13 @@ TEST_F(CommandLineTest, InputIsReadToItsEndWhateverSizeItReportedBefore) {
 
 // Another thread keeps changing the input while the program converts it again and again,
 // in one run after another: every run either converts or refuses it, never dies of a
-// signal, and leaves no temporary file. A file that is cut short and restored only ever
-// holds a prefix of its one script, so what is read is that script or a prefix of it,
-// which the reader refuses; a replaced file is one script or the other. Either way an
-// output that appears is the text of a whole script. The larger size takes many reads.
+// signal, and leaves no temporary file. A replaced file is one script or the other, so an
+// output that appears is exactly the text of one of them. A file cut short and restored
+// in place holds a prefix of its script, but Linux does not make a read atomic against a
+// truncation or a write: a read can return zeros where bytes are being cut and rewritten,
+// and those bytes can still form a script (zeroed instructions are instructions). So
+// there an output must be the whole text of what was read: as many lines as the script's
+// text, ending as it ends. The larger size takes many reads.
 TEST_F(CommandLineTest, InputChangingDuringConversionNeverCrashesOrLeavesFiles) {
   struct Race {
     Change change;
@@ -715,9 +731,10 @@ void CommandLineTest::raceConversions(Change change, std::uint32_t instructions,
     }
     if (fs::exists(dir_ / "r.nut")) {
       const std::string stored = readFile(dir_ / "r.nut");
-      const bool first = stored == texts[0];
-      ASSERT_TRUE(first || (change == Change::Replaced && stored == texts[1]))
-          << "not the text of a whole script: " << describeFile(stored);
+      const bool whole = change == Change::Replaced
+                             ? stored == texts[0] || stored == texts[1]
+                             : sameLineCountAndLastLine(stored, texts[0]);
+      ASSERT_TRUE(whole) << "not the text of a whole script: " << describeFile(stored);
     }
   }
 }
