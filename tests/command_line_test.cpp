@@ -731,9 +731,8 @@ void CommandLineTest::raceConversions(Change change, std::uint32_t instructions,
     }
     if (fs::exists(dir_ / "r.nut")) {
       const std::string stored = readFile(dir_ / "r.nut");
-      const bool whole = change == Change::Replaced
-                             ? stored == texts[0] || stored == texts[1]
-                             : sameLineCountAndLastLine(stored, texts[0]);
+      const bool whole = change == Change::Replaced ? stored == texts[0] || stored == texts[1]
+                                                    : sameLineCountAndLastLine(stored, texts[0]);
       ASSERT_TRUE(whole) << "not the text of a whole script: " << describeFile(stored);
     }
   }
