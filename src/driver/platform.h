@@ -100,7 +100,6 @@ class ReadBuffer {
   PageBuffer data_;
   std::size_t capacity_ = 0;
   std::size_t size_ = 0;
-  bool mapped_ = false;
 };
 
 // An input file opened for reading without waiting (a FIFO or a device must not block the
