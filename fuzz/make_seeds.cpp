@@ -84,6 +84,17 @@ FunctionPrototype wideValues() {
   return p;
 }
 
+// Strings of a Unicode build: pairs, lone surrogates, a zero unit, escapes, non-ASCII names.
+FunctionPrototype unicodeStrings() {
+  FunctionPrototype p = everyOpcode();
+  p.sourceName = "\xE3\x82\xBD\xE3\x83\xBC\xE3\x82\xB9.nut";
+  p.literals = {"\xF0\x9F\x98\x80 \xED\xA0\x80", std::string_view("a\0\\\"\n\xC3\xA9", 7),
+                "\xED\xB0\x80\xED\xA0\x80", std::uint64_t{0x80000000u}};
+  p.outerValues = {{0, 1, "\xD0\xBA\xD0\xBB"}, {1, 0, "q\"uote"}};
+  p.localVarInfoList = {{"\xC3\xBC", 1, 0, 5}, {"y", 2, 1, 9}};
+  return p;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,6 +111,9 @@ int main(int argc, char** argv) {
       {"crafted_every_opcode_int8.cnut", encodeClosureFile(everyOpcode(), {8, 4})},
       {"crafted_every_opcode_int8_float8.cnut", encodeClosureFile(everyOpcode(), {8, 8})},
       {"crafted_wide_values.cnut", encodeClosureFile(wideValues(), {8, 8})},
+      {"crafted_unicode_int4.cnut", encodeClosureFile(unicodeStrings(), {4, 4, 2})},
+      {"crafted_unicode_int8.cnut", encodeClosureFile(unicodeStrings(), {8, 4, 2})},
+      {"crafted_unicode_wide_values.cnut", encodeClosureFile(wideValues(), {8, 8, 2})},
   };
   for (const auto& [name, bytes] : seeds) {
     std::ofstream file(folder + "/" + name, std::ios::binary);

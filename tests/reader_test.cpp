@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <memory_resource>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -24,6 +25,7 @@
 
 #include "reader/byte_stream.h"
 #include "reader/prototype_reader.h"
+#include "reader/tree_storage.h"
 #include "support/closure_encoder.h"
 #include "support/corpus_files.h"
 
@@ -68,10 +70,16 @@ class WidthsInUse {
 constexpr testing::Widths kNarrow{4, 4};
 constexpr testing::Widths kWideIntegers{8, 4};
 constexpr testing::Widths kWideBoth{8, 8};
-constexpr testing::Widths kAllWidths[] = {kNarrow, kWideIntegers, kWideBoth};
+// Windows Unicode builds: 2-byte characters.
+constexpr testing::Widths kNarrowUnicode{4, 4, 2};
+constexpr testing::Widths kWideUnicode{8, 4, 2};
+constexpr testing::Widths kWideBothUnicode{8, 8, 2};
+constexpr testing::Widths kAllWidths[] = {kNarrow,        kWideIntegers, kWideBoth,
+                                          kNarrowUnicode, kWideUnicode,  kWideBothUnicode};
 
 std::string widthsName(testing::Widths widths) {
-  return "Int" + std::to_string(widths.integer) + "Float" + std::to_string(widths.floating);
+  return "Int" + std::to_string(widths.integer) + "Float" + std::to_string(widths.floating) +
+         (widths.character == 1 ? "" : "Char" + std::to_string(widths.character));
 }
 
 // A kind tag or other field that is 4 bytes in every stream.
@@ -101,7 +109,7 @@ std::string floatObj() {
 }
 
 std::string header(std::uint8_t first = 0xFA, std::uint8_t second = 0xFA,
-                   std::string_view streamTag = "RIQS", std::uint32_t charSize = 1,
+                   std::string_view streamTag = "RIQS", std::uint32_t charSize = gWidths.character,
                    std::uint32_t intSize = gWidths.integer,
                    std::uint32_t floatSize = gWidths.floating) {
   return ByteWriter()
@@ -118,16 +126,22 @@ std::string fileOf(std::string_view prototype, std::string_view tail = "LIAT") {
   return header() + std::string(prototype) + std::string(tail);
 }
 
-// A ByteStream over bytes of its own; ByteStream itself only views them.
-// The bytes are on the heap, where the compiler's flow analysis does not lose sight of them.
+// A ByteStream over bytes of its own, in the widths in use; ByteStream itself only views them.
+// The bytes are on the heap, where the compiler's flow analysis does not lose sight of them;
+// so is the room of the texts of 2-byte strings.
 struct OwnedBytes {
   std::unique_ptr<const std::string> bytes;
+  std::unique_ptr<std::pmr::monotonic_buffer_resource> texts =
+      std::make_unique<std::pmr::monotonic_buffer_resource>();
 };
 class Input : private OwnedBytes, public ByteStream {
  public:
   explicit Input(std::string bytes)
       : OwnedBytes{std::make_unique<const std::string>(std::move(bytes))},
-        ByteStream(*OwnedBytes::bytes) {}
+        ByteStream(*OwnedBytes::bytes) {
+    setWidths(gWidths.integer == 8, gWidths.floating == 8, gWidths.character == 2);
+    setTextRoom(texts.get());
+  }
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 };
@@ -136,9 +150,12 @@ std::optional<FunctionPrototype> readFile(std::string_view bytes) {
   return readClosureFile(bytes);
 }
 
-// One prototype read from `in`, or nothing when the stream failed.
+// One prototype read from `in`, or nothing when the stream failed. The texts of 2-byte
+// strings live as long as the prototype.
 std::optional<FunctionPrototype> readFunctionPrototype(ByteStream& in) {
   std::optional<FunctionPrototype> p(std::in_place);
+  p->ownedTexts = std::make_shared<std::pmr::monotonic_buffer_resource>();
+  in.setTextRoom(p->ownedTexts.get());
   if (!readPrototype(in, *p)) p.reset();
   return p;
 }
@@ -462,7 +479,7 @@ RawPrototype populatedRaw() {
 
 std::optional<FunctionPrototype> readPrototypeBytes(std::string_view bytes) {
   ByteStream in(bytes);
-  in.setWidths(gWidths.integer == 8, gWidths.floating == 8);
+  in.setWidths(gWidths.integer == 8, gWidths.floating == 8, gWidths.character == 2);
   return readFunctionPrototype(in);
 }
 
@@ -810,18 +827,19 @@ std::vector<MalformedFile> malformedFilesInUse() {
     add("SizeFields_" + name,
         header(0xFA, 0xFA, "RIQS", charSize, intSize, floatSize) + body + "LIAT");
   };
-  for (std::uint32_t charSize : {0u, 2u, 4u, 8u}) {
+  const std::uint32_t c = gWidths.character;
+  for (std::uint32_t charSize : {0u, 3u, 4u, 8u, 3 - c}) {
     sizes(fmt::format("{}_{}_{}", charSize, w, f), charSize, w, f);
   }
   for (std::uint32_t intSize : {0u, 1u, 2u, 16u}) {
-    sizes(fmt::format("1_{}_{}", intSize, f), 1, intSize, f);
+    sizes(fmt::format("{}_{}_{}", c, intSize, f), c, intSize, f);
   }
   for (std::uint32_t floatSize : {0u, 1u, 2u, 16u}) {
-    sizes(fmt::format("1_{}_{}", w, floatSize), 1, w, floatSize);
+    sizes(fmt::format("{}_{}_{}", c, w, floatSize), c, w, floatSize);
   }
-  sizes("CharBigEndian", 0x01000000, w, f);
-  sizes("IntBigEndian", 1, w << 24, f);
-  sizes("FloatBigEndian", 1, w, f << 24);
+  sizes("CharBigEndian", c << 24, w, f);
+  sizes("IntBigEndian", c, w << 24, f);
+  sizes("FloatBigEndian", c, w, f << 24);
 
   // Tail
   add("MissingTail", fileOf(body, ""));
@@ -853,6 +871,9 @@ std::vector<MalformedFile> malformedFilesInUse() {
   // Floats are objects in the literal table of 8-byte-float streams, and nowhere else.
   if (gWidths.floating == 4) {
     change("LiteralFloat", [](RawPrototype& p) { p.tables[kLiterals] = floatObj(); });
+    // A whole 8-byte float object, which only the header's float size refuses.
+    change("LiteralEightByteFloat",
+           [](RawPrototype& p) { p.tables[kLiterals] = ByteWriter().floatObject(1.0).take(); });
   }
   change("SourceNameFloat", [](RawPrototype& p) { p.sourceName = floatObj(); });
   change("ParameterFloat", [](RawPrototype& p) { p.tables[kParameters] = floatObj(); });
@@ -982,15 +1003,22 @@ TEST(MalformedClosureFileBase, IsAcceptedInEveryWidth) {
   }
 }
 
-// Character size 1; integers of 4 or 8 bytes; floats of 4 or 8 bytes.
+// Characters of 1 or 2 bytes; integers of 4 or 8 bytes; floats of 4 or 8 bytes.
 TEST(HeaderSizes, EveryBuildsSizesAreAccepted) {
-  for (const testing::Widths widths : {kNarrow, testing::Widths{4, 8}, kWideIntegers, kWideBoth}) {
-    SCOPED_TRACE(widthsName(widths));
-    WidthsInUse use(widths);
-    const std::string bytes = fileOf(populatedRaw().bytes());
-    auto p = readFile(bytes);
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->name, "main");
+  for (const std::uint32_t character : {1u, 2u}) {
+    for (const std::uint32_t integer : {4u, 8u}) {
+      for (const std::uint32_t floating : {4u, 8u}) {
+        const testing::Widths widths{integer, floating, character};
+        SCOPED_TRACE(widthsName(widths));
+        WidthsInUse use(widths);
+        const std::string bytes = fileOf(populatedRaw().bytes());
+        auto p = readFile(bytes);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->name, "main");
+        EXPECT_EQ(p->sourceName, "main.nut");
+        EXPECT_EQ(p->outerValues.at(0).name, "up");
+      }
+    }
   }
 }
 
@@ -1065,11 +1093,14 @@ TEST(WideIntegers, FieldsKeepAllSixtyFourBits) {
   EXPECT_EQ(p->varParamCount, kHigh + 9);
 }
 
-// Counts past the end, among them 8-byte ones whose lower half alone would fit.
+// Counts past the end, among them 8-byte ones whose lower half alone would fit, and, as
+// lengths of 2-byte strings, ones whose doubling wraps to a size that would fit: a string of
+// them is followed by 4 bytes.
 std::vector<std::uint64_t> oversizedCounts() {
-  std::vector<std::uint64_t> counts = {0x80000000u, 0xFFFFFFFFu, 0x10000000u};
+  std::vector<std::uint64_t> counts = {0x80000000u, 0xFFFFFFFFu, 0x10000000u, 0x80000002u};
   if (gWidths.integer == 8) {
-    counts.insert(counts.end(), {0x100000000u, 0x100000001u, 0xFFFFFFFFFFFFFFFFu});
+    counts.insert(counts.end(), {0x100000000u, 0x100000001u, 0x100000004u, 0x8000000000000000u,
+                                 0x8000000000000002u, 0xFFFFFFFFFFFFFFFFu});
   }
   return counts;
 }
@@ -1195,6 +1226,254 @@ TEST(Nesting, HundredThousandLevelsFailCleanly) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Strings of 2-byte characters (Windows Unicode builds)
+
+constexpr testing::Widths kUnicodeWidths[] = {kNarrowUnicode, kWideUnicode};
+
+// A string object of 2-byte characters holding `units`, whatever its announced length.
+std::string unitsObj(const std::u16string& units, std::uint64_t length) {
+  return u32(kStringTag) + num(length) + ByteWriter().codeUnits(units).take();
+}
+std::string unitsObj(const std::u16string& units) {
+  return unitsObj(units, units.size());
+}
+
+// Each code unit sequence and its UTF-8 bytes, worked by hand from UTF-8's bit layout.
+TEST(Utf16Strings, CodeUnitsBecomeUtf8) {
+  struct Case {
+    const char* what;
+    std::u16string units;
+    std::string utf8;
+  };
+  const Case cases[] = {
+      {"empty", u"", ""},
+      {"ASCII", u"abc", "abc"},
+      {"zero unit", std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
+      {"escaped later, not here", u"\\\"\n\t", "\\\"\n\t"},
+      {"U+007F", u"\u007F", "\x7F"},
+      {"U+0080", u"\u0080", "\xC2\x80"},
+      {"U+00E9", u"\u00E9", "\xC3\xA9"},
+      {"U+00FF", u"\u00FF", "\xC3\xBF"},
+      {"U+0444", u"\u0444", "\xD1\x84"},
+      {"U+07FF", u"\u07FF", "\xDF\xBF"},
+      {"U+0800", u"\u0800", "\xE0\xA0\x80"},
+      {"U+3042", u"\u3042", "\xE3\x81\x82"},
+      {"U+D7FF", u"\uD7FF", "\xED\x9F\xBF"},
+      {"U+E000", u"\uE000", "\xEE\x80\x80"},
+      {"U+FFFF", u"\uFFFF", "\xEF\xBF\xBF"},
+      {"pair D800 DC00", {0xD800, 0xDC00}, "\xF0\x90\x80\x80"},
+      {"pair D83D DE00", {0xD83D, 0xDE00}, "\xF0\x9F\x98\x80"},
+      {"pair DBFF DFFF", {0xDBFF, 0xDFFF}, "\xF4\x8F\xBF\xBF"},
+      {"lone high", {0xD800}, "\xED\xA0\x80"},
+      {"lone low", {0xDC00}, "\xED\xB0\x80"},
+      {"lone high DBFF", {0xDBFF}, "\xED\xAF\xBF"},
+      {"lone low DFFF", {0xDFFF}, "\xED\xBF\xBF"},
+      {"low before high", {0xDC00, 0xD800}, "\xED\xB0\x80\xED\xA0\x80"},
+      {"high, then a pair", {0xD800, 0xD800, 0xDC00}, "\xED\xA0\x80\xF0\x90\x80\x80"},
+      {"high before ASCII",
+       {0xD800, 'A'},
+       "\xED\xA0\x80"
+       "A"},
+      {"high before U+E000", {0xDBFF, 0xE000}, "\xED\xAF\xBF\xEE\x80\x80"},
+      {"mixed",
+       {'x', 0x00E9, 0x3042, 0xD83D, 0xDE00, 'y'},
+       "x\xC3\xA9\xE3\x81\x82\xF0\x9F\x98\x80y"},
+  };
+  const std::string after = "\xEE\xEE";
+  for (const testing::Widths widths : kUnicodeWidths) {
+    WidthsInUse use(widths);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << widthsName(widths) << " " << c.what);
+      Input a(unitsObj(c.units) + after), b(unitsObj(c.units) + after),
+          d(unitsObj(c.units) + after);
+      EXPECT_TRUE(a.string() == c.utf8);
+      EXPECT_TRUE(b.stringOrNull() == c.utf8);
+      EXPECT_TRUE(d.literal() == Literal(c.utf8));
+      for (const ByteStream* in : {&a, &b, &d}) {
+        EXPECT_FALSE(in->failed());
+        EXPECT_EQ(in->remaining(), after.size());
+      }
+    }
+  }
+}
+
+// The units of one string never pair with those of the next.
+TEST(Utf16Strings, PairSplitByTheEndOfAStringIsTwoLoneSurrogates) {
+  for (const testing::Widths widths : kUnicodeWidths) {
+    SCOPED_TRACE(widthsName(widths));
+    WidthsInUse use(widths);
+    Input in(unitsObj({'a', 0xD83D}) + unitsObj({0xDE00, 'b'}));
+    EXPECT_EQ(in.string(), "a\xED\xA0\xBD");
+    EXPECT_EQ(in.string(),
+              "\xED\xB8\x80"
+              "b");
+    EXPECT_FALSE(in.failed());
+  }
+}
+
+// The length counts code units: the payload is twice as many bytes, and must all be there.
+TEST(Utf16Strings, LengthCountsCodeUnits) {
+  struct Case {
+    std::uint64_t length;
+    std::size_t payloadBytes;
+    std::optional<std::string_view> text;  // nothing: the read fails
+  };
+  const Case cases[] = {
+      {3, 6, "abc"},        {3, 7, "abc"},        {3, 5, std::nullopt}, {3, 4, std::nullopt},
+      {3, 3, std::nullopt}, {0, 0, ""},           {0, 1, ""},           {1, 1, std::nullopt},
+      {1, 2, "a"},          {4, 7, std::nullopt},
+  };
+  const std::string units = ByteWriter().codeUnits(u"abcd").take();
+  for (const testing::Widths widths : kUnicodeWidths) {
+    WidthsInUse use(widths);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << widthsName(widths) << " length " << c.length << ", "
+                                        << c.payloadBytes << " bytes left");
+      Input in(u32(kStringTag) + num(c.length) + units.substr(0, c.payloadBytes));
+      const std::string_view text = in.string();
+      if (c.text) {
+        EXPECT_FALSE(in.failed());
+        EXPECT_EQ(text, *c.text);
+        EXPECT_EQ(in.remaining(), c.payloadBytes - 2 * c.length);
+      } else {
+        EXPECT_TRUE(in.failed());
+        EXPECT_EQ(text, "");
+      }
+    }
+  }
+}
+
+// Doubled, these lengths wrap to 0, 4 or a size just short of the top: a check made after
+// doubling would take the 4 bytes that follow as the payload.
+TEST(Utf16Strings, DoubledLengthNeverWraps) {
+  for (const testing::Widths widths : kUnicodeWidths) {
+    WidthsInUse use(widths);
+    for (const std::uint64_t length : oversizedCounts()) {
+      SCOPED_TRACE(::testing::Message() << widthsName(widths) << " length " << length);
+      Input in(u32(kStringTag) + num(length) + ByteWriter().codeUnits(u"ab").take() + "TRAP");
+      AddressSpaceCap cap;
+      EXPECT_NO_THROW(EXPECT_EQ(in.string(), ""));
+      EXPECT_TRUE(in.failed());
+    }
+  }
+}
+
+// An 8-byte length is 64 bits: one whose lower half would fit what follows still fails.
+TEST(StringLength, EightByteLengthKeepsItsUpperHalf) {
+  for (const testing::Widths widths : {kWideIntegers, kWideUnicode}) {
+    SCOPED_TRACE(widthsName(widths));
+    WidthsInUse use(widths);
+    const std::string payload =
+        widths.character == 2 ? ByteWriter().codeUnits(u"abc").take() : std::string("abc");
+    for (const std::uint64_t length : {0x100000003u, 0xFFFFFFFF00000003u}) {
+      SCOPED_TRACE(length);
+      Input in(u32(kStringTag) + num(length) + payload + "TRAP");
+      EXPECT_EQ(in.string(), "");
+      EXPECT_TRUE(in.failed());
+    }
+    Input whole(u32(kStringTag) + num(3) + payload + "TRAP");
+    EXPECT_EQ(whole.string(), "abc");
+    EXPECT_EQ(whole.remaining(), 4u);
+  }
+}
+
+// A whole float object (tag and 8-byte double) is a literal only where the header says
+// floats are 8 bytes.
+TEST(FloatLiterals, FloatObjectFailsWhereFloatsAreFourBytes) {
+  const std::string object = ByteWriter().floatObject(1.5).take() + "TRAP";
+  for (const testing::Widths widths : kAllWidths) {
+    SCOPED_TRACE(widthsName(widths));
+    WidthsInUse use(widths);
+    Input in(object);
+    const Literal literal = in.literal();
+    if (widths.floating == 8) {
+      EXPECT_FALSE(in.failed());
+      EXPECT_TRUE(literal == Literal::floating(1.5));
+      EXPECT_EQ(in.remaining(), 4u);
+    } else {
+      EXPECT_TRUE(in.failed());
+    }
+  }
+}
+
+// Every string of a prototype is stored as code units: each place holds different text, so
+// that a place read as bytes, or read into the wrong field, shows.
+TEST(Utf16Strings, EveryPlaceOfAPrototypeBecomesUtf8) {
+  for (const testing::Widths widths : kUnicodeWidths) {
+    SCOPED_TRACE(widthsName(widths));
+    WidthsInUse use(widths);
+    RawPrototype inner = emptyRaw();
+    inner.name = unitsObj({0x00FF});
+    RawPrototype raw = emptyRaw();
+    raw.sourceName = unitsObj({0x00E9, 'a'});
+    raw.name = unitsObj({0x3042});
+    raw.set(kLiterals, 2, unitsObj({0xD83D, 0xDE00}) + intObj(7));
+    raw.set(kParameters, 1, unitsObj({0x0444}));
+    raw.set(kOuterValues, 1, kind(1) + intObj(2) + unitsObj({0xD800}));
+    raw.set(kLocalVars, 1, unitsObj({'A', 0, 'B'}) + num(1) + num(0) + num(3));
+    raw.set(kFunctions, 1, inner.bytes());
+    const std::string bytes = fileOf(raw.bytes());
+    auto p = readFile(bytes);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->sourceName,
+              "\xC3\xA9"
+              "a");
+    EXPECT_EQ(p->name, "\xE3\x81\x82");
+    ASSERT_EQ(p->literals.size(), 2u);
+    EXPECT_TRUE(p->literals[0] == Literal("\xF0\x9F\x98\x80"));
+    EXPECT_TRUE(p->literals[1] == Literal(7u));
+    ASSERT_EQ(p->parameterList.size(), 1u);
+    EXPECT_EQ(p->parameterList[0], "\xD1\x84");
+    ASSERT_EQ(p->outerValues.size(), 1u);
+    EXPECT_EQ(p->outerValues[0].name, "\xED\xA0\x80");
+    EXPECT_EQ(p->outerValues[0].source, 2u);
+    ASSERT_EQ(p->localVarInfoList.size(), 1u);
+    EXPECT_EQ(p->localVarInfoList[0].name, std::string_view("A\0B", 3));
+    EXPECT_EQ(p->localVarInfoList[0].endOp, 3u);
+    ASSERT_EQ(p->functions.size(), 1u);
+    EXPECT_EQ(p->functions[0].name, "\xC3\xBF");
+  }
+}
+
+// The object bytes of "abc" in each integer width, spelled out.
+TEST(Utf16Strings, StringObjectFromItsExactBytes) {
+  {
+    WidthsInUse use(kNarrowUnicode);
+    Input in(bytesOf({0x10, 0x00, 0x00, 0x08, 0x03, 0x00, 0x00, 0x00, 0x61, 0x00, 0x62, 0x00, 0x63,
+                      0x00, 0xEE}));
+    EXPECT_EQ(in.string(), "abc");
+    EXPECT_EQ(in.remaining(), 1u);
+  }
+  {
+    WidthsInUse use(kWideUnicode);
+    Input in(bytesOf({0x10, 0x00, 0x00, 0x08, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x61,
+                      0x00, 0x62, 0x00, 0x63, 0x00, 0xEE}));
+    EXPECT_EQ(in.string(), "abc");
+    EXPECT_EQ(in.remaining(), 1u);
+  }
+}
+
+// Read into a TreeStorage, the texts live in it: the input may go before the tree does.
+TEST(Utf16Strings, TextsOutliveTheInputInTheTreeStorage) {
+  WidthsInUse use(kWideUnicode);
+  RawPrototype raw = populatedRaw();
+  raw.name = unitsObj({0x3042, 'x'});
+  TreeStorage storage;
+  std::optional<FunctionPrototype> p;
+  {
+    const std::string bytes = fileOf(raw.bytes());
+    p = readClosureFile(bytes, &storage);
+  }
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->name,
+            "\xE3\x81\x82"
+            "x");
+  EXPECT_EQ(p->literals.at(0), Literal("lit"));
+  EXPECT_EQ(p->functions.at(0).name, "inner");
+  EXPECT_EQ(p->ownedTexts, nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Real compiler output
 
 std::string fileBytes(const std::filesystem::path& path) {
@@ -1228,19 +1507,35 @@ TEST(ReadFunctionPrototype, IntegerObjectsFailEverywhereButLiterals) {
 }
 
 // Reading and encoding again must give back the compiler's bytes exactly: this holds the
-// reader and the test encoder to the same layout, field by field.
+// reader and the test encoder to the same layout, field by field; for 2-byte characters,
+// the reader's UTF-8 and the encoder's way back to code units to each other. Only the
+// paddings of outer kinds are taken from the original.
 TEST(ReaderCorpus, EveryFileReadsAndEncodesBackToItsBytes) {
-  const testing::CorpusListing corpus = testing::listCorpus(CNUT2NUT_CORPUS_DIR);
-  ASSERT_TRUE(corpus.problem.empty()) << corpus.problem;
-  for (const auto& path : corpus.scripts) {
-    SCOPED_TRACE(path.filename().string());
-    const std::string original = fileBytes(path);
-    auto root = readFile(original);
-    ASSERT_TRUE(root);
-    const std::string encoded = encodeClosureFile(*root);
-    auto [at, _] = std::mismatch(original.begin(), original.end(), encoded.begin(), encoded.end());
-    EXPECT_EQ(encoded.size(), original.size());
-    EXPECT_TRUE(encoded == original) << "first difference at offset " << (at - original.begin());
+  const std::pair<const char*, testing::Widths> folders[] = {{"", kNarrow}, {"64u", kWideUnicode}};
+  for (const auto& [folder, widths] : folders) {
+    const testing::CorpusListing corpus =
+        testing::listCorpus(std::filesystem::path(CNUT2NUT_CORPUS_DIR) / folder);
+    ASSERT_TRUE(corpus.problem.empty()) << corpus.problem;
+    ASSERT_FALSE(corpus.scripts.empty());
+    for (const auto& path : corpus.scripts) {
+      SCOPED_TRACE(std::string(folder) + "/" + path.filename().string());
+      const std::string original = fileBytes(path);
+      auto root = readFile(original);
+      ASSERT_TRUE(root);
+      ByteWriter writer(widths);
+      writer.header().prototype(*root).tail();
+      std::string encoded = writer.take();
+      // A 64-bit build pads an outer kind with whatever its memory held there.
+      for (const std::size_t at : writer.paddings()) {
+        if (at + 4 <= original.size() && at + 4 <= encoded.size()) {
+          encoded.replace(at, 4, original, at, 4);
+        }
+      }
+      auto [at, _] =
+          std::mismatch(original.begin(), original.end(), encoded.begin(), encoded.end());
+      EXPECT_EQ(encoded.size(), original.size());
+      EXPECT_TRUE(encoded == original) << "first difference at offset " << (at - original.begin());
+    }
   }
 }
 

@@ -118,5 +118,89 @@ TEST(WideCorpus, EveryStoredGoldenFileIsChecked) {
   }
 }
 
+// Scripts of a 64-bit Windows Unicode build (2-byte characters): the ASCII-only ones convert
+// to exactly what their 64-bit twins convert to; the script read as UTF-8 to what its 64-bit
+// twin gives apart from the source name; the rest to reviewed golden files.
+const char* const kUnicodeFolder = "64u";
+const std::set<std::string> kUnicodeGolden = {"strings_shiftjis", "strings_unicode", "utf16_edges"};
+const char* const kUnicodeBom = "strings_unicode_bom";
+
+TEST(UnicodeCorpus, HoldsTheTwinsAndTheTwoScriptsOfItsOwn) {
+  std::vector<std::string> expected = namesIn(kCorpusDir / "64");
+  expected.push_back(kUnicodeBom);
+  expected.push_back("utf16_edges");
+  std::sort(expected.begin(), expected.end());
+  std::vector<std::string> names = namesIn(kCorpusDir / kUnicodeFolder);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, expected);
+}
+
+TEST(UnicodeCorpus, AsciiTwinsConvertToTheSameBytes) {
+  for (const std::string& name : namesIn(kCorpusDir / kUnicodeFolder)) {
+    if (kUnicodeGolden.count(name) != 0 || name == kUnicodeBom) continue;
+    SCOPED_TRACE(name);
+    const Converted unicode = convert(kCorpusDir / kUnicodeFolder / (name + ".cnut"));
+    const Converted wide = convert(kCorpusDir / "64" / (name + ".cnut"));
+    EXPECT_EQ(unicode.status, 0);
+    EXPECT_EQ(wide.status, 0);
+    ASSERT_FALSE(wide.text.empty());
+    EXPECT_TRUE(unicode.text == wide.text);
+  }
+}
+
+TEST(UnicodeCorpus, ScriptReadAsUtf8MatchesItsTwinButForTheSourceName) {
+  const Converted bom = convert(kCorpusDir / kUnicodeFolder / (std::string(kUnicodeBom) + ".cnut"));
+  const Converted twin = convert(kCorpusDir / "64" / "strings_unicode.cnut");
+  EXPECT_EQ(bom.status, 0);
+  EXPECT_EQ(twin.status, 0);
+  const std::string from = "// original filename: strings_unicode.nut\r\n";
+  const std::string to = "// original filename: strings_unicode_bom.nut\r\n";
+  ASSERT_EQ(twin.text.rfind(from, 0), 0u);
+  EXPECT_TRUE(bom.text == to + twin.text.substr(from.size()));
+}
+
+TEST(UnicodeCorpus, OtherScriptsConvertToTheirGoldenFiles) {
+  for (const std::string& name : kUnicodeGolden) {
+    SCOPED_TRACE(name);
+    const std::string golden = readBytes(kGoldenDir / kUnicodeFolder / (name + ".nut"));
+    ASSERT_NE(golden.find("\r\n"), std::string::npos) << "missing, or lost its CR LF line ends";
+    const Converted unicode = convert(kCorpusDir / kUnicodeFolder / (name + ".cnut"));
+    EXPECT_EQ(unicode.status, 0);
+    EXPECT_TRUE(unicode.text == golden);
+  }
+}
+
+// The non-ASCII bytes of a source without a byte order mark are code units of their own, so
+// these goldens are their 32-bit twins' reviewed goldens with every byte from 0x80 up
+// written as the UTF-8 of the code unit of that value.
+TEST(UnicodeCorpus, GoldensOfUnmarkedSourcesAreTheirTwinsWidenedByteByByte) {
+  for (const char* name : {"strings_shiftjis", "strings_unicode"}) {
+    SCOPED_TRACE(name);
+    std::string widened;
+    for (const char c : readBytes(kGoldenDir / (std::string(name) + ".nut"))) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x80) {
+        widened += c;
+      } else {
+        widened += static_cast<char>(0xC0 | byte >> 6);
+        widened += static_cast<char>(0x80 | (byte & 0x3F));
+      }
+    }
+    ASSERT_GT(widened.size(), 0u);
+    EXPECT_TRUE(readBytes(kGoldenDir / kUnicodeFolder / (std::string(name) + ".nut")) == widened);
+  }
+}
+
+TEST(UnicodeCorpus, EveryStoredGoldenFileIsChecked) {
+  std::set<std::string> stored;
+  std::error_code error;
+  for (fs::directory_iterator it(kGoldenDir / kUnicodeFolder, error), end; !error && it != end;
+       it.increment(error)) {
+    stored.insert(it->path().stem().string());
+  }
+  EXPECT_FALSE(error) << error.message();
+  EXPECT_EQ(stored, kUnicodeGolden);
+}
+
 }  // namespace
 }  // namespace cnut

@@ -4,28 +4,38 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory_resource>
 #include <string_view>
 
 #include "reader/function_prototype.h"
 #include "reader/object_value.h"
+#include "reader/utf16_text.h"
 
 namespace cnut {
 
 // A read cursor over bytes held in memory. Every way a read can go wrong (too few bytes, a
 // wrong tag, an object of the wrong kind) puts the stream into a failed state that stays:
 // the read gives zero or an empty text, and so does every later read. What is read refers
-// to the bytes, which must outlive it.
+// to the bytes, which must outlive it; a string of 2-byte characters refers to its UTF-8
+// text, made in the room given by `setTextRoom`.
 class ByteStream {
  public:
   explicit ByteStream(std::string_view bytes) : rest_(bytes) {}
 
-  // What the header announces: integers of 4 or 8 bytes, and whether floats are 8 bytes,
-  // which makes float constants objects of the literal table.
-  void setWidths(bool wideIntegers, bool doubleFloats) {
+  // What the header announces: integers of 4 or 8 bytes, whether floats are 8 bytes, which
+  // makes float constants objects of the literal table, and whether characters are 2 bytes
+  // (UTF-16 code units, as a Windows Unicode build writes them).
+  void setWidths(bool wideIntegers, bool doubleFloats, bool wideChars = false) {
     wide_ = wideIntegers;
     doubles_ = doubleFloats;
+    wideChars_ = wideChars;
   }
   std::size_t integerSize() const { return wide_ ? 8 : 4; }
+  std::size_t charSize() const { return wideChars_ ? 2 : 1; }
+
+  // Where the UTF-8 texts of 2-byte strings are made; they are never given back to it. Without
+  // one they come from the ordinary heap and stay there.
+  void setTextRoom(std::pmr::memory_resource* room) { textRoom_ = room; }
 
   bool failed() const { return failed_; }
   std::size_t remaining() const { return rest_.size(); }
@@ -69,9 +79,9 @@ class ByteStream {
     return false;
   }
 
-  // The object reads below come twice: for integers `W` bytes wide, which the reader's
-  // loaders use, and for the stream's width, which chooses one of them on every read (for
-  // reading single objects, where nothing is gained by choosing once).
+  // The object reads below come twice: for integers `W` and characters `C` bytes wide, which
+  // the reader's loaders use, and for the stream's widths, which choose one of them on every
+  // read (for reading single objects, where nothing is gained by choosing once).
 
   // An integer, zero-extended.
   template <std::size_t W>
@@ -85,32 +95,37 @@ class ByteStream {
     }
   }
 
-  // A string object.
-  template <std::size_t W>
+  // A string object: with 1-byte characters its own bytes, with 2-byte ones their UTF-8 text.
+  template <std::size_t W, std::size_t C = 1>
   std::string_view stringOf() {
-    // Most objects are strings: a whole one is taken at once.
-    constexpr std::size_t kHead = 4 + W;
-    if (rest_.size() >= kHead && decodeLittleEndian32(rest_.data()) == kStringTag) {
-      const std::uint64_t length =
-          W == 8 ? decodeLittleEndian64(rest_.data() + 4) : decodeLittleEndian32(rest_.data() + 4);
-      if (length <= rest_.size() - kHead) {
-        const std::string_view text = rest_.substr(kHead, static_cast<std::size_t>(length));
-        rest_.remove_prefix(kHead + static_cast<std::size_t>(length));
-        return text;
+    static_assert(C == 1 || C == 2);
+    if constexpr (C == 2) {
+      return wideStringOf<W>();
+    } else {
+      // Most objects are strings: a whole one is taken at once.
+      constexpr std::size_t kHead = 4 + W;
+      if (rest_.size() >= kHead && decodeLittleEndian32(rest_.data()) == kStringTag) {
+        const std::uint64_t length = W == 8 ? decodeLittleEndian64(rest_.data() + 4)
+                                            : decodeLittleEndian32(rest_.data() + 4);
+        if (length <= rest_.size() - kHead) {
+          const std::string_view text = rest_.substr(kHead, static_cast<std::size_t>(length));
+          rest_.remove_prefix(kHead + static_cast<std::size_t>(length));
+          return text;
+        }
       }
+      fail();
+      return {};
     }
-    fail();
-    return {};
   }
 
   // A string object, or a null object that gives the empty text.
-  template <std::size_t W>
+  template <std::size_t W, std::size_t C = 1>
   std::string_view stringOrNullOf() {
     if (rest_.size() >= 4 && decodeLittleEndian32(rest_.data()) == kNullTag) {
       rest_.remove_prefix(4);
       return {};
     }
-    return stringOf<W>();
+    return stringOf<W, C>();
   }
 
   // An integer object.
@@ -121,14 +136,14 @@ class ByteStream {
   }
 
   // A string or an integer object; in a stream of 8-byte floats, also a float object.
-  template <std::size_t W>
+  template <std::size_t W, std::size_t C = 1>
   Literal literalOf() {
     if (rest_.size() >= 4) {
       const std::uint32_t tag = decodeLittleEndian32(rest_.data());
       if (tag == kIntegerTag) return Literal(integerObjectOf<W>());
       if (tag == kFloatTag && doubles_) return floatObject();
     }
-    return Literal(stringOf<W>());
+    return Literal(stringOf<W, C>());
   }
 
   // The kind of an outer value: an 8-byte stream pads the 4-byte field with whatever
@@ -139,12 +154,49 @@ class ByteStream {
     return bytes.empty() ? 0 : decodeLittleEndian32(bytes.data());
   }
 
-  std::string_view string() { return wide_ ? stringOf<8>() : stringOf<4>(); }
-  std::string_view stringOrNull() { return wide_ ? stringOrNullOf<8>() : stringOrNullOf<4>(); }
+  std::string_view string() {
+    if (wideChars_) return wide_ ? stringOf<8, 2>() : stringOf<4, 2>();
+    return wide_ ? stringOf<8>() : stringOf<4>();
+  }
+  std::string_view stringOrNull() {
+    if (wideChars_) return wide_ ? stringOrNullOf<8, 2>() : stringOrNullOf<4, 2>();
+    return wide_ ? stringOrNullOf<8>() : stringOrNullOf<4>();
+  }
   std::uint64_t integerObject() { return wide_ ? integerObjectOf<8>() : integerObjectOf<4>(); }
-  Literal literal() { return wide_ ? literalOf<8>() : literalOf<4>(); }
+  Literal literal() {
+    if (wideChars_) return wide_ ? literalOf<8, 2>() : literalOf<4, 2>();
+    return wide_ ? literalOf<8>() : literalOf<4>();
+  }
 
  private:
+  // Its length counts code units, so the payload is twice as many bytes; the length is
+  // checked against what is left before it is doubled, and before anything is allocated.
+  template <std::size_t W>
+  std::string_view wideStringOf() {
+    constexpr std::size_t kHead = 4 + W;
+    if (rest_.size() >= kHead && decodeLittleEndian32(rest_.data()) == kStringTag) {
+      const std::uint64_t units =
+          W == 8 ? decodeLittleEndian64(rest_.data() + 4) : decodeLittleEndian32(rest_.data() + 4);
+      if (units <= (rest_.size() - kHead) / 2) {
+        const std::string_view payload = rest_.substr(kHead, 2 * static_cast<std::size_t>(units));
+        rest_.remove_prefix(kHead + payload.size());
+        return utf8Of(payload);
+      }
+    }
+    fail();
+    return {};
+  }
+
+  std::string_view utf8Of(std::string_view codeUnits) {
+    const std::size_t size = utf8SizeOfUtf16(codeUnits);
+    if (size == 0) return {};
+    std::pmr::memory_resource* const room =
+        textRoom_ != nullptr ? textRoom_ : std::pmr::get_default_resource();
+    char* const text = static_cast<char*>(room->allocate(size, 1));
+    writeUtf8OfUtf16(codeUnits, text);
+    return std::string_view(text, size);
+  }
+
   Literal floatObject() {
     static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559);
     rest_.remove_prefix(4);
@@ -160,6 +212,8 @@ class ByteStream {
   bool failed_ = false;
   bool wide_ = false;
   bool doubles_ = false;
+  bool wideChars_ = false;
+  std::pmr::memory_resource* textRoom_ = nullptr;
 };
 
 }  // namespace cnut

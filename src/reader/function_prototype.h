@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <memory_resource>
 #include <stdexcept>
 #include <string_view>
@@ -10,7 +11,8 @@
 namespace cnut {
 
 // Names and literals refer to the bytes of the input they were read from, which must
-// outlive the records.
+// outlive the records; those of 2-byte characters refer to their UTF-8 text, which lives as
+// long as the tables' TreeStorage, or as the root prototype when there is none.
 
 // A literal: a string; an integer the compiler would not load inline (-2147483648, and with
 // 8-byte integers any value past 32 bits); or, from a build with 8-byte floats, a float.
@@ -142,6 +144,9 @@ struct FunctionPrototype {
   std::uint64_t stackSize = 0;
   bool generator = false;
   std::uint64_t varParamCount = 0;
+  // The UTF-8 texts of a file of 2-byte characters read without a TreeStorage: the root
+  // keeps them alive for the whole tree.
+  std::shared_ptr<std::pmr::memory_resource> ownedTexts;
 };
 
 }  // namespace cnut

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <memory_resource>
 #include <utility>
 
 namespace cnut {
@@ -35,8 +37,8 @@ constexpr std::size_t kInstructionSize = 8;
 constexpr std::size_t minStringObjectSize(std::size_t w) {
   return 4 + w;
 }
-constexpr std::size_t minOuterValueSize(std::size_t w) {
-  return w + (4 + w) + (4 + w + 1);  // kind, integer object, name of at least one byte
+constexpr std::size_t minOuterValueSize(std::size_t w, std::size_t c) {
+  return w + (4 + w) + (4 + w + c);  // kind, integer object, name of at least one character
 }
 constexpr std::size_t minLocalVarSize(std::size_t w) {
   return minStringObjectSize(w) + 3 * w;
@@ -64,20 +66,20 @@ bool loadHeader(ByteStream& in) {
   const std::uint32_t intSize = decodeLittleEndian32(h.data() + 10);
   const std::uint32_t floatSize = decodeLittleEndian32(h.data() + 14);
   if (static_cast<unsigned char>(h[0]) != 0xFA || static_cast<unsigned char>(h[1]) != 0xFA ||
-      h.substr(2, 4) != kStreamTag || charSize != 1 || (intSize != 4 && intSize != 8) ||
-      (floatSize != 4 && floatSize != 8)) {
+      h.substr(2, 4) != kStreamTag || (charSize != 1 && charSize != 2) ||
+      (intSize != 4 && intSize != 8) || (floatSize != 4 && floatSize != 8)) {
     in.fail();
     return false;
   }
-  in.setWidths(intSize == 8, floatSize == 8);
+  in.setWidths(intSize == 8, floatSize == 8, charSize == 2);
   return true;
 }
 
-template <std::size_t W>
+template <std::size_t W, std::size_t C>
 CNUT_LOADER bool loadNames(ByteStream& in, FunctionPrototype& p) {
   in.tag(kPartTag);
-  p.sourceName = in.template stringOrNullOf<W>();
-  p.name = in.template stringOrNullOf<W>();
+  p.sourceName = in.template stringOrNullOf<W, C>();
+  p.name = in.template stringOrNullOf<W, C>();
   return !in.failed();
 }
 
@@ -104,42 +106,42 @@ bool openTable(ByteStream& in, std::uint64_t count, std::size_t minEntrySize, Ta
   return !in.failed();
 }
 
-template <std::size_t W>
+template <std::size_t W, std::size_t C>
 CNUT_LOADER bool loadLiterals(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   if (!openTable(in, count, minStringObjectSize(W), p.literals)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k)
-    p.literals.push_back(in.template literalOf<W>());
+    p.literals.push_back(in.template literalOf<W, C>());
   return !in.failed();
 }
 
-template <std::size_t W>
+template <std::size_t W, std::size_t C>
 CNUT_LOADER bool loadParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   if (!openTable(in, count, minStringObjectSize(W), p.parameterList)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
-    p.parameterList.push_back(in.template stringOf<W>());
+    p.parameterList.push_back(in.template stringOf<W, C>());
   }
   return !in.failed();
 }
 
-template <std::size_t W>
+template <std::size_t W, std::size_t C>
 CNUT_LOADER bool loadOuterValues(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  if (!openTable(in, count, minOuterValueSize(W), p.outerValues)) return false;
+  if (!openTable(in, count, minOuterValueSize(W, C), p.outerValues)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
     OuterValueInfo& outer = p.outerValues.emplace_back();
     outer.type = in.template outerKindOf<W>();
     outer.source = in.template integerObjectOf<W>();
-    outer.name = in.template stringOf<W>();
+    outer.name = in.template stringOf<W, C>();
     if ((outer.type != 0 && outer.type != 1) || outer.name.empty()) in.fail();
   }
   return !in.failed();
 }
 
-template <std::size_t W>
+template <std::size_t W, std::size_t C>
 CNUT_LOADER bool loadLocalVariables(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   if (!openTable(in, count, minLocalVarSize(W), p.localVarInfoList)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
     LocalVarInfo& local = p.localVarInfoList.emplace_back();
-    local.name = in.template stringOf<W>();
+    local.name = in.template stringOf<W, C>();
     local.stackPos = in.template integerOf<W>();
     local.startOp = in.template integerOf<W>();
     local.endOp = in.template integerOf<W>();
@@ -240,16 +242,16 @@ CNUT_LOADER bool loadInstructions(ByteStream& in, std::uint64_t count, FunctionP
                                                                             p.instructions);
 }
 
-template <std::size_t W>
+template <std::size_t W, std::size_t C>
 bool readPrototypeOf(ByteStream& in, FunctionPrototype& p, std::size_t depth);
 
-template <std::size_t W>
+template <std::size_t W, std::size_t C>
 bool loadNestedFunctions(ByteStream& in, std::uint64_t count, FunctionPrototype& p,
                          std::size_t depth) {
   if (!openTable(in, count, minPrototypeSize(W), p.functions)) return false;
   std::pmr::memory_resource* const tables = p.functions.get_allocator().resource();
   for (std::uint64_t k = 0; k < count; ++k) {
-    if (!readPrototypeOf<W>(in, p.functions.emplace_back(tables), depth + 1)) return false;
+    if (!readPrototypeOf<W, C>(in, p.functions.emplace_back(tables), depth + 1)) return false;
   }
   return true;
 }
@@ -267,35 +269,58 @@ bool loadTail(ByteStream& in) {
   return !in.failed();
 }
 
-template <std::size_t W>
-bool readPrototypeOf(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
+// With a reader for each character size in this file, the compiler's inlining budget no
+// longer covers the helpers of either, and a 1-byte file costs more; flattened, every
+// helper not kept out of line on purpose is inlined.
+template <std::size_t W, std::size_t C>
+[[gnu::flatten]] bool readPrototypeOf(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
   if (depth > kMaxNestingDepth) {
     in.fail();
     return false;
   }
   Counts counts{};
-  return loadNames<W>(in, p) && loadCounts<W>(in, counts) &&
-         loadLiterals<W>(in, counts.literals, p) && loadParameters<W>(in, counts.parameters, p) &&
-         loadOuterValues<W>(in, counts.outerValues, p) &&
-         loadLocalVariables<W>(in, counts.localVars, p) &&
+  return loadNames<W, C>(in, p) && loadCounts<W>(in, counts) &&
+         loadLiterals<W, C>(in, counts.literals, p) &&
+         loadParameters<W, C>(in, counts.parameters, p) &&
+         loadOuterValues<W, C>(in, counts.outerValues, p) &&
+         loadLocalVariables<W, C>(in, counts.localVars, p) &&
          loadLineInfos<W>(in, counts.lineInfos, p) &&
          loadDefaultParameters<W>(in, counts.defaultParams, p) &&
          loadInstructions(in, counts.instructions, p) &&
-         loadNestedFunctions<W>(in, counts.functions, p, depth) && loadTrailingValues<W>(in, p);
+         loadNestedFunctions<W, C>(in, counts.functions, p, depth) && loadTrailingValues<W>(in, p);
+}
+
+// The texts of 2-byte strings go where the tables go, or, without a TreeStorage, to room
+// the root keeps.
+[[gnu::noinline]] bool giveTextRoom(ByteStream& in, TreeStorage* storage, FunctionPrototype& root) {
+  if (storage != nullptr) {
+    in.setTextRoom(storage);
+  } else {
+    root.ownedTexts = std::make_shared<std::pmr::monotonic_buffer_resource>();
+    in.setTextRoom(root.ownedTexts.get());
+  }
+  return true;
 }
 
 }  // namespace
 
 bool readPrototype(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
-  return in.integerSize() == 8 ? readPrototypeOf<8>(in, p, depth)
-                               : readPrototypeOf<4>(in, p, depth);
+  if (in.charSize() == 2) {
+    return in.integerSize() == 8 ? readPrototypeOf<8, 2>(in, p, depth)
+                                 : readPrototypeOf<4, 2>(in, p, depth);
+  }
+  return in.integerSize() == 8 ? readPrototypeOf<8, 1>(in, p, depth)
+                               : readPrototypeOf<4, 1>(in, p, depth);
 }
 
 std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeStorage* storage) {
   ByteStream in(bytes);
   std::optional<FunctionPrototype> root(
       std::in_place, storage != nullptr ? storage : std::pmr::get_default_resource());
-  if (!loadHeader(in) || !readPrototype(in, *root) || !loadTail(in)) root.reset();
+  if (!loadHeader(in) || (in.charSize() == 2 && !giveTextRoom(in, storage, *root)) ||
+      !readPrototype(in, *root) || !loadTail(in)) {
+    root.reset();
+  }
   return root;
 }
 

@@ -6,21 +6,69 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "reader/function_prototype.h"
 #include "reader/object_value.h"
 
 namespace cnut::testing {
 
-// What a build of the compiler writes in the header: the sizes of an integer and of a float.
-// Integers of the stream take the integer size; floats of 8 bytes are float objects.
+// What a build of the compiler writes in the header: the sizes of an integer, of a float and
+// of a character. Integers of the stream take the integer size; floats of 8 bytes are float
+// objects; with 2-byte characters a string is UTF-16 code units, counted in units.
 struct Widths {
   std::uint32_t integer = 4;
   std::uint32_t floating = 4;
+  std::uint32_t character = 1;
 };
+
+// The UTF-16 code units of UTF-8 text, read the other way round from the reader's rules: a
+// 4-byte sequence is a pair of surrogates, and a 3-byte sequence of a surrogate's value is
+// that surrogate alone. Anything else that is not UTF-8 cannot be written in 2-byte
+// characters and throws.
+inline std::u16string utf16Of(std::string_view text) {
+  std::u16string units;
+  auto byteAt = [&text](std::size_t k) -> std::uint32_t {
+    if (k >= text.size()) throw std::invalid_argument("UTF-8 sequence cut short");
+    return static_cast<unsigned char>(text[k]);
+  };
+  auto continuation = [&byteAt](std::size_t k) {
+    const std::uint32_t b = byteAt(k);
+    if ((b & 0xC0) != 0x80) throw std::invalid_argument("not a UTF-8 continuation byte");
+    return b & 0x3F;
+  };
+  for (std::size_t k = 0; k < text.size();) {
+    const std::uint32_t lead = byteAt(k);
+    std::uint32_t point;
+    if (lead < 0x80) {
+      point = lead;
+      k += 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+      point = (lead & 0x1F) << 6 | continuation(k + 1);
+      k += 2;
+    } else if ((lead & 0xF0) == 0xE0) {
+      point = (lead & 0x0F) << 12 | continuation(k + 1) << 6 | continuation(k + 2);
+      k += 3;
+    } else if ((lead & 0xF8) == 0xF0) {
+      point = (lead & 0x07) << 18 | continuation(k + 1) << 12 | continuation(k + 2) << 6 |
+              continuation(k + 3);
+      k += 4;
+    } else {
+      throw std::invalid_argument("not a UTF-8 lead byte");
+    }
+    if (point >= 0x10000) {
+      units += static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10));
+      units += static_cast<char16_t>(0xDC00 + ((point - 0x10000) & 0x3FF));
+    } else {
+      units += static_cast<char16_t>(point);
+    }
+  }
+  return units;
+}
 
 // Little-endian byte writer with the stream's building blocks.
 class ByteWriter {
@@ -51,8 +99,22 @@ class ByteWriter {
   ByteWriter& part() { return raw("TRAP"); }
   ByteWriter& nullObject() { return u32(kNullTag); }
   ByteWriter& integerObject(std::uint64_t value) { return u32(kIntegerTag).integer(value); }
+  // With 2-byte characters, `text` is UTF-8 and goes in as its code units.
   ByteWriter& stringObject(std::string_view text) {
+    if (widths_.character == 2) return codeUnitsObject(utf16Of(text));
     return u32(kStringTag).integer(text.size()).raw(text);
+  }
+  // A string object of 2-byte characters holding exactly `units`.
+  ByteWriter& codeUnitsObject(std::u16string_view units) {
+    u32(kStringTag).integer(units.size());
+    return codeUnits(units);
+  }
+  // Little-endian code units, without an object around them.
+  ByteWriter& codeUnits(std::u16string_view units) {
+    for (const char16_t unit : units) {
+      byte(static_cast<std::uint8_t>(unit & 0xFF)).byte(static_cast<std::uint8_t>(unit >> 8));
+    }
+    return *this;
   }
   // A float object holds an IEEE double, whatever the header says.
   ByteWriter& floatObject(double value) {
@@ -72,7 +134,9 @@ class ByteWriter {
   // The 4-byte kind of an outer value, padded to the integer size with `padding`.
   ByteWriter& outerKind(std::uint32_t kind, std::uint32_t padding = 0) {
     u32(kind);
-    return widths_.integer == 8 ? u32(padding) : *this;
+    if (widths_.integer != 8) return *this;
+    paddings_.push_back(bytes_.size());
+    return u32(padding);
   }
   // Empty names are stored as null objects, as the compiler does for unnamed functions.
   ByteWriter& nameObject(std::string_view text) {
@@ -82,7 +146,12 @@ class ByteWriter {
     return u32(ins.arg1).byte(ins.op).byte(ins.arg0).byte(ins.arg2).byte(ins.arg3);
   }
   ByteWriter& header() {
-    return byte(0xFA).byte(0xFA).raw("RIQS").u32(1).u32(widths_.integer).u32(widths_.floating);
+    return byte(0xFA)
+        .byte(0xFA)
+        .raw("RIQS")
+        .u32(widths_.character)
+        .u32(widths_.integer)
+        .u32(widths_.floating);
   }
   ByteWriter& tail() { return raw("LIAT"); }
 
@@ -119,10 +188,13 @@ class ByteWriter {
 
   const std::string& bytes() const { return bytes_; }
   std::string take() { return std::move(bytes_); }
+  // Where the 4-byte paddings of outer kinds were written, which the reader does not keep.
+  const std::vector<std::size_t>& paddings() const { return paddings_; }
 
  private:
   Widths widths_;
   std::string bytes_;
+  std::vector<std::size_t> paddings_;
 };
 
 inline std::string encodePrototype(const FunctionPrototype& p, Widths widths = {}) {
