@@ -536,10 +536,14 @@ TEST_F(CommandLineTest, InputThatWouldBeItsOwnOutputIsRefusedAndKept) {
   fs::create_symlink("real.nut", dir_ / "real.cnut");
   put("hard.nut", bytes);
   fs::create_hard_link(dir_ / "hard.nut", dir_ / "hard.cnut");
+  // Named .nut itself, it leads elsewhere: only its name tells that it is its own output.
+  put("store/script.cnut", bytes);
+  fs::create_symlink("store/script.cnut", dir_ / "link.nut");
   putScript("good.cnut", sampleScript("good"));
   const auto before = snapshot();
 
-  for (const char* input : {"x.nut", "sub/y.nut", "./x.nut", "real.cnut", "hard.cnut"}) {
+  for (const char* input :
+       {"x.nut", "sub/y.nut", "./x.nut", "real.cnut", "hard.cnut", "link.nut", "./link.nut"}) {
     SCOPED_TRACE(input);
     EXPECT_TRUE(ranWith(runHere({input, "good.cnut"}), 1, ""));
     EXPECT_EQ(snapshot(), before);
@@ -859,9 +863,16 @@ TEST_F(CommandLineTest, FailedOutputEndsTheRunBeforeLaterFilesSpeak) {
   putScript("loud.cnut", unknownOpcodeScript());
   const auto before = snapshot();
 
-  // Failing where it replaces its target, a folder.
-  EXPECT_TRUE(ranWith(runHere({"x.cnut", "loud.cnut"}), 1, ""));
-  EXPECT_EQ(snapshot(), before);
+  // Failing where it replaces its target, a folder; a later file with messages, and one
+  // without, whose output nothing but the failure keeps from being made.
+  putScript("quiet.cnut", sampleScript("quiet"));
+  const auto withQuiet = snapshot();
+  for (const char* later : {"loud.cnut", "quiet.cnut"}) {
+    SCOPED_TRACE(later);
+    EXPECT_TRUE(ranWith(runHere({"x.cnut", later}), 1, ""));
+    EXPECT_EQ(snapshot(), withQuiet);
+  }
+  fs::remove(dir_ / "quiet.cnut");
   // Failing part-way through its pieces; the later output would fit the limit.
   Launch limited;
   limited.fileSizeLimit = rlim_t{1} << 20;

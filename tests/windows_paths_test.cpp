@@ -170,6 +170,10 @@ TEST(WindowsExtendedPathTest, TurnsEveryKindOfPathIntoTheExtendedForm) {
       {L"NUL", L"NUL"},
       {L"sub\\con.cnut", L"sub\\con.cnut"},
       {L"LPT1", L"LPT1"},
+      // Spaces after a device name, before or without an extension, still name the device.
+      {L"CON .txt", L"CON .txt"},
+      {L"sub\\nul  .cnut", L"sub\\nul  .cnut"},
+      {L"com1 ", L"com1 "},
       {L"", L""},
       // Names that only start like a device are files.
       {L"console.cnut", L"\\\\?\\C:\\work\\dir\\console.cnut"},

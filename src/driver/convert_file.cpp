@@ -73,20 +73,20 @@ bool FileConverter::convert(const std::filesystem::path& input) {
     const std::optional<FunctionPrototype> root = readClosureFile(bytes, &tables_);
     if (!root) return false;
 
-    const std::size_t number = writer_.open(output);
+    writer_.open(output);
     try {
       // A message goes out only once every earlier output is known to be written and this
       // one to exist, as in a run that wrote each output before going on.
       Console console(nullptr);
       if (console_ != nullptr) {
-        console = Console([this, number, stream = Console(console_)](std::string_view message) {
-          if (!writer_.settleFor(number)) throw OutputFailed();
+        console = Console([this, stream = Console(console_)](std::string_view message) {
+          if (!writer_.reachCurrent()) throw OutputFailed();
           stream.print(message);
         });
       }
       // The file stores every line end as CR LF, names from the input included.
       TextOutput text(
-          output_, outputLimitFor(bytes.size()),
+          writer_.textRoom(), outputLimitFor(bytes.size()),
           [this](std::string_view piece) { writer_.write(piece); }, std::move(console),
           LineEnd::CrLf);
       writeSource(text, *root);
@@ -104,12 +104,6 @@ bool FileConverter::convert(const std::filesystem::path& input) {
 
 bool FileConverter::finish() {
   return writer_.settle();
-}
-
-bool convertFile(const std::filesystem::path& input, std::FILE* console) {
-  FileConverter converter(console);
-  const bool converted = converter.convert(input);
-  return converter.finish() && converted;
 }
 
 }  // namespace cnut

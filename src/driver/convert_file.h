@@ -8,8 +8,6 @@
 #include "driver/page_storage.h"
 #include "driver/platform.h"
 #include "driver/writer_thread.h"
-#include "generator/text_output.h"
-#include "reader/tree_storage.h"
 
 namespace cnut {
 
@@ -39,16 +37,7 @@ class FileConverter {
   std::FILE* console_;
   ReadBuffer input_;
   PageTreeStorage tables_;
-  // The writer thread writes earlier pieces while the next is made in another area. More
-  // than two areas spare a run of small files most of the waits on a slower output.
-  static constexpr std::size_t kTextAreas = 4;
-  // The writer may hold one piece fewer than there are areas: the buffer must have them all.
-  static_assert(kTextAreas <= TextBuffer::kMaxAreas);
-  PageTextBuffer output_{kTextAreas};
-  WriterThread writer_{kTextAreas - 1};
+  WriterThread writer_;
 };
-
-// Converts a single file and writes its text; see FileConverter::convert.
-bool convertFile(const std::filesystem::path& input, std::FILE* console = stdout);
 
 }  // namespace cnut

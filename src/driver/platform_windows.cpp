@@ -246,8 +246,8 @@ void prepareProcess() {
   _setmode(_fileno(stdout), _O_BINARY);
 }
 
-// UTF-8, which a console shows as it is meant (the console lines go out through
-// WriteConsoleW there) and which spells any name, unlike the ANSI code page.
+// UTF-8, which spells any name, unlike the ANSI code page. The bytes go out as they are,
+// so a console shows them as meant where its code page is UTF-8 (65001).
 std::string consoleText(const std::filesystem::path::string_type& name) {
   if (name.empty()) return {};
   const int size = ::WideCharToMultiByte(CP_UTF8, 0, name.data(), static_cast<int>(name.size()),

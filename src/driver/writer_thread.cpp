@@ -1,13 +1,31 @@
 #include "driver/writer_thread.h"
 
-#include <algorithm>
 #include <system_error>
 #include <utility>
 
 namespace cnut {
 
-WriterThread::WriterThread(std::size_t piecesAhead)
-    : piecesAhead_(std::max<std::size_t>(piecesAhead, 1)) {}
+bool DiskFiles::create(std::filesystem::path target) {
+  file_.emplace(std::move(target));
+  return file_->isOpen();
+}
+
+bool DiskFiles::write(std::string_view piece) {
+  return file_->write(piece);
+}
+
+bool DiskFiles::commit() {
+  const bool ok = file_->commit();
+  file_.reset();
+  return ok;
+}
+
+void DiskFiles::drop() {
+  file_.reset();
+}
+
+WriterThread::WriterThread(Threading threading, std::unique_ptr<OutputFiles> files)
+    : files_(std::move(files)), threading_(threading) {}
 
 WriterThread::~WriterThread() {
   {
@@ -15,17 +33,21 @@ WriterThread::~WriterThread() {
     stopping_ = true;
   }
   posted_.notify_one();
-  if (thread_.joinable()) thread_.join();
+  if (thread_.joinable()) {
+    thread_.join();
+  } else {
+    waitFor(postedCount_);
+  }
 }
 
-std::size_t WriterThread::open(std::filesystem::path target) {
-  post(Job{Job::Kind::Open, std::move(target), {}});
-  return openedCount_++;
+void WriterThread::open(std::filesystem::path target) {
+  currentOpenPosted_ = post(Job{Job::Kind::Open, std::move(target), {}});
+  ++openedCount_;
 }
 
 void WriterThread::write(std::string_view piece) {
   piecesPosted_.push_back(post(Job{Job::Kind::Write, {}, piece}));
-  if (piecesPosted_.size() > piecesAhead_) {
+  if (piecesPosted_.size() > kPiecesAhead) {
     const std::size_t oldest = piecesPosted_.front();
     piecesPosted_.pop_front();
     waitFor(oldest);
@@ -41,16 +63,15 @@ void WriterThread::discard() {
 }
 
 bool WriterThread::settle() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  finished_.wait(lock, [&] { return doneCount_ == postedCount_; });
+  waitFor(postedCount_);
+  const std::lock_guard<std::mutex> lock(mutex_);
   return !firstFailure_;
 }
 
-bool WriterThread::settleFor(std::size_t number) {
-  std::unique_lock<std::mutex> lock(mutex_);
-  finished_.wait(lock, [&] { return doneCount_ == postedCount_; });
-  return !firstFailure_ || firstFailure_->number > number ||
-         (firstFailure_->number == number && firstFailure_->created);
+bool WriterThread::reachCurrent() {
+  waitFor(currentOpenPosted_);
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return !firstFailure_ || (firstFailure_->number + 1 == openedCount_ && firstFailure_->created);
 }
 
 bool WriterThread::failed() {
@@ -59,24 +80,16 @@ bool WriterThread::failed() {
 }
 
 std::size_t WriterThread::post(Job job) {
-  // A thread pays only once there is something to overlap, a second piece or a second
-  // output: for a single small file it would add its start and the hand-overs.
-  if (!thread_.joinable()) {
-    const bool second = job.kind == Job::Kind::Open    ? openedCount_ > 0
-                        : job.kind == Job::Kind::Write ? !piecesPosted_.empty()
-                                                       : false;
-    if (second) {
-      try {
-        thread_ = std::thread([this] { run(); });
-      } catch (const std::system_error&) {
-        // Without a thread of its own, every job is done here.
-      }
-    }
-    if (!thread_.joinable()) {
-      const bool failed = !perform(job);
-      const std::lock_guard<std::mutex> lock(mutex_);
-      noteDone(job, failed);
-      return ++postedCount_;
+  // A thread pays only once there is something to overlap: for a single small file it
+  // would add its start and the hand-overs.
+  if (threading_ == Threading::WhenOverlapping && !thread_.joinable() &&
+      (job.kind == Job::Kind::Open ? openedCount_ > 0
+                                   : job.kind == Job::Kind::Write && !piecesPosted_.empty())) {
+    try {
+      thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+      // The caller does every job then.
+      threading_ = Threading::Never;
     }
   }
   std::size_t count;
@@ -89,60 +102,65 @@ std::size_t WriterThread::post(Job job) {
   return count;
 }
 
-void WriterThread::waitFor(std::size_t done) {
+void WriterThread::waitFor(std::size_t count) {
   std::unique_lock<std::mutex> lock(mutex_);
-  finished_.wait(lock, [&] { return doneCount_ >= done; });
-}
-
-void WriterThread::run() {
-  for (;;) {
-    Job job;
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      posted_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;
-      job = std::move(jobs_.front());
-      jobs_.pop_front();
+  if (thread_.joinable()) {
+    finished_.wait(lock, [&] { return doneCount_ >= count; });
+  } else {
+    while (doneCount_ < count && doNext(lock)) {
     }
-    const bool failed = !perform(job);
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      noteDone(job, failed);
-    }
-    finished_.notify_all();
   }
 }
 
-void WriterThread::noteDone(const Job& job, bool failed) {
+void WriterThread::run() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    posted_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+    if (!doNext(lock)) return;
+    lock.unlock();
+    finished_.notify_all();
+    lock.lock();
+  }
+}
+
+bool WriterThread::doNext(std::unique_lock<std::mutex>& lock) {
+  if (jobs_.empty()) return false;
+  Job job = std::move(jobs_.front());
+  jobs_.pop_front();
+  const bool droppedBefore = firstFailure_.has_value();
+  lock.unlock();
+  if (job.kind == Job::Kind::Open) {
+    currentNumber_ = openedSeen_++;
+    // Every output after a failed one is dropped before its file is made.
+    if (droppedBefore) job.kind = Job::Kind::Discard;
+  }
+  const bool failed = !perform(job);
+  lock.lock();
   ++doneCount_;
-  if (failed && !firstFailure_)
+  if (failed && !firstFailure_) {
     firstFailure_ = Failure{currentNumber_, job.kind != Job::Kind::Open};
+  }
+  return true;
 }
 
 bool WriterThread::perform(Job& job) {
   switch (job.kind) {
-    case Job::Kind::Open: {
-      current_.reset();
-      currentNumber_ = openedSeen_++;
-      bool dropped;
-      {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        dropped = firstFailure_.has_value();
-      }
-      if (dropped) return true;
-      current_.emplace(std::move(job.target));
-      currentOk_ = current_->isOpen();
-      return currentOk_;
-    }
+    case Job::Kind::Open:
+      current_ = files_->create(std::move(job.target)) ? Current::Open : Current::Failed;
+      return current_ == Current::Open;
     case Job::Kind::Write:
-      if (current_ && currentOk_) currentOk_ = current_->write(job.piece);
-      return !current_ || currentOk_;
+      if (current_ == Current::Open && !files_->write(job.piece)) current_ = Current::Failed;
+      return current_ != Current::Failed;
     case Job::Kind::Commit: {
-      const bool ok = !current_ || (currentOk_ && current_->commit());
-      current_.reset();
+      const bool ok = current_ == Current::None || (current_ == Current::Open && files_->commit());
+      if (current_ == Current::Failed) files_->drop();
+      current_ = Current::None;
       return ok;
     }
-    case Job::Kind::Discard: current_.reset(); return true;
+    case Job::Kind::Discard:
+      if (current_ != Current::None) files_->drop();
+      current_ = Current::None;
+      return true;
   }
   return true;
 }

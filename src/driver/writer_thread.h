@@ -4,41 +4,82 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
 
+#include "driver/page_storage.h"
 #include "driver/platform.h"
+#include "generator/text_output.h"
 
 namespace cnut {
 
-// Creates, writes and commits output files, on a thread of its own once there is something
-// to overlap (a second piece or a second output), so that the file system work and the
-// writing of one piece overlap the making of the next. What the caller sees: a piece handed
-// to `write` must stay as it is until `piecesAhead` more calls to `write` return, or until
-// `settle`; by then it is in its file (or dropped, after a failure), so a caller may make
-// each piece in the room of the one `piecesAhead + 1` back. Outputs are created, written and
-// committed or given up one at a time, in the order they were opened, each piece in the
-// order handed over; none appears under its target's name before it is committed whole.
-// Once an output fails, every later one is dropped before its file is made, as if the run
-// had stopped there, and `failed` says so. Console lines are the caller's: `settleFor`
-// waits until every earlier output is in place and tells whether this one exists, so that
-// a line printed after it comes out as in a run that wrote each output before going on.
+// The file system work of a WriterThread, one output at a time: tests put in one they can
+// hold back or make fail.
+class OutputFiles {
+ public:
+  virtual ~OutputFiles() = default;
+  // Starts an output that is to replace `target`; false when its file cannot be made.
+  virtual bool create(std::filesystem::path target) = 0;
+  // Appends to the output started last; false when the bytes could not be written.
+  virtual bool write(std::string_view piece) = 0;
+  // The output started last replaces its target; false when anything failed on the way.
+  virtual bool commit() = 0;
+  // The output started last is given up, and nothing of it stays.
+  virtual void drop() = 0;
+};
+
+// Outputs as OutputFile makes them: a temporary file that replaces the target on commit.
+class DiskFiles final : public OutputFiles {
+ public:
+  bool create(std::filesystem::path target) override;
+  bool write(std::string_view piece) override;
+  bool commit() override;
+  void drop() override;
+
+ private:
+  std::optional<OutputFile> file_;
+};
+
+// Creates, writes and commits output files, so that the file system work and the writing
+// of one piece overlap the making of the next.
+//
+// How it works, as the converting thread sees it: the caller makes each piece in
+// `textRoom()` and hands it to `write`; a piece is in its file (or dropped, after a failure)
+// once the call handing over the `kPiecesAhead`-th piece after it returns, and the room has
+// one area more than that, so a piece is never made over one still to be written. Outputs
+// are created, written and committed or given up one at a time, in the order they were
+// opened, each piece in the order handed over; none appears under its target's name before
+// it is committed whole. Once an output fails, every later one is dropped before its file
+// is made, as if the run had stopped there, and `failed` says so. Console lines are the
+// caller's: `reachCurrent` tells when one about the current output may go out, as in a run
+// that wrote each output before going on.
+//
+// With `Threading::Never`, or until there is something to overlap (a second piece or a
+// second output), the jobs wait in order and the caller does them whenever it has to wait
+// for one: the same order and the same pieces in flight, on one thread.
 class WriterThread {
  public:
-  // `piecesAhead`: how many pieces the caller may have handed over and not yet seen
-  // written, at least 1.
-  explicit WriterThread(std::size_t piecesAhead = 1);
-  // Waits for everything handed over.
+  enum class Threading { Never, WhenOverlapping };
+
+  // How many pieces the caller may have handed over and not yet seen written.
+  static constexpr std::size_t kPiecesAhead = 3;
+
+  explicit WriterThread(Threading threading = Threading::WhenOverlapping,
+                        std::unique_ptr<OutputFiles> files = std::make_unique<DiskFiles>());
+  // Does everything handed over.
   ~WriterThread();
   WriterThread(const WriterThread&) = delete;
   WriterThread& operator=(const WriterThread&) = delete;
 
-  // Starts the next output, which replaces `target` once committed. Returns its number,
-  // counted from 0.
-  std::size_t open(std::filesystem::path target);
-  // Hands over a piece of the current output, and waits until the piece `piecesAhead`
+  // Where the caller makes the pieces it hands to `write`.
+  TextBuffer& textRoom() { return areas_; }
+
+  // Starts the next output, which replaces `target` once committed.
+  void open(std::filesystem::path target);
+  // Hands over a piece of the current output, and waits until the piece `kPiecesAhead`
   // before it, of this output or an earlier one, is written (or dropped).
   void write(std::string_view piece);
   // The current output is whole: it replaces its target.
@@ -48,11 +89,11 @@ class WriterThread {
 
   // Waits until everything handed over is done; true if no output has failed.
   bool settle();
-  // The same, true if every output before `number` was written and output `number` itself
-  // could at least be created: what a run that wrote each output before going on would
-  // have known when it got to that output's text.
-  bool settleFor(std::size_t number);
-  // Without waiting: whether an output has failed so far.
+  // Waits only until every earlier output is in place and the current one's file is made;
+  // true if all of that went well, which is what a run that wrote each output before going
+  // on would have known when it got to the current output's text.
+  bool reachCurrent();
+  // Without waiting: whether an output is known to have failed so far.
   bool failed();
 
  private:
@@ -62,14 +103,20 @@ class WriterThread {
     std::string_view piece;
   };
 
+  // Returns how many jobs have been posted, this one included.
   std::size_t post(Job job);
-  void waitFor(std::size_t done);
+  // Until `count` jobs are done.
+  void waitFor(std::size_t count);
   void run();
+  // Takes the next job, if any, does it and counts it done; false when there was none.
+  bool doNext(std::unique_lock<std::mutex>& lock);
   // False when the job made its output fail.
   bool perform(Job& job);
-  // Counts a job done and keeps the first failure; under mutex_.
-  void noteDone(const Job& job, bool failed);
 
+  // One area more than the pieces that may be in flight.
+  PageTextBuffer areas_{kPiecesAhead + 1};
+
+  std::unique_ptr<OutputFiles> files_;
   std::mutex mutex_;
   std::condition_variable posted_;
   std::condition_variable finished_;
@@ -78,26 +125,26 @@ class WriterThread {
   std::size_t doneCount_ = 0;
   bool stopping_ = false;
   struct Failure {
-    std::size_t number;  // of the output
+    std::size_t number;  // of the output, counted from 0
     bool created;        // whether its file was made before it failed
   };
   // The first output that failed; guarded by mutex_.
   std::optional<Failure> firstFailure_;
 
   // Used by the calling thread only.
+  Threading threading_;
   std::size_t openedCount_ = 0;
-  std::size_t piecesAhead_;
+  // The jobs posted up to and including the current output's Open.
+  std::size_t currentOpenPosted_ = 0;
   // For each piece that may not be written yet, the jobs posted up to and including it.
   std::deque<std::size_t> piecesPosted_;
 
   // Used by whichever thread does the jobs: the caller until the thread starts, then the
   // thread only.
-  std::optional<OutputFile> current_;  // none when dropped, committed or given up
+  enum class Current { None, Open, Failed } current_ = Current::None;
   std::size_t currentNumber_ = 0;
   std::size_t openedSeen_ = 0;
-  bool currentOk_ = false;
 
-  // Started by the caller at the first job that can overlap the making of the next text.
   std::thread thread_;
 };
 

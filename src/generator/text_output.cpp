@@ -21,13 +21,6 @@ std::shared_ptr<char> TextBuffer::newRoom(std::size_t size) {
   return std::shared_ptr<char>(new char[size], std::default_delete<char[]>());
 }
 
-void TextBuffer::reserve(std::size_t size) {
-  Area& area = areas_[current_];
-  if (area.capacity >= size) return;
-  area.data = newRoom(size);
-  area.capacity = size;
-}
-
 TextOutput::TextOutput(std::size_t limit, Sink sink, Console console, LineEnd lineEnd)
     : TextOutput(own_, limit, std::move(sink), std::move(console), lineEnd) {}
 
@@ -99,8 +92,8 @@ void TextOutput::reserve(std::size_t size) {
 void TextOutput::flush() {
   flushed_ += pending();
   sink_(std::string_view(begin_, pending()));
-  if (storage_.areaCount_ > 1) {
-    storage_.current_ = (storage_.current_ + 1) % storage_.areaCount_;
+  if (storage_.areas_.size() > 1) {
+    storage_.current_ = (storage_.current_ + 1) % storage_.areas_.size();
     useCurrentArea();
   } else {
     cursor_ = begin_;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <fmt/compile.h>
 #include <fmt/format.h>
@@ -73,22 +74,16 @@ struct InputText {
 // many files allocates it once. One output at a time may write into it; each starts afresh.
 class TextBuffer {
  public:
-  TextBuffer() = default;
   virtual ~TextBuffer() = default;
   TextBuffer(const TextBuffer&) = delete;
   TextBuffer& operator=(const TextBuffer&) = delete;
   // With n areas used in turn, a piece handed to a sink stays as it is until the sink has
   // been called n - 1 more times, by this output or the next ones on this buffer: the sink
   // may go on using it while the following pieces are made.
-  static constexpr std::size_t kMaxAreas = 4;
-  explicit TextBuffer(std::size_t areas)
-      : areaCount_(std::clamp<std::size_t>(areas, 1, kMaxAreas)) {}
+  explicit TextBuffer(std::size_t areas = 1) : areas_(std::max<std::size_t>(areas, 1)) {}
 
   // Of the area being written.
   std::size_t capacity() const { return areas_[current_].capacity; }
-  // Room for at least `size` characters in the area written next, for a text known to be
-  // long: it need not grow, and be copied, on the way. Only between outputs.
-  void reserve(std::size_t size);
 
  protected:
   // Uninitialised room for `size` characters; systems with huge pages may override this.
@@ -100,8 +95,7 @@ class TextBuffer {
     std::shared_ptr<char> data;
     std::size_t capacity = 0;
   };
-  Area areas_[kMaxAreas];
-  std::size_t areaCount_ = 1;
+  std::vector<Area> areas_;
   std::size_t current_ = 0;
 };
 
