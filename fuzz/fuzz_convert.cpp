@@ -12,7 +12,7 @@
 #include <fmt/format.h>
 
 #include "driver/convert_file.h"
-#include "generator/document.h"
+#include "generator/function_text.h"
 #include "generator/text_output.h"
 #include "reader/prototype_reader.h"
 

@@ -35,11 +35,12 @@
 #include <fmt/format.h>
 
 #include "driver/platform.h"
-#include "generator/document.h"
+#include "generator/function_text.h"
 #include "generator/text_output.h"
 #include "support/closure_encoder.h"
 #include "support/program_run.h"
 #include "support/sample_scripts.h"
+#include "support/text_forms.h"
 
 namespace cnut {
 namespace {

@@ -14,8 +14,9 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
-#include "generator/text_blocks.h"
+#include "generator/opcode_text.h"
 #include "generator/text_output.h"
+#include "support/text_forms.h"
 
 namespace cnut {
 namespace {
@@ -191,8 +192,8 @@ TEST(PatternBound, OutputGrowsForTheWidestFieldsAtAnyFill) {
   const std::string kLong(5000, 'q');
   for (std::size_t fill = 0; fill < 700; fill += 7) {
     TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
-    out.append(std::string(fill, '.'));
-    out.line(FMT_COMPILE("{:3} {} {:.6f} {}"), 4294967295u, 4294967295u, -DBL_MAX, kLong);
+    out.put(FMT_COMPILE("{}"), std::string(fill, '.'));
+    out.line(0, FMT_COMPILE("{:3} {} {:.6f} {}"), 4294967295u, 4294967295u, -DBL_MAX, kLong);
     EXPECT_EQ(out.take(), std::string(fill, '.') + fmt::format("{:3} {} {:.6f} {}\n", 4294967295u,
                                                                4294967295u, -DBL_MAX, kLong));
   }
@@ -216,7 +217,7 @@ TEST(PatternBoundDeathTest, PieceThatOutgrowsItsBoundStopsTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   auto write = [](auto piece) {
     TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
-    out.lineAt(1, FMT_COMPILE("a {} b"), piece);
+    out.line(1, FMT_COMPILE("a {} b"), piece);
     return out.take();
   };
   EXPECT_EQ(write(Outgrowing<0>{}), "  a xxx b\n");

@@ -1,7 +1,9 @@
-#include "generator/document.h"
+#include "generator/function_text.h"
+#include "support/text_forms.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <sstream>
@@ -298,6 +300,23 @@ TEST(BodyText, EveryKindOfJumpLabelsItsTarget) {
           fmt::format("\nlabel{}:\nstack[{}] = getroottable();\n", target, target);
       EXPECT_NE(text.find(line), std::string::npos) << "op " << int{c.jump.op} << "\n" << text;
     }
+  }
+}
+
+// Jumps are JMP, JCMP, JZ, AND, OR, FOREACH and PUSHTRAP (28, 29, 30, 43, 44, 51, 55), and
+// nothing else: every other byte, unknown ones included, with operands that would name the
+// next instruction (and, for a foreach, the one after), leaves the body without labels.
+TEST(BodyText, NoOtherOpcodeLabelsAnInstruction) {
+  const std::vector<int> jumps = {28, 29, 30, 43, 44, 51, 55};
+  for (int code = 0; code < 256; ++code) {
+    if (std::find(jumps.begin(), jumps.end(), code) != jumps.end()) continue;
+    const FunctionPrototype function =
+        withInstructions({op(static_cast<std::uint8_t>(code), 1, 0, 1, 0), op(25, 1), op(25, 2)});
+    TextOutput out(kNoLimit, nullptr, nullptr);
+    writeBody(out, function, 0);
+    const std::string text = out.take();
+    EXPECT_EQ(text.rfind("label", 0), std::string::npos) << "op " << code << "\n" << text;
+    EXPECT_EQ(text.find("\nlabel"), std::string::npos) << "op " << code << "\n" << text;
   }
 }
 
@@ -766,7 +785,7 @@ TEST(LineEnds, LineFeedsInNamesAreWidenedAtEveryPosition) {
         std::string name(length, 'x');
         name[at] = static_cast<char>(b);
         TextOutput out(kNoLimit, nullptr, nullptr, LineEnd::CrLf);
-        out.appendRaw(name);
+        out.put(FMT_COMPILE("{}"), out.inputText(name));
         ASSERT_EQ(out.take(), withCrLf(name))
             << "length " << length << ", byte " << b << " at " << at;
       }
@@ -781,8 +800,8 @@ TEST(TextOutputStreaming, PiecesLargerThanTheBufferArriveWhole) {
   for (std::size_t size : {std::size_t{1}, std::size_t{300}, std::size_t{5} << 20, std::size_t{7},
                            std::size_t{3} << 20}) {
     const std::string piece(size, static_cast<char>('a' + size % 26));
-    out.append(piece);
-    out.line(FMT_COMPILE("[{}]"), size);
+    out.put(FMT_COMPILE("{}"), piece);
+    out.line(0, FMT_COMPILE("[{}]"), size);
     expected += piece + fmt::format("[{}]\n", size);
   }
   EXPECT_EQ(out.take(), expected);

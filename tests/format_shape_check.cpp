@@ -7,18 +7,18 @@
 
 void writeShape(cnut::TextOutput& out, std::uint32_t number, std::string_view text) {
 #if SHAPE_CASE == 0
-  out.line(FMT_COMPILE("{} {:30} {} {:.6f} {}"), number, number, text, 1.5, out.inputText(text));
+  out.line(0, FMT_COMPILE("{} {:30} {} {:.6f} {}"), number, number, text, 1.5, out.inputText(text));
 #elif SHAPE_CASE == 1
-  out.line(FMT_COMPILE("{:x}"), number);  // a spec the bound does not know
+  out.line(0, FMT_COMPILE("{:x}"), number);  // a spec the bound does not know
 #elif SHAPE_CASE == 2
   out.put(FMT_COMPILE("{:30}"), text);  // padded text
 #elif SHAPE_CASE == 3
-  out.line(FMT_COMPILE("{} {}"), number);  // a field without argument
+  out.line(0, FMT_COMPILE("{} {}"), number);  // a field without argument
 #elif SHAPE_CASE == 4
   out.put(FMT_COMPILE("{}"), number, text);  // an argument without field
 #elif SHAPE_CASE == 5
-  out.line(FMT_COMPILE("{}"), 1.5);  // a float without precision
+  out.line(0, FMT_COMPILE("{}"), 1.5);  // a float without precision
 #elif SHAPE_CASE == 6
-  out.line(FMT_COMPILE("{:30}"), out.inputText(text));  // padded piece
+  out.line(0, FMT_COMPILE("{:30}"), out.inputText(text));  // padded piece
 #endif
 }

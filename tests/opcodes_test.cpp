@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "generator/document.h"
+#include "generator/function_text.h"
 #include "generator/text_output.h"
 #include "support/closure_encoder.h"
+#include "support/text_forms.h"
 
 namespace cnut {
 namespace {

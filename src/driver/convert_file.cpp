@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "generator/document.h"
+#include "generator/function_text.h"
 #include "reader/prototype_reader.h"
 
 namespace cnut {

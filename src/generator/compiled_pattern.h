@@ -18,11 +18,22 @@
 
 namespace cnut::pattern {
 
-// Compiled formats (FMT_COMPILE) are taken apart while compiling, so that the most a format
-// can write is known before it writes straight into room of that size. Fields, each with an
-// optional argument number: "{}" (an integer in decimal, a text as it is, or a piece),
-// "{:W}" (an integer in at least W columns) and "{:.Pf}" (a float with P decimals). Any
-// other field does not compile, nor does a format that leaves an argument out.
+// Why this exists: a conversion is almost all short formatted lines, and handing each line
+// to {fmt} (fmt::format_to, even with FMT_COMPILE) costs several times the instructions of
+// the whole conversion (bench/README.md has the measurement). Here a compiled format is
+// taken apart while compiling, so that the most a line can write is known before it is
+// written: room of that size is made once per line, and the fields are written straight
+// into it with no further check.
+//
+// What that gives up: the bound is trusted. Checking builds (debug, and the sanitizer build)
+// compare every line and piece with its bound and stop the program when one outgrows it;
+// release builds leave that check out, so there a bound computed too small writes past the
+// end of the buffer.
+//
+// Fields, each with an optional argument number: "{}" (an integer in decimal, a text as it
+// is, or a piece), "{:W}" (an integer in at least W columns) and "{:.Pf}" (a float with P
+// decimals). Any other field does not compile, nor does a format that leaves an argument
+// out.
 //
 // A piece is text made while writing (an escaped literal, say). It tells the most it can
 // write, `bound()`, and writes itself: `write(out)` returns the end.
@@ -37,8 +48,9 @@ inline constexpr std::size_t kNone = ~std::size_t{0};
 }
 
 // Where a bound was computed first and the text written after, checking builds (the
-// sanitizer build, and any without NDEBUG) check every write against it; release builds
-// leave the check out for speed.
+// sanitizer build, and any without NDEBUG) check every write against it. Release builds
+// leave the check out, as it costs a noticeable share of a conversion; a wrong bound there
+// writes past the buffer.
 #if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
 #define CNUT2NUT_CHECK_ROOM 1
 #elif defined(__has_feature)

@@ -1,4 +1,5 @@
-// The text of every opcode, one case each, in the order of the opcode groups.
+// The text of every opcode, one case each, in the order of the opcode groups, and of the
+// pieces their operands become.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -6,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "generator/jump_targets.h"
-#include "generator/translation.h"
+#include "generator/byte_words.h"
+#include "generator/opcode_text.h"
 
 namespace cnut {
 namespace {
@@ -47,6 +48,41 @@ std::optional<std::string_view> stepOperator(std::uint8_t step) {
   }
 }
 
+// The letter after the backslash that stands for a byte, or 0 when the byte stands for
+// itself.
+constexpr std::array<char, 256> kEscapeLetters = [] {
+  std::array<char, 256> letters{};
+  letters['\\'] = '\\';
+  letters['"'] = '"';
+  letters['\b'] = 'b';
+  letters['\f'] = 'f';
+  letters['\n'] = 'n';
+  letters['\r'] = 'r';
+  letters['\t'] = 't';
+  return letters;
+}();
+
+// Writes the escaped text at `out`, which has room for twice its length, and returns the end.
+// Out of line: inlined, its word loop makes the text of every literal dearer, not only of
+// strings.
+[[gnu::noinline]] char* writeEscaped(char* out, std::string_view text) {
+  // Every byte with an escape is one of these, or below a carriage return.
+  auto clean = [](auto word) {
+    return !hasByteBelow(word, '\r' + 1) && !hasByte(word, '"') && !hasByte(word, '\\');
+  };
+  auto escapeByte = [](char* to, char c) {
+    const char letter = kEscapeLetters[static_cast<unsigned char>(c)];
+    if (letter == 0) {
+      *to = c;
+      return to + 1;
+    }
+    to[0] = '\\';
+    to[1] = letter;
+    return to + 2;
+  };
+  return copyWords(out, text, clean, escapeByte);
+}
+
 // The arguments of a call: `count` slots from `first`, joined with ", ".
 struct ArgumentSlots {
   std::uint32_t first;
@@ -78,7 +114,7 @@ void putEquality(const Translation& t, std::string_view op) {
   const Instruction& ins = t.instruction;
   if (ins.arg3 != 0) {
     t.line(FMT_COMPILE("stack[{}] = (stack[{}] {} {});"), ins.arg0, ins.arg2, op,
-           t.literal(ins.arg1));
+           LiteralField(t.function, ins.arg1));
   } else {
     putBinary(t, op);
   }
@@ -94,7 +130,7 @@ void putStoredValue(const Translation& t) {
 // The indented goto and the closing brace that end every conditional block.
 void putGotoAndClose(const Translation& t) {
   t.innerLine(FMT_COMPILE("goto label{};"), jumpTarget(t.index, t.instruction.arg1));
-  t.textLine("}");
+  t.line(FMT_COMPILE("}}"));
 }
 
 // The short-circuit operators keep the deciding value and leave the expression.
@@ -143,7 +179,7 @@ void putAppend(const Translation& t) {
   constexpr auto kAppend = FMT_COMPILE("stack[{}].append({});");
   switch (ins.arg2) {
     case 0: t.line(FMT_COMPILE("stack[{}].append(stack[{}]);"), ins.arg0, ins.arg1); break;
-    case 1: t.line(kAppend, ins.arg0, t.literal(ins.arg1)); break;
+    case 1: t.line(kAppend, ins.arg0, LiteralField(t.function, ins.arg1)); break;
     case 2: t.line(kAppend, ins.arg0, ins.arg1); break;
     case 3:
       t.line(FMT_COMPILE("stack[{}].append({:.6f});"), ins.arg0, floatFromBits(ins.arg1));
@@ -171,9 +207,9 @@ void putForeach(const Translation& t) {
   t.line(FMT_COMPILE("if (stack[{0}], stack[{1}], stack[{2}] = next(stack[{3}], stack[{2}])) {{"),
          key, key + 1, key + 2, ins.arg0);
   t.innerLine(FMT_COMPILE("goto label{};"), foreachBodyTarget(t.index));
-  t.textLine("} else {");
+  t.line(FMT_COMPILE("}} else {{"));
   t.innerLine(FMT_COMPILE("goto label{};"), jumpTarget(t.index, ins.arg1));
-  t.textLine("}");
+  t.line(FMT_COMPILE("}}"));
 }
 
 // Opcodes past the last one have no translation: the console hears of them, and the text
@@ -194,14 +230,16 @@ void translateOpcode(const Translation& t) {
   switch (Op) {
     // Loads, moves and outer variables.
     case OP_LINE: t.line(FMT_COMPILE("// line {}"), ins.arg1); break;
-    case OP_LOAD: t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, t.literal(ins.arg1)); break;
+    case OP_LOAD:
+      t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, LiteralField(t.function, ins.arg1));
+      break;
     case OP_LOADINT: t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, ins.arg1); break;
     case OP_LOADFLOAT:
       t.line(FMT_COMPILE("stack[{}] = {:.6f};"), ins.arg0, floatFromBits(ins.arg1));
       break;
     case OP_DLOAD:
-      t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, t.literal(ins.arg1));
-      t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg2, t.literal(ins.arg3));
+      t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg0, LiteralField(t.function, ins.arg1));
+      t.line(FMT_COMPILE("stack[{}] = {};"), ins.arg2, LiteralField(t.function, ins.arg3));
       break;
     case OP_MOVE: t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg0, ins.arg1); break;
     case OP_LOADNULLS: putNulls(t); break;
@@ -215,14 +253,16 @@ void translateOpcode(const Translation& t) {
       break;
     case OP_SETOUTER:
       if (ins.arg0 != kNoValue) {
-        t.line(FMT_COMPILE("stack[{}] = setOuter({}, stack[{}]);"), ins.arg0, t.outerName(ins.arg1),
-               ins.arg2);
+        t.line(FMT_COMPILE("stack[{}] = setOuter({}, stack[{}]);"), ins.arg0,
+               OuterNameField(t.out, t.function, ins.arg1), ins.arg2);
       } else {
-        t.line(FMT_COMPILE("setOuter({}, stack[{}]);"), t.outerName(ins.arg1), ins.arg2);
+        t.line(FMT_COMPILE("setOuter({}, stack[{}]);"), OuterNameField(t.out, t.function, ins.arg1),
+               ins.arg2);
       }
       break;
     case OP_GETOUTER:
-      t.line(FMT_COMPILE("stack[{}] = getOuter({});"), ins.arg0, t.outerName(ins.arg1));
+      t.line(FMT_COMPILE("stack[{}] = getOuter({});"), ins.arg0,
+             OuterNameField(t.out, t.function, ins.arg1));
       break;
 
     // Slot access and operators. A call's object is copied first; the member is then read
@@ -233,10 +273,12 @@ void translateOpcode(const Translation& t) {
       break;
     case OP_PREPCALLK:
       t.line(FMT_COMPILE("stack[{}] = stack[{}];"), ins.arg3, ins.arg2);
-      t.line(FMT_COMPILE("stack[{}] = stack[{}][{}];"), ins.arg0, ins.arg3, t.literal(ins.arg1));
+      t.line(FMT_COMPILE("stack[{}] = stack[{}][{}];"), ins.arg0, ins.arg3,
+             LiteralField(t.function, ins.arg1));
       break;
     case OP_GETK:
-      t.line(FMT_COMPILE("stack[{}] = stack[{}][{}];"), ins.arg0, ins.arg2, t.literal(ins.arg1));
+      t.line(FMT_COMPILE("stack[{}] = stack[{}][{}];"), ins.arg0, ins.arg2,
+             LiteralField(t.function, ins.arg1));
       break;
     case OP_NEWSLOT:
       t.line(FMT_COMPILE("stack[{}].newSlot(stack[{}], stack[{}]);"), ins.arg1, ins.arg2, ins.arg3);
@@ -303,7 +345,7 @@ void translateOpcode(const Translation& t) {
     // Jumps and conditional blocks. A comparison code without operator abandons.
     case OP_JMP: t.line(FMT_COMPILE("goto label{};"), jumpTarget(t.index, ins.arg1)); break;
     case OP_JCMP:
-      if (const auto op = comparisonOperator(ins.arg3)) {
+      if (const auto op = compareJumpOperator(ins)) {
         t.line(FMT_COMPILE("if (!(stack[{}] {} stack[{}])) {{"), ins.arg2, *op, ins.arg0);
         putGotoAndClose(t);
       }
@@ -329,7 +371,7 @@ void translateOpcode(const Translation& t) {
       if (ins.arg0 != kNoValue) {
         t.line(FMT_COMPILE("return stack[{}];"), ins.arg1);
       } else {
-        t.textLine("return;");
+        t.line(FMT_COMPILE("return;"));
       }
       break;
     case OP_YIELD:
@@ -337,7 +379,7 @@ void translateOpcode(const Translation& t) {
       if (ins.arg0 != kNoValue) {
         t.line(FMT_COMPILE("yield stack[{}];"), ins.arg1);
       } else {
-        t.textLine("yield;");
+        t.line(FMT_COMPILE("yield;"));
       }
       break;
     case OP_RESUME: t.line(FMT_COMPILE("resume stack[{}];"), ins.arg0); break;
@@ -353,14 +395,14 @@ void translateOpcode(const Translation& t) {
 
     // Iteration, exceptions and outer closing.
     case OP_FOREACH: putForeach(t); break;
-    case OP_POSTFOREACH: t.textLine("// POST_FOREACH"); break;
+    case OP_POSTFOREACH: t.line(FMT_COMPILE("// POST_FOREACH")); break;
     case OP_PUSHTRAP:
       t.line(FMT_COMPILE("pushStoreExceptionStackIndex({});"), ins.arg0);
       t.line(FMT_COMPILE("pushExceptionCatchLabel(label{});"), jumpTarget(t.index, ins.arg1));
       break;
     case OP_POPTRAP:
       if (ins.arg0 == 0) t.emptyEntry();
-      for (unsigned k = 0; k < ins.arg0; ++k) t.textLine("popException;");
+      for (unsigned k = 0; k < ins.arg0; ++k) t.line(FMT_COMPILE("popException;"));
       break;
     case OP_THROW: t.line(FMT_COMPILE("throw(stack[{}]);"), ins.arg0); break;
     case OP_CLOSE: t.line(FMT_COMPILE("closeOuters({});"), ins.arg1); break;
@@ -385,6 +427,33 @@ constexpr std::array<Translator, 256> kTranslators =
     translators(std::make_index_sequence<kOpcodeCount>{});
 
 }  // namespace
+
+std::size_t LiteralField::bound() const {
+  if (literal_ == nullptr) return BadIndex{kTable, index_}.bound();
+  switch (literal_->kind()) {
+    case Literal::Kind::kText: return 2 * literal_->text().size() + 2;
+    case Literal::Kind::kInteger: return pattern::bound(FMT_COMPILE("{}"), literal_->integer());
+    case Literal::Kind::kFloat: break;
+  }
+  return pattern::bound(FMT_COMPILE("{:.6f}"), literal_->floating());
+}
+
+char* LiteralField::write(char* out) const {
+  if (literal_ == nullptr) return BadIndex{kTable, index_}.write(out);
+  switch (literal_->kind()) {
+    case Literal::Kind::kText:
+      *out++ = '"';
+      out = writeEscaped(out, literal_->text());
+      *out++ = '"';
+      return out;
+    case Literal::Kind::kInteger:
+      // Like every other integer of the text: unsigned, without quotes.
+      return pattern::write(out, FMT_COMPILE("{}"), literal_->integer());
+    case Literal::Kind::kFloat: break;
+  }
+  // Like a float loaded inline.
+  return pattern::write(out, FMT_COMPILE("{:.6f}"), literal_->floating());
+}
 
 void translate(const Translation& t) {
   kTranslators[t.instruction.op](t);

@@ -120,27 +120,10 @@ class TextOutput {
 
   std::size_t size() const { return flushed_ + pending(); }
 
-  void append(std::string_view piece) {
-    char* const start = room(piece.size());
-    if (!piece.empty()) std::memcpy(start, piece.data(), piece.size());
-    grow(piece.size());
-  }
-
-  // Text taken from the input, whose raw line feeds must get the document's line end too.
-  void appendRaw(std::string_view piece) { put(FMT_COMPILE("{}"), inputText(piece)); }
+  // Text from the input, as a piece of a formatted text: its raw line feeds get the
+  // document's line end, as every line of the text does.
   InputText inputText(std::string_view text) const {
     return InputText{text, lineEnd_ == LineEnd::CrLf};
-  }
-
-  void endLine() {
-    char* const start = room(2);
-    cursor_ = writeLineEnd(start);
-  }
-
-  // Two spaces per nesting level.
-  void indent(std::uint32_t level) {
-    char* const start = room(indentRoom(level));
-    cursor_ = writeIndent(start, level);
   }
 
   // Formats with a compiled format string (FMT_COMPILE) in the shapes compiled_pattern.h
@@ -153,35 +136,27 @@ class TextOutput {
     pattern::checkWritten(start, cursor_, bound);
   }
 
-  // A formatted piece followed by the line end.
-  template <typename Format, typename... Args>
-  void line(const Format& format, const Args&... args) {
-    const std::size_t bound = pattern::bound(format, args...) + 2;
-    char* const start = room(bound);
-    cursor_ = writeLineEnd(pattern::write(start, format, args...));
-    pattern::checkWritten(start, cursor_, bound);
+  // Two spaces per nesting level, and nothing else.
+  void indent(std::uint32_t level) {
+    char* const start = room(indentRoom(level));
+    cursor_ = writeIndent(start, level);
   }
-  // A whole line at nesting level `level`, made in room that is checked once.
+
+  // A whole line: the indentation of nesting level `level`, the formatted text and the
+  // line end, made in room that is checked once. Every line of the document ends here.
   template <typename Format, typename... Args>
-  void lineAt(std::uint32_t level, const Format& format, const Args&... args) {
+  void line(std::uint32_t level, const Format& format, const Args&... args) {
     const std::size_t bound = indentRoom(level) + pattern::bound(format, args...) + 2;
     char* const start = room(bound);
     cursor_ = writeLineEnd(pattern::write(writeIndent(start, level), format, args...));
     pattern::checkWritten(start, cursor_, bound);
   }
-  void textLine(std::string_view piece) {
-    char* const start = room(piece.size() + 2);
-    if (!piece.empty()) std::memcpy(start, piece.data(), piece.size());
-    cursor_ = writeLineEnd(start + piece.size());
-  }
 
-  // For text written a character at a time: room for `size` more characters, written
-  // straight into the buffer; `grow` then takes in what was written.
+  // Room for `size` more characters after the pending text.
   char* room(std::size_t size) {
     if (static_cast<std::size_t>(end_ - cursor_) < size) reserve(size);
     return cursor_;
   }
-  void grow(std::size_t size) { cursor_ += size; }
 
   // Called where the text may be cut: enforces the size limit and hands a full buffer on.
   void checkpoint() {
@@ -192,12 +167,10 @@ class TextOutput {
   // Hands any remaining text to the sink.
   void finish();
 
-  std::string take() { return std::string(begin_, pending()); }
   // The text of an output without a sink, which stays in its buffer.
-  std::string_view text() const { return std::string_view(begin_, pending()); }
+  std::string take() { return std::string(begin_, pending()); }
 
   const Console& console() const { return console_; }
-  LineEnd lineEnd() const { return lineEnd_; }
 
  private:
   static constexpr std::size_t kChunkSize = std::size_t{1} << 20;

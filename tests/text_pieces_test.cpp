@@ -1,4 +1,5 @@
-#include "generator/text_blocks.h"
+#include "generator/opcode_text.h"
+#include "support/text_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "generator/document.h"
+#include "generator/function_text.h"
 #include "generator/text_output.h"
 #include "support/closure_encoder.h"
 #include "support/program_run.h"
+#include "support/text_forms.h"
 
 namespace cnut {
 namespace {
@@ -53,9 +55,9 @@ TEST(IndentText, LinesOfDeepFunctionsAreIndented) {
   }
 }
 
-TEST(IndentText, AppendKeepsWhatIsThere) {
+TEST(IndentText, IndentKeepsWhatIsThere) {
   TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
-  out.append("x");
+  out.put(FMT_COMPILE("x"));
   out.indent(2);
   out.indent(0);
   EXPECT_EQ(out.take(), "x    ");
