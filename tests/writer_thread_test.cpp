@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/writer_thread.h"
-#include "generator/document.h"
+#include "generator/function_text.h"
 #include "generator/text_output.h"
 #include "support/closure_encoder.h"
 
