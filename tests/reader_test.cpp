@@ -1022,8 +1022,8 @@ TEST(FloatLiterals, EightByteFloatObjectsAreLiterals) {
     const std::string bytes = fileOf(raw.bytes());
     auto p = readFile(bytes);
     ASSERT_TRUE(p);
-    const std::pmr::vector<Literal> expected = {Literal::floating(123456789.0), Literal("s"),
-                                                Literal::floating(-0.0025), Literal(7u)};
+    const cnut::Table<Literal> expected = {Literal::floating(123456789.0), Literal("s"),
+                                           Literal::floating(-0.0025), Literal(7u)};
     EXPECT_TRUE(p->literals == expected);
     // The payload is the IEEE double 1.5, byte for byte.
     RawPrototype bits = populatedRaw();
@@ -1209,8 +1209,7 @@ TEST(ReadFunctionPrototype, LiteralTableMixesStringsAndIntegers) {
   const std::string bytes = raw.bytes();
   auto p = readPrototypeBytes(bytes);
   ASSERT_TRUE(p);
-  const std::pmr::vector<Literal> expected = {std::string_view("min"), 0x80000000u, 0u,
-                                              0xFFFFFFFFu};
+  const cnut::Table<Literal> expected = {std::string_view("min"), 0x80000000u, 0u, 0xFFFFFFFFu};
   EXPECT_EQ(p->literals, expected);
 }
 
