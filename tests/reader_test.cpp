@@ -1016,7 +1016,8 @@ TEST(HeaderSizes, EveryBuildsSizesAreAccepted) {
         ASSERT_TRUE(p);
         EXPECT_EQ(p->name, "main");
         EXPECT_EQ(p->sourceName, "main.nut");
-        EXPECT_EQ(p->outerValues.at(0).name, "up");
+        ASSERT_EQ(p->outerValues.size(), 1u);
+        EXPECT_EQ(p->outerValues[0].name, "up");
       }
     }
   }
@@ -1050,8 +1051,8 @@ TEST(FloatLiterals, EightByteFloatObjectsAreLiterals) {
     const std::string bytes = fileOf(raw.bytes());
     auto p = readFile(bytes);
     ASSERT_TRUE(p);
-    const std::pmr::vector<Literal> expected = {Literal::floating(123456789.0), Literal("s"),
-                                                Literal::floating(-0.0025), Literal(7u)};
+    const cnut::Table<Literal> expected = {Literal::floating(123456789.0), Literal("s"),
+                                           Literal::floating(-0.0025), Literal(7u)};
     EXPECT_TRUE(p->literals == expected);
     // The payload is the IEEE double 1.5, byte for byte.
     RawPrototype bits = populatedRaw();
@@ -1468,8 +1469,10 @@ TEST(Utf16Strings, TextsOutliveTheInputInTheTreeStorage) {
   EXPECT_EQ(p->name,
             "\xE3\x81\x82"
             "x");
-  EXPECT_EQ(p->literals.at(0), Literal("lit"));
-  EXPECT_EQ(p->functions.at(0).name, "inner");
+  ASSERT_FALSE(p->literals.empty());
+  EXPECT_EQ(p->literals[0], Literal("lit"));
+  ASSERT_FALSE(p->functions.empty());
+  EXPECT_EQ(p->functions[0].name, "inner");
   EXPECT_EQ(p->ownedTexts, nullptr);
 }
 
@@ -1488,8 +1491,7 @@ TEST(ReadFunctionPrototype, LiteralTableMixesStringsAndIntegers) {
   const std::string bytes = raw.bytes();
   auto p = readPrototypeBytes(bytes);
   ASSERT_TRUE(p);
-  const std::pmr::vector<Literal> expected = {std::string_view("min"), 0x80000000u, 0u,
-                                              0xFFFFFFFFu};
+  const cnut::Table<Literal> expected = {std::string_view("min"), 0x80000000u, 0u, 0xFFFFFFFFu};
   EXPECT_EQ(p->literals, expected);
 }
 

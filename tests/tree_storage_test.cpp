@@ -91,37 +91,107 @@ TEST(TreeStorage, TreesReadIntoStorageMatchTreesOfTheirOwn) {
   }
 }
 
-// Tables of a tree read into storage take their room there, nested ones included; a copy
-// of the tree takes the ordinary heap, so it can outlive the storage's next clear, and
-// growing it leaves the tree it was copied from as it was.
-TEST(TreeStorage, TablesOfATreeReadIntoItComeFromItAndCopiesGoElsewhere) {
+// A tree read into storage refers to the storage, and its instructions to the input; a copy
+// holds tables of its own, so it outlives the storage's next tree and a change of the
+// input's instruction bytes (names and literals still refer to the input), and growing it
+// leaves the tree it was copied from as it was.
+TEST(TreeStorage, CopiesOfATreeReadIntoItOutliveTheStorageAndTheInstructionBytes) {
   FunctionPrototype nested;
   nested.literals = {"n"};
   FunctionPrototype root;
   root.literals = {"a", 0x80000000u};
+  root.localVarInfoList = {{"x", 1, 0, 1}};
+  root.lineInfos = {{7, 0}};
   root.instructions = {op(48, 1, 0)};
   root.functions = {nested};
-  const std::string bytes = encodeClosureFile(root);
+  std::string bytes = encodeClosureFile(root);
+  const std::string original = bytes;
 
   TreeStorage storage;
   const auto read = readClosureFile(bytes, &storage);
   ASSERT_TRUE(read);
-  EXPECT_EQ(read->literals.get_allocator().resource(), &storage);
-  EXPECT_EQ(read->functions.get_allocator().resource(), &storage);
-  EXPECT_EQ(read->functions[0].literals.get_allocator().resource(), &storage);
-
-  FunctionPrototype copy = *read;
-  EXPECT_NE(copy.literals.get_allocator().resource(), &storage);
-  EXPECT_NE(copy.functions[0].literals.get_allocator().resource(), &storage);
-  copy.literals.push_back("c");
-  copy.instructions.push_back(op(23, 2));
-  copy.functions.push_back(nested);
+  const FunctionPrototype copy = *read;
+  FunctionPrototype grown = *read;
+  grown.literals.push_back("c");
+  grown.instructions.push_back(op(23, 2));
+  grown.functions.push_back(nested);
+  EXPECT_EQ(grown.literals.size(), 3u);
+  EXPECT_EQ(grown.instructions.size(), 2u);
   EXPECT_EQ(read->literals.size(), 2u);
   EXPECT_EQ(read->instructions.size(), 1u);
   EXPECT_EQ(read->functions.size(), 1u);
+  EXPECT_EQ(encodeClosureFile(*read), original);
+
+  // Another tree fills the storage where the first one was, and the instruction's bytes in
+  // the input change.
+  FunctionPrototype other;
+  other.literals = {"zz", "yy", "xx"};
+  other.localVarInfoList = {{"w", 9, 9, 9}};
+  other.lineInfos = {{1, 1}, {2, 2}};
+  other.functions = {other, other};
+  storage.clear();
+  const std::string otherBytes = encodeClosureFile(other);
+  ASSERT_TRUE(readClosureFile(otherBytes, &storage));
+  const std::string instruction("\0\0\0\0\x30\x01\0\0", 8);  // op(48, 1, 0)
+  const std::size_t at = bytes.find(instruction);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(bytes.find(instruction, at + 1), std::string::npos);
+  bytes.replace(at, instruction.size(), std::string(8, '\xEE'));
+
+  ASSERT_EQ(copy.literals.size(), 2u);
+  EXPECT_TRUE(copy.literals[0] == Literal("a"));
   EXPECT_TRUE(copy.literals[1] == Literal(0x80000000u));
+  ASSERT_EQ(copy.localVarInfoList.size(), 1u);
+  EXPECT_EQ(copy.localVarInfoList[0].name, "x");
+  EXPECT_EQ(copy.localVarInfoList[0].stackPos, 1u);
+  ASSERT_EQ(copy.lineInfos.size(), 1u);
+  EXPECT_EQ(copy.lineInfos[0].line, 7u);
+  ASSERT_EQ(copy.instructions.size(), 1u);
+  EXPECT_EQ(+copy.instructions[0].op, 48);
+  EXPECT_EQ(+copy.instructions[0].arg0, 1);
+  EXPECT_EQ(copy.instructions[0].arg1, 0u);
+  ASSERT_EQ(copy.functions.size(), 1u);
+  ASSERT_EQ(copy.functions[0].literals.size(), 1u);
   EXPECT_TRUE(copy.functions[0].literals[0] == Literal("n"));
-  EXPECT_EQ(encodeClosureFile(*read), bytes);
+}
+
+// A view's first change copies its records into room of the table's own, leaving the
+// viewed ones as they were; line records viewed in the narrow layout of a 4-byte stream
+// keep their values when the table grows into the wide one.
+TEST(Table, ViewsAreCopiedOnTheirFirstChange) {
+  std::string narrow("\x07\0\0\0\0\0\0\0\x09\0\0\0\x03\0\0\0", 16);  // {7, 0}, {9, 3}
+  const std::string narrowBefore = narrow;
+  std::string wide(32, '\0');
+  wide[0] = '\x07';
+  wide[5] = '\x01';  // line 2^40 + 7, instruction 0
+  wide[16] = '\x09';
+  wide[24] = '\x03';  // line 9, instruction 3
+  for (const bool isWide : {false, true}) {
+    const std::string& bytes = isWide ? wide : narrow;
+    auto lines = Table<LineInfo>::view(bytes.data(), 2, isWide);
+    const std::uint64_t first = isWide ? (std::uint64_t{1} << 40) + 7 : 7;
+    lines.push_back({11, 5});
+    ASSERT_EQ(lines.size(), 3u) << isWide;
+    EXPECT_EQ(lines[0].line, first);
+    EXPECT_EQ(lines[0].opIndex, 0u);
+    EXPECT_EQ(lines[1].line, 9u);
+    EXPECT_EQ(lines[1].opIndex, 3u);
+    EXPECT_EQ(lines[2].line, 11u);
+    EXPECT_EQ(lines[2].opIndex, 5u);
+  }
+  EXPECT_EQ(narrow, narrowBefore);
+
+  std::uint64_t defaults[2] = {4, 6};
+  auto table = Table<std::uint64_t>::view(defaults, 2);
+  auto grown = table;
+  grown.push_back(8);
+  grown[0] = 5;
+  table.push_back(10);
+  table[1] = 7;
+  EXPECT_EQ(defaults[0], 4u);
+  EXPECT_EQ(defaults[1], 6u);
+  EXPECT_EQ(grown, (Table<std::uint64_t>{5, 6, 8}));
+  EXPECT_EQ(table, (Table<std::uint64_t>{4, 7, 10}));
 }
 
 }  // namespace

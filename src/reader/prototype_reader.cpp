@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstring>
-#include <iterator>
 #include <memory>
 #include <memory_resource>
+#include <new>
 #include <utility>
 
 namespace cnut {
@@ -97,106 +97,84 @@ CNUT_LOADER bool loadCounts(ByteStream& in, Counts& counts) {
   return !in.failed();
 }
 
-// Opens a table section of `count` entries, the storage for them reserved.
+// Opens a table section of `count` entries and makes room for them in `room`.
 template <typename T>
-bool openTable(ByteStream& in, std::uint64_t count, std::size_t minEntrySize, Table<T>& table) {
+bool openTable(ByteStream& in, TreeStorage& room, std::uint64_t count, std::size_t minEntrySize,
+               T*& table) {
   in.tag(kPartTag);
-  if (!in.fits(count, minEntrySize)) return false;
-  table.reserve(static_cast<std::size_t>(count));
-  return !in.failed();
+  if (!in.fits(count, minEntrySize) || in.failed()) return false;
+  table = room.records<T>(static_cast<std::size_t>(count));
+  return true;
 }
 
 template <std::size_t W, std::size_t C>
-CNUT_LOADER bool loadLiterals(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  if (!openTable(in, count, minStringObjectSize(W), p.literals)) return false;
-  for (std::uint64_t k = 0; k < count && !in.failed(); ++k)
-    p.literals.push_back(in.template literalOf<W, C>());
-  return !in.failed();
-}
-
-template <std::size_t W, std::size_t C>
-CNUT_LOADER bool loadParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  if (!openTable(in, count, minStringObjectSize(W), p.parameterList)) return false;
+CNUT_LOADER bool loadLiterals(ByteStream& in, TreeStorage& room, std::uint64_t count,
+                              FunctionPrototype& p) {
+  Literal* table = nullptr;
+  if (!openTable(in, room, count, minStringObjectSize(W), table)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
-    p.parameterList.push_back(in.template stringOf<W, C>());
+    new (table + k) Literal(in.template literalOf<W, C>());
   }
+  p.literals = Table<Literal>::view(table, count);
   return !in.failed();
 }
 
 template <std::size_t W, std::size_t C>
-CNUT_LOADER bool loadOuterValues(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  if (!openTable(in, count, minOuterValueSize(W, C), p.outerValues)) return false;
+CNUT_LOADER bool loadParameters(ByteStream& in, TreeStorage& room, std::uint64_t count,
+                                FunctionPrototype& p) {
+  std::string_view* table = nullptr;
+  if (!openTable(in, room, count, minStringObjectSize(W), table)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
-    OuterValueInfo& outer = p.outerValues.emplace_back();
+    new (table + k) std::string_view(in.template stringOf<W, C>());
+  }
+  p.parameterList = Table<std::string_view>::view(table, count);
+  return !in.failed();
+}
+
+template <std::size_t W, std::size_t C>
+CNUT_LOADER bool loadOuterValues(ByteStream& in, TreeStorage& room, std::uint64_t count,
+                                 FunctionPrototype& p) {
+  OuterValueInfo* table = nullptr;
+  if (!openTable(in, room, count, minOuterValueSize(W, C), table)) return false;
+  for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
+    OuterValueInfo& outer = *new (table + k) OuterValueInfo;
     outer.type = in.template outerKindOf<W>();
     outer.source = in.template integerObjectOf<W>();
     outer.name = in.template stringOf<W, C>();
     if ((outer.type != 0 && outer.type != 1) || outer.name.empty()) in.fail();
   }
+  p.outerValues = Table<OuterValueInfo>::view(table, count);
   return !in.failed();
 }
 
 template <std::size_t W, std::size_t C>
-CNUT_LOADER bool loadLocalVariables(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  if (!openTable(in, count, minLocalVarSize(W), p.localVarInfoList)) return false;
+CNUT_LOADER bool loadLocalVariables(ByteStream& in, TreeStorage& room, std::uint64_t count,
+                                    FunctionPrototype& p) {
+  LocalVarInfo* table = nullptr;
+  if (!openTable(in, room, count, minLocalVarSize(W), table)) return false;
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
-    LocalVarInfo& local = p.localVarInfoList.emplace_back();
+    LocalVarInfo& local = *new (table + k) LocalVarInfo;
     local.name = in.template stringOf<W, C>();
     local.stackPos = in.template integerOf<W>();
     local.startOp = in.template integerOf<W>();
     local.endOp = in.template integerOf<W>();
   }
+  p.localVarInfoList = Table<LocalVarInfo>::view(table, count);
   return !in.failed();
 }
 
-// The records of a fixed-size table, decoded one by one from their stream bytes: a table
-// assigned from these is filled in one pass, without clearing its room first.
+// The records of a fixed-size table, decoded one by one from their stream bytes.
 template <typename T, std::size_t Size, T (*Decode)(const char*)>
-class Decoded {
- public:
-  using iterator_category = std::random_access_iterator_tag;
-  using value_type = T;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const T*;
-  using reference = T;
-
-  explicit Decoded(const char* at) : at_(at) {}
-  T operator*() const { return Decode(at_); }
-  Decoded& operator++() {
-    at_ += Size;
-    return *this;
-  }
-  Decoded operator++(int) {
-    Decoded before = *this;
-    at_ += Size;
-    return before;
-  }
-  Decoded& operator--() {
-    at_ -= Size;
-    return *this;
-  }
-  Decoded& operator+=(difference_type n) {
-    at_ += n * static_cast<difference_type>(Size);
-    return *this;
-  }
-  difference_type operator-(const Decoded& other) const {
-    return static_cast<difference_type>((at_ - other.at_) / static_cast<difference_type>(Size));
-  }
-  bool operator==(const Decoded& other) const { return at_ == other.at_; }
-  bool operator!=(const Decoded& other) const { return at_ != other.at_; }
-
- private:
-  const char* at_;
-};
-
-template <typename T, std::size_t Size, T (*Decode)(const char*)>
-bool loadFixedRecords(ByteStream& in, std::uint64_t count, Table<T>& table) {
+bool loadFixedRecords(ByteStream& in, TreeStorage& room, std::uint64_t count, Table<T>& table) {
   in.tag(kPartTag);
   if (!in.fits(count, Size)) return false;
   const std::string_view bytes = in.take(static_cast<std::size_t>(count) * Size);
   if (in.failed()) return false;
-  using Records = Decoded<T, Size, Decode>;
-  table.assign(Records(bytes.data()), Records(bytes.data() + bytes.size()));
+  T* const records = room.records<T>(bytes.size() / Size);
+  for (std::size_t k = 0; k < bytes.size() / Size; ++k) {
+    new (records + k) T(Decode(bytes.data() + k * Size));
+  }
+  table = Table<T>::view(records, bytes.size() / Size);
   return true;
 }
 
@@ -209,49 +187,45 @@ std::uint64_t decodeInteger(const char* at) {
   }
 }
 
-template <std::size_t Width>
-LineInfo decodeLineInfo(const char* at) {
-  return LineInfo{decodeInteger<Width>(at), decodeInteger<Width>(at + Width)};
-}
-
-Instruction decodeInstruction(const char* at) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  // The memory layout is the stream layout.
-  Instruction ins;
-  std::memcpy(&ins, at, sizeof ins);
-  return ins;
-#else
-  return Instruction{decodeLittleEndian32(at), static_cast<std::uint8_t>(at[4]),
-                     static_cast<std::uint8_t>(at[5]), static_cast<std::uint8_t>(at[6]),
-                     static_cast<std::uint8_t>(at[7])};
-#endif
-}
-
+// Kept as a view of their stream bytes, as the instructions are.
 template <std::size_t W>
 CNUT_LOADER bool loadLineInfos(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  return loadFixedRecords<LineInfo, 2 * W, decodeLineInfo<W>>(in, count, p.lineInfos);
+  in.tag(kPartTag);
+  if (!in.fits(count, 2 * W)) return false;
+  const std::string_view bytes = in.take(static_cast<std::size_t>(count) * 2 * W);
+  if (in.failed()) return false;
+  p.lineInfos = Table<LineInfo>::view(bytes.data(), bytes.size() / (2 * W), W == 8);
+  return true;
 }
 
 template <std::size_t W>
-CNUT_LOADER bool loadDefaultParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  return loadFixedRecords<std::uint64_t, W, decodeInteger<W>>(in, count, p.defaultParams);
+CNUT_LOADER bool loadDefaultParameters(ByteStream& in, TreeStorage& room, std::uint64_t count,
+                                       FunctionPrototype& p) {
+  return loadFixedRecords<std::uint64_t, W, decodeInteger<W>>(in, room, count, p.defaultParams);
 }
 
 CNUT_LOADER bool loadInstructions(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  return loadFixedRecords<Instruction, kInstructionSize, decodeInstruction>(in, count,
-                                                                            p.instructions);
+  in.tag(kPartTag);
+  if (!in.fits(count, kInstructionSize)) return false;
+  const std::string_view bytes = in.take(static_cast<std::size_t>(count) * kInstructionSize);
+  if (in.failed()) return false;
+  p.instructions = Table<Instruction>::view(bytes.data(), bytes.size() / kInstructionSize, false);
+  return true;
 }
 
 template <std::size_t W, std::size_t C>
-bool readPrototypeOf(ByteStream& in, FunctionPrototype& p, std::size_t depth);
+bool readPrototypeOf(ByteStream& in, TreeStorage& room, FunctionPrototype& p, std::size_t depth);
 
 template <std::size_t W, std::size_t C>
-bool loadNestedFunctions(ByteStream& in, std::uint64_t count, FunctionPrototype& p,
-                         std::size_t depth) {
-  if (!openTable(in, count, minPrototypeSize(W), p.functions)) return false;
-  std::pmr::memory_resource* const tables = p.functions.get_allocator().resource();
+bool loadNestedFunctions(ByteStream& in, TreeStorage& room, std::uint64_t count,
+                         FunctionPrototype& p, std::size_t depth) {
+  FunctionPrototype* table = nullptr;
+  if (!openTable(in, room, count, minPrototypeSize(W), table)) return false;
+  // All made first, so that a tree cut short still holds only records that exist.
+  for (std::uint64_t k = 0; k < count; ++k) new (table + k) FunctionPrototype;
+  p.functions = Table<FunctionPrototype>::view(table, count);
   for (std::uint64_t k = 0; k < count; ++k) {
-    if (!readPrototypeOf<W, C>(in, p.functions.emplace_back(tables), depth + 1)) return false;
+    if (!readPrototypeOf<W, C>(in, room, table[k], depth + 1)) return false;
   }
   return true;
 }
@@ -273,55 +247,62 @@ bool loadTail(ByteStream& in) {
 // longer covers the helpers of either, and a 1-byte file costs more; flattened, every
 // helper not kept out of line on purpose is inlined.
 template <std::size_t W, std::size_t C>
-[[gnu::flatten]] bool readPrototypeOf(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
+[[gnu::flatten]] bool readPrototypeOf(ByteStream& in, TreeStorage& room, FunctionPrototype& p,
+                                      std::size_t depth) {
   if (depth > kMaxNestingDepth) {
     in.fail();
     return false;
   }
   Counts counts{};
   return loadNames<W, C>(in, p) && loadCounts<W>(in, counts) &&
-         loadLiterals<W, C>(in, counts.literals, p) &&
-         loadParameters<W, C>(in, counts.parameters, p) &&
-         loadOuterValues<W, C>(in, counts.outerValues, p) &&
-         loadLocalVariables<W, C>(in, counts.localVars, p) &&
+         loadLiterals<W, C>(in, room, counts.literals, p) &&
+         loadParameters<W, C>(in, room, counts.parameters, p) &&
+         loadOuterValues<W, C>(in, room, counts.outerValues, p) &&
+         loadLocalVariables<W, C>(in, room, counts.localVars, p) &&
          loadLineInfos<W>(in, counts.lineInfos, p) &&
-         loadDefaultParameters<W>(in, counts.defaultParams, p) &&
+         loadDefaultParameters<W>(in, room, counts.defaultParams, p) &&
          loadInstructions(in, counts.instructions, p) &&
-         loadNestedFunctions<W, C>(in, counts.functions, p, depth) && loadTrailingValues<W>(in, p);
+         loadNestedFunctions<W, C>(in, room, counts.functions, p, depth) &&
+         loadTrailingValues<W>(in, p);
 }
 
-// The texts of 2-byte strings go where the tables go, or, without a TreeStorage, to room
-// the root keeps.
-[[gnu::noinline]] bool giveTextRoom(ByteStream& in, TreeStorage* storage, FunctionPrototype& root) {
-  if (storage != nullptr) {
-    in.setTextRoom(storage);
-  } else {
-    root.ownedTexts = std::make_shared<std::pmr::monotonic_buffer_resource>();
-    in.setTextRoom(root.ownedTexts.get());
+bool readPrototypeInto(ByteStream& in, TreeStorage& room, FunctionPrototype& p,
+                       std::size_t depth = 0) {
+  if (in.charSize() == 2) {
+    return in.integerSize() == 8 ? readPrototypeOf<8, 2>(in, room, p, depth)
+                                 : readPrototypeOf<4, 2>(in, room, p, depth);
   }
-  return true;
+  return in.integerSize() == 8 ? readPrototypeOf<8, 1>(in, room, p, depth)
+                               : readPrototypeOf<4, 1>(in, room, p, depth);
 }
 
 }  // namespace
 
 bool readPrototype(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
-  if (in.charSize() == 2) {
-    return in.integerSize() == 8 ? readPrototypeOf<8, 2>(in, p, depth)
-                                 : readPrototypeOf<4, 2>(in, p, depth);
-  }
-  return in.integerSize() == 8 ? readPrototypeOf<8, 1>(in, p, depth)
-                               : readPrototypeOf<4, 1>(in, p, depth);
+  TreeStorage room;
+  FunctionPrototype read;
+  if (!readPrototypeInto(in, room, read, depth)) return false;
+  p = std::as_const(read);  // tables of its own, as the room goes
+  return true;
 }
 
 std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeStorage* storage) {
   ByteStream in(bytes);
-  std::optional<FunctionPrototype> root(
-      std::in_place, storage != nullptr ? storage : std::pmr::get_default_resource());
-  if (!loadHeader(in) || (in.charSize() == 2 && !giveTextRoom(in, storage, *root)) ||
-      !readPrototype(in, *root) || !loadTail(in)) {
-    root.reset();
+  if (storage != nullptr) {
+    // The texts of 2-byte strings go where the tables go.
+    in.setTextRoom(storage);
+    std::optional<FunctionPrototype> root(std::in_place);
+    if (!loadHeader(in) || !readPrototypeInto(in, *storage, *root) || !loadTail(in)) root.reset();
+    return root;
   }
-  return root;
+  TreeStorage room;
+  FunctionPrototype read;
+  // The copy's tables are its own, but its texts stay where they were made: in room the root
+  // keeps.
+  read.ownedTexts = std::make_shared<std::pmr::monotonic_buffer_resource>();
+  in.setTextRoom(read.ownedTexts.get());
+  if (!loadHeader(in) || !readPrototypeInto(in, room, read) || !loadTail(in)) return std::nullopt;
+  return std::optional<FunctionPrototype>(std::as_const(read));
 }
 
 }  // namespace cnut

@@ -15,12 +15,13 @@ namespace cnut {
 inline constexpr std::size_t kMaxNestingDepth = 1000;
 
 // Reads one prototype, nested ones included, starting at its first part tag, into `p`,
-// whose tables' memory resource the nested prototypes share. `depth` is the nesting depth
-// of this prototype (0 for the root). False when the stream failed.
+// whose tables hold records of their own. `depth` is the nesting depth of this prototype
+// (0 for the root). False when the stream failed.
 bool readPrototype(ByteStream& in, FunctionPrototype& p, std::size_t depth = 0);
 
 // Reads a whole compiled script: header, root prototype and tail. The tree refers to
-// `bytes`, and its tables to `storage` when one is given, else to the ordinary heap.
+// `bytes`; its tables are views of `storage` and of `bytes` when a storage is given, else
+// they hold records of their own.
 std::optional<FunctionPrototype> readClosureFile(std::string_view bytes,
                                                  TreeStorage* storage = nullptr);
 

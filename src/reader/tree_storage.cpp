@@ -1,5 +1,6 @@
 #include "reader/tree_storage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
@@ -18,7 +19,8 @@ std::size_t alignUp(std::size_t offset, std::size_t alignment) {
 
 void TreeStorage::clear() {
   current_ = 0;
-  used_ = 0;
+  next_ = chunks_.empty() ? nullptr : chunks_[0].memory.get();
+  left_ = chunks_.empty() ? 0 : chunks_[0].size;
 }
 
 TreeStorage::Chunk TreeStorage::newChunk(std::size_t size) {
@@ -26,18 +28,24 @@ TreeStorage::Chunk TreeStorage::newChunk(std::size_t size) {
 }
 
 void* TreeStorage::do_allocate(std::size_t bytes, std::size_t alignment) {
-  // Chunks start at the system's strictest alignment, which covers every record.
+  // Chunks start at the system's strictest alignment, which covers every record; pieces
+  // start on the grain, so that `records` need not align.
+  alignment = std::max(alignment, kGrain);
   for (;;) {
     if (current_ < chunks_.size()) {
-      const std::size_t start = alignUp(used_, alignment);
-      Chunk& chunk = chunks_[current_];
+      const Chunk& chunk = chunks_[current_];
+      const std::size_t used = static_cast<std::size_t>(next_ - chunk.memory.get());
+      const std::size_t start = alignUp(used, alignment);
       if (start <= chunk.size && bytes <= chunk.size - start) {
-        used_ = start + bytes;
+        const std::size_t end = std::min(alignUp(start + bytes, kGrain), chunk.size);
+        next_ = chunk.memory.get() + end;
+        left_ = chunk.size - end;
         return chunk.memory.get() + start;
       }
       if (current_ + 1 < chunks_.size()) {
         ++current_;
-        used_ = 0;
+        next_ = chunks_[current_].memory.get();
+        left_ = chunks_[current_].size;
         continue;
       }
     }
@@ -49,7 +57,8 @@ void* TreeStorage::do_allocate(std::size_t bytes, std::size_t alignment) {
     }
     chunks_.push_back(newChunk(size));
     current_ = chunks_.size() - 1;
-    used_ = 0;
+    next_ = chunks_.back().memory.get();
+    left_ = chunks_.back().size;
   }
 }
 

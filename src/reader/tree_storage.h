@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
+#include <new>
 #include <vector>
 
 namespace cnut {
@@ -20,6 +22,23 @@ class TreeStorage : public std::pmr::memory_resource {
   // Forgets every table handed out; what refers to them must be gone.
   void clear();
 
+  // Room for `count` records of a type whose size is a multiple of 8 and whose alignment is
+  // at most 8, as every record of a tree is: the reader's common case, without the virtual
+  // call. Nothing for no records.
+  template <typename T>
+  T* records(std::size_t count) {
+    static_assert(sizeof(T) % kGrain == 0 && alignof(T) <= kGrain);
+    if (count == 0) return nullptr;
+    if (count <= left_ / sizeof(T)) {
+      T* const at = reinterpret_cast<T*>(next_);
+      next_ += count * sizeof(T);
+      left_ -= count * sizeof(T);
+      return at;
+    }
+    if (count > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+    return static_cast<T*>(allocate(count * sizeof(T), kGrain));
+  }
+
  protected:
   struct Chunk {
     std::shared_ptr<char> memory;
@@ -35,9 +54,13 @@ class TreeStorage : public std::pmr::memory_resource {
     return this == &other;
   }
 
+  // Every piece handed out starts on a multiple of this.
+  static constexpr std::size_t kGrain = 8;
+
   std::vector<Chunk> chunks_;
   std::size_t current_ = 0;  // index of the chunk being filled
-  std::size_t used_ = 0;     // bytes used in it
+  char* next_ = nullptr;     // its first free byte
+  std::size_t left_ = 0;     // and how many follow
 };
 
 }  // namespace cnut
