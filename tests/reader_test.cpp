@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -319,6 +321,41 @@ TEST(ByteStreamObjects, HugeStringLengthFailsWithoutReservingStorage) {
     EXPECT_NO_THROW(EXPECT_EQ(readString(in), ""));
     EXPECT_TRUE(in.failed());
   }
+}
+
+// A literal keeps its length in 32 bits: a string object of 2^32 bytes fails the stream
+// instead of making a literal of a cut length, and one byte less still reads whole. The
+// payload is mapped but never touched, so no memory is spent on it.
+TEST(ByteStreamObjects, LiteralLongerThanItsRecordHoldsFailsTheStream) {
+  if (sizeof(std::size_t) < 8) GTEST_SKIP() << "a 4 GiB input needs a 64-bit address space";
+  constexpr std::uint64_t kLongest = 0xFFFFFFFFu;
+  constexpr std::size_t kHead = 4 + 8;
+  const std::size_t mapped = static_cast<std::size_t>(kHead + kLongest + 1);
+  void* const at = mmap(nullptr, mapped, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (at == MAP_FAILED) GTEST_SKIP() << "no room to map 4 GiB";
+  char* const bytes = static_cast<char*>(at);
+  testing::Widths wide;
+  wide.integer = 8;
+  for (const std::uint64_t length : {kLongest, kLongest + 1}) {
+    SCOPED_TRACE(length);
+    const std::string head = ByteWriter(wide).u32(kStringTag).integer(length).take();
+    ASSERT_EQ(head.size(), kHead);
+    std::memcpy(bytes, head.data(), kHead);
+    ByteStream in(std::string_view(bytes, static_cast<std::size_t>(kHead + length)));
+    in.setWidths(true, false);
+    Literal literal;
+    EXPECT_NO_THROW(literal = in.literalOf<8>());
+    if (length == kLongest) {
+      EXPECT_FALSE(in.failed());
+      EXPECT_EQ(literal.text().size(), kLongest);
+      EXPECT_EQ(literal.text().data(), bytes + kHead);
+    } else {
+      EXPECT_TRUE(in.failed());
+      EXPECT_TRUE(literal == Literal(""));
+    }
+  }
+  munmap(at, mapped);
 }
 
 TEST(ByteStreamObjects, EveryCutOfAnObjectFails) {
