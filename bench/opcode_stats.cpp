@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "reader/prototype_reader.h"
+#include "reader/tree_storage.h"
 
 namespace {
 
@@ -93,10 +94,12 @@ void walk(const cnut::FunctionPrototype& f, std::uint64_t depth, Stats& s) {
 
 int main(int argc, char** argv) {
   Stats s;
+  cnut::TreeStorage storage;
   for (int k = 1; k < argc; ++k) {
     std::ifstream in(argv[k], std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto root = cnut::readClosureFile(bytes);
+    storage.clear();
+    auto root = cnut::readClosureFile(bytes, storage);
     if (!root) {
       std::fprintf(stderr, "unreadable: %s\n", argv[k]);
       return 1;

@@ -22,6 +22,7 @@
 #include "reader/prototype_reader.h"
 #include "support/corpus_files.h"
 #include "support/program_run.h"
+#include "support/stored_tree.h"
 
 namespace cnut {
 namespace {
@@ -153,7 +154,7 @@ TEST(CorpusCoverage, IsPresentAndUsesEveryKnownOpcode) {
   std::bitset<256> seen;
   for (const auto& name : names) {
     const std::string bytes = readBytes(kCorpusDir / (name + ".cnut"));
-    const std::optional<FunctionPrototype> root = readClosureFile(bytes);
+    const testing::StoredTree root(bytes);
     ASSERT_TRUE(root) << name << ".cnut does not read";
     collectOpcodes(*root, seen);
   }

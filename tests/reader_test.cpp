@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -28,6 +30,8 @@
 #include "reader/tree_storage.h"
 #include "support/closure_encoder.h"
 #include "support/corpus_files.h"
+#include "support/single_objects.h"
+#include "support/stored_tree.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define CNUT_TEST_SANITIZED 1
@@ -45,6 +49,12 @@ using testing::ByteWriter;
 using testing::encodeClosureFile;
 using testing::encodePrototype;
 using testing::op;
+using testing::readIntegerObject;
+using testing::readLiteral;
+using testing::readString;
+using testing::readStringOrNull;
+using testing::remainingBytes;
+using testing::StoredTree;
 
 std::string bytesOf(std::initializer_list<unsigned> values) {
   std::string out;
@@ -146,18 +156,8 @@ class Input : private OwnedBytes, public ByteStream {
   Input& operator=(const Input&) = delete;
 };
 
-std::optional<FunctionPrototype> readFile(std::string_view bytes) {
-  return readClosureFile(bytes);
-}
-
-// One prototype read from `in`, or nothing when the stream failed. The texts of 2-byte
-// strings live as long as the prototype.
-std::optional<FunctionPrototype> readFunctionPrototype(ByteStream& in) {
-  std::optional<FunctionPrototype> p(std::in_place);
-  p->ownedTexts = std::make_shared<std::pmr::monotonic_buffer_resource>();
-  in.setTextRoom(p->ownedTexts.get());
-  if (!readPrototype(in, *p)) p.reset();
-  return p;
+StoredTree readFile(std::string_view bytes) {
+  return StoredTree(bytes);
 }
 
 // Caps the address space while alive, so that reserving storage for an announced size the
@@ -210,7 +210,7 @@ TEST(ByteStreamU32, DecodesLittleEndianUnsignedValues) {
   EXPECT_EQ(in.u32(), 0x80000000u);
   EXPECT_EQ(in.u32(), 1u);
   EXPECT_FALSE(in.failed());
-  EXPECT_EQ(in.remaining(), 0u);
+  EXPECT_EQ(remainingBytes(in), 0u);
 }
 
 TEST(ByteStreamU32, ShortReadFailsAndEveryLaterReadFailsToo) {
@@ -218,7 +218,7 @@ TEST(ByteStreamU32, ShortReadFailsAndEveryLaterReadFailsToo) {
   Input in(bytesOf({0x01, 0x02}));
   EXPECT_EQ(in.u32(), 0u);
   EXPECT_TRUE(in.failed());
-  EXPECT_EQ(in.remaining(), 0u);
+  EXPECT_EQ(remainingBytes(in), 0u);
   EXPECT_EQ(in.byte(), 0u);
   EXPECT_TRUE(in.take(0).empty());
   EXPECT_TRUE(in.failed());
@@ -249,7 +249,7 @@ TEST(ByteStreamTag, MatchesRawBytesInStreamOrder) {
   in.tag("TRAP");
   in.tag("LIAT");
   EXPECT_FALSE(in.failed());
-  EXPECT_EQ(in.remaining(), 1u);
+  EXPECT_EQ(remainingBytes(in), 1u);
 }
 
 TEST(ByteStreamTag, ReversedLettersFail) {
@@ -280,14 +280,14 @@ TEST(ByteStreamTag, ShortInputFails) {
 
 TEST(ByteStreamObjects, StringObjectFromItsExactBytes) {
   Input in(bytesOf({0x10, 0x00, 0x00, 0x08, 0x03, 0x00, 0x00, 0x00, 0x61, 0x62, 0x63, 0xEE}));
-  EXPECT_EQ(in.string(), "abc");
+  EXPECT_EQ(readString(in), "abc");
   EXPECT_FALSE(in.failed());
-  EXPECT_EQ(in.remaining(), 1u);
+  EXPECT_EQ(remainingBytes(in), 1u);
 }
 
 TEST(ByteStreamObjects, EmptyStringIsEightBytes) {
   Input in(strObj("") + "\x2A");
-  EXPECT_EQ(in.string(), "");
+  EXPECT_EQ(readString(in), "");
   EXPECT_FALSE(in.failed());
   EXPECT_EQ(in.byte(), 0x2A);
 }
@@ -295,7 +295,7 @@ TEST(ByteStreamObjects, EmptyStringIsEightBytes) {
 TEST(ByteStreamObjects, StringBytesAreKeptRawIncludingZeroBytes) {
   const std::string text("a\0b\xFF\x5C\r\n", 7);
   Input in(strObj(text));
-  EXPECT_EQ(in.string(), text);
+  EXPECT_EQ(readString(in), text);
   EXPECT_FALSE(in.failed());
 }
 
@@ -303,12 +303,12 @@ TEST(ByteStreamObjects, StringLengthIsCheckedAgainstWhatRemains) {
   const std::string payload(10, 'x');
   {
     Input in(u32(kStringTag) + u32(10) + payload);
-    EXPECT_EQ(in.string(), payload);
+    EXPECT_EQ(readString(in), payload);
     EXPECT_FALSE(in.failed());
   }
   {
     Input in(u32(kStringTag) + u32(11) + payload);
-    EXPECT_EQ(in.string(), "");
+    EXPECT_EQ(readString(in), "");
     EXPECT_TRUE(in.failed());
   }
 }
@@ -318,9 +318,44 @@ TEST(ByteStreamObjects, HugeStringLengthFailsWithoutReservingStorage) {
     SCOPED_TRACE(length);
     Input in(u32(kStringTag) + u32(length) + "abc");
     AddressSpaceCap cap;
-    EXPECT_NO_THROW(EXPECT_EQ(in.string(), ""));
+    EXPECT_NO_THROW(EXPECT_EQ(readString(in), ""));
     EXPECT_TRUE(in.failed());
   }
+}
+
+// A literal keeps its length in 32 bits: a string object of 2^32 bytes fails the stream
+// instead of making a literal of a cut length, and one byte less still reads whole. The
+// payload is mapped but never touched, so no memory is spent on it.
+TEST(ByteStreamObjects, LiteralLongerThanItsRecordHoldsFailsTheStream) {
+  if (sizeof(std::size_t) < 8) GTEST_SKIP() << "a 4 GiB input needs a 64-bit address space";
+  constexpr std::uint64_t kLongest = 0xFFFFFFFFu;
+  constexpr std::size_t kHead = 4 + 8;
+  const std::size_t mapped = static_cast<std::size_t>(kHead + kLongest + 1);
+  void* const at = mmap(nullptr, mapped, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (at == MAP_FAILED) GTEST_SKIP() << "no room to map 4 GiB";
+  char* const bytes = static_cast<char*>(at);
+  testing::Widths wide;
+  wide.integer = 8;
+  for (const std::uint64_t length : {kLongest, kLongest + 1}) {
+    SCOPED_TRACE(length);
+    const std::string head = ByteWriter(wide).u32(kStringTag).integer(length).take();
+    ASSERT_EQ(head.size(), kHead);
+    std::memcpy(bytes, head.data(), kHead);
+    ByteStream in(std::string_view(bytes, static_cast<std::size_t>(kHead + length)));
+    in.setWidths(true, false);
+    Literal literal;
+    EXPECT_NO_THROW(literal = in.literalOf<8>());
+    if (length == kLongest) {
+      EXPECT_FALSE(in.failed());
+      EXPECT_EQ(literal.text().size(), kLongest);
+      EXPECT_EQ(literal.text().data(), bytes + kHead);
+    } else {
+      EXPECT_TRUE(in.failed());
+      EXPECT_TRUE(literal == Literal(""));
+    }
+  }
+  munmap(at, mapped);
 }
 
 TEST(ByteStreamObjects, EveryCutOfAnObjectFails) {
@@ -329,10 +364,10 @@ TEST(ByteStreamObjects, EveryCutOfAnObjectFails) {
       SCOPED_TRACE(::testing::Message() << "object of " << object.size() << " cut at " << size);
       Input a(object.substr(0, size)), b(object.substr(0, size)), c(object.substr(0, size)),
           d(object.substr(0, size));
-      a.string();
-      b.stringOrNull();
-      c.integerObject();
-      d.literal();
+      readString(a);
+      readStringOrNull(b);
+      readIntegerObject(c);
+      readLiteral(d);
       for (const ByteStream* in : {&a, &b, &c, &d}) EXPECT_TRUE(in->failed());
     }
   }
@@ -375,15 +410,15 @@ TEST(ByteStreamObjects, EachReaderAcceptsOnlyItsKinds) {
       if (expected) {
         EXPECT_FALSE(in.failed());
         EXPECT_TRUE(value == *expected);
-        EXPECT_EQ(in.remaining(), after.size());
+        EXPECT_EQ(remainingBytes(in), after.size());
       } else {
         EXPECT_TRUE(in.failed());
       }
     };
-    check([](ByteStream& in) { return in.string(); }, c.asString);
-    check([](ByteStream& in) { return in.stringOrNull(); }, c.asStringOrNull);
-    check([](ByteStream& in) { return in.integerObject(); }, c.asInteger);
-    check([](ByteStream& in) { return in.literal(); }, c.asLiteral);
+    check([](ByteStream& in) { return readString(in); }, c.asString);
+    check([](ByteStream& in) { return readStringOrNull(in); }, c.asStringOrNull);
+    check([](ByteStream& in) { return readIntegerObject(in); }, c.asInteger);
+    check([](ByteStream& in) { return readLiteral(in); }, c.asLiteral);
   }
 }
 
@@ -477,10 +512,9 @@ RawPrototype populatedRaw() {
   return p;
 }
 
-std::optional<FunctionPrototype> readPrototypeBytes(std::string_view bytes) {
-  ByteStream in(bytes);
-  in.setWidths(gWidths.integer == 8, gWidths.floating == 8, gWidths.character == 2);
-  return readFunctionPrototype(in);
+// The root prototype of a file of the widths in use around `bytes`.
+StoredTree readPrototypeBytes(std::string_view bytes) {
+  return StoredTree::ofCopy(fileOf(bytes));
 }
 
 void expectSamePrototype(const FunctionPrototype& expected, const FunctionPrototype& actual) {
@@ -618,10 +652,8 @@ TEST(ReadFunctionPrototype, EmptyPrototypeIs89BytesAndReadsEmpty) {
   ASSERT_EQ(bytes.size(), 89u);
   EXPECT_EQ(bytes, encodePrototype(FunctionPrototype{}));
 
-  Input in(bytes);
-  auto p = readFunctionPrototype(in);
+  auto p = readPrototypeBytes(bytes);
   ASSERT_TRUE(p);
-  EXPECT_EQ(in.remaining(), 0u);
   expectSamePrototype(FunctionPrototype{}, *p);
 }
 
@@ -689,18 +721,13 @@ TEST(ReadFunctionPrototype, InstructionBytesInAPrototype) {
   EXPECT_EQ(p->instructions[0].arg3, 3);
 }
 
+// The tail tag must follow the root's last trailing value at once: a prototype that reads
+// one byte too many or too few puts it out of place.
 TEST(ReadFunctionPrototype, StopsRightAfterVarParamCount) {
-  const std::string extra = "TRAP\x01\x02garbage";
-  Input in(encodePrototype(richPrototype()) + extra);
-  ASSERT_TRUE(readFunctionPrototype(in));
-  EXPECT_EQ(in.remaining(), extra.size());
-}
-
-TEST(ReadFunctionPrototype, FailsOnAFailedStream) {
-  const std::string bytes = encodePrototype(FunctionPrototype{});
-  Input in(bytes);
-  in.fail();
-  EXPECT_EQ(readFunctionPrototype(in), std::nullopt);
+  const std::string prototype = encodePrototype(richPrototype());
+  EXPECT_TRUE(readPrototypeBytes(prototype));
+  EXPECT_EQ(readPrototypeBytes(prototype + "\x01"), std::nullopt);
+  EXPECT_EQ(readFile(fileOf(prototype, "TRAP\x01\x02garbage")), std::nullopt);
 }
 
 TEST(ReadFunctionPrototype, EveryCutFails) {
@@ -970,7 +997,7 @@ class MalformedClosureFile : public ::testing::TestWithParam<MalformedFile> {};
 
 TEST_P(MalformedClosureFile, Fails) {
   AddressSpaceCap cap;
-  std::optional<FunctionPrototype> result;
+  StoredTree result;
   EXPECT_NO_THROW(result = readFile(GetParam().bytes));
   EXPECT_EQ(result, std::nullopt);
 }
@@ -1117,7 +1144,7 @@ TEST(OversizedCounts, FailAtOnceWithoutReservingStorage) {
         raw.counts[t] = count;
         const std::string bytes = fileOf(raw.bytes());
         AddressSpaceCap cap;
-        std::optional<FunctionPrototype> result;
+        StoredTree result;
         EXPECT_NO_THROW(result = readFile(bytes));
         EXPECT_EQ(result, std::nullopt);
       }
@@ -1135,7 +1162,7 @@ TEST(OversizedCounts, InANestedPrototypeFailTheFile) {
       RawPrototype root = populatedRaw();
       root.tables[kFunctions] = inner.bytes();
       AddressSpaceCap cap;
-      std::optional<FunctionPrototype> result;
+      StoredTree result;
       EXPECT_NO_THROW(result = readFile(fileOf(root.bytes())));
       EXPECT_EQ(result, std::nullopt);
     }
@@ -1162,7 +1189,7 @@ void hugeStringFailsEverywhere(const std::string& huge) {
     RawPrototype raw = populatedRaw();
     place(raw, huge);
     AddressSpaceCap cap;
-    std::optional<FunctionPrototype> result;
+    StoredTree result;
     EXPECT_NO_THROW(result = readFile(fileOf(raw.bytes())));
     EXPECT_EQ(result, std::nullopt);
   }
@@ -1287,12 +1314,12 @@ TEST(Utf16Strings, CodeUnitsBecomeUtf8) {
       SCOPED_TRACE(::testing::Message() << widthsName(widths) << " " << c.what);
       Input a(unitsObj(c.units) + after), b(unitsObj(c.units) + after),
           d(unitsObj(c.units) + after);
-      EXPECT_TRUE(a.string() == c.utf8);
-      EXPECT_TRUE(b.stringOrNull() == c.utf8);
-      EXPECT_TRUE(d.literal() == Literal(c.utf8));
+      EXPECT_TRUE(readString(a) == c.utf8);
+      EXPECT_TRUE(readStringOrNull(b) == c.utf8);
+      EXPECT_TRUE(readLiteral(d) == Literal(c.utf8));
       for (const ByteStream* in : {&a, &b, &d}) {
         EXPECT_FALSE(in->failed());
-        EXPECT_EQ(in->remaining(), after.size());
+        EXPECT_EQ(remainingBytes(*in), after.size());
       }
     }
   }
@@ -1304,8 +1331,8 @@ TEST(Utf16Strings, PairSplitByTheEndOfAStringIsTwoLoneSurrogates) {
     SCOPED_TRACE(widthsName(widths));
     WidthsInUse use(widths);
     Input in(unitsObj({'a', 0xD83D}) + unitsObj({0xDE00, 'b'}));
-    EXPECT_EQ(in.string(), "a\xED\xA0\xBD");
-    EXPECT_EQ(in.string(),
+    EXPECT_EQ(readString(in), "a\xED\xA0\xBD");
+    EXPECT_EQ(readString(in),
               "\xED\xB8\x80"
               "b");
     EXPECT_FALSE(in.failed());
@@ -1331,11 +1358,11 @@ TEST(Utf16Strings, LengthCountsCodeUnits) {
       SCOPED_TRACE(::testing::Message() << widthsName(widths) << " length " << c.length << ", "
                                         << c.payloadBytes << " bytes left");
       Input in(u32(kStringTag) + num(c.length) + units.substr(0, c.payloadBytes));
-      const std::string_view text = in.string();
+      const std::string_view text = readString(in);
       if (c.text) {
         EXPECT_FALSE(in.failed());
         EXPECT_EQ(text, *c.text);
-        EXPECT_EQ(in.remaining(), c.payloadBytes - 2 * c.length);
+        EXPECT_EQ(remainingBytes(in), c.payloadBytes - 2 * c.length);
       } else {
         EXPECT_TRUE(in.failed());
         EXPECT_EQ(text, "");
@@ -1353,7 +1380,7 @@ TEST(Utf16Strings, DoubledLengthNeverWraps) {
       SCOPED_TRACE(::testing::Message() << widthsName(widths) << " length " << length);
       Input in(u32(kStringTag) + num(length) + ByteWriter().codeUnits(u"ab").take() + "TRAP");
       AddressSpaceCap cap;
-      EXPECT_NO_THROW(EXPECT_EQ(in.string(), ""));
+      EXPECT_NO_THROW(EXPECT_EQ(readString(in), ""));
       EXPECT_TRUE(in.failed());
     }
   }
@@ -1369,12 +1396,12 @@ TEST(StringLength, EightByteLengthKeepsItsUpperHalf) {
     for (const std::uint64_t length : {0x100000003u, 0xFFFFFFFF00000003u}) {
       SCOPED_TRACE(length);
       Input in(u32(kStringTag) + num(length) + payload + "TRAP");
-      EXPECT_EQ(in.string(), "");
+      EXPECT_EQ(readString(in), "");
       EXPECT_TRUE(in.failed());
     }
     Input whole(u32(kStringTag) + num(3) + payload + "TRAP");
-    EXPECT_EQ(whole.string(), "abc");
-    EXPECT_EQ(whole.remaining(), 4u);
+    EXPECT_EQ(readString(whole), "abc");
+    EXPECT_EQ(remainingBytes(whole), 4u);
   }
 }
 
@@ -1386,11 +1413,11 @@ TEST(FloatLiterals, FloatObjectFailsWhereFloatsAreFourBytes) {
     SCOPED_TRACE(widthsName(widths));
     WidthsInUse use(widths);
     Input in(object);
-    const Literal literal = in.literal();
+    const Literal literal = readLiteral(in);
     if (widths.floating == 8) {
       EXPECT_FALSE(in.failed());
       EXPECT_TRUE(literal == Literal::floating(1.5));
-      EXPECT_EQ(in.remaining(), 4u);
+      EXPECT_EQ(remainingBytes(in), 4u);
     } else {
       EXPECT_TRUE(in.failed());
     }
@@ -1442,15 +1469,15 @@ TEST(Utf16Strings, StringObjectFromItsExactBytes) {
     WidthsInUse use(kNarrowUnicode);
     Input in(bytesOf({0x10, 0x00, 0x00, 0x08, 0x03, 0x00, 0x00, 0x00, 0x61, 0x00, 0x62, 0x00, 0x63,
                       0x00, 0xEE}));
-    EXPECT_EQ(in.string(), "abc");
-    EXPECT_EQ(in.remaining(), 1u);
+    EXPECT_EQ(readString(in), "abc");
+    EXPECT_EQ(remainingBytes(in), 1u);
   }
   {
     WidthsInUse use(kWideUnicode);
     Input in(bytesOf({0x10, 0x00, 0x00, 0x08, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x61,
                       0x00, 0x62, 0x00, 0x63, 0x00, 0xEE}));
-    EXPECT_EQ(in.string(), "abc");
-    EXPECT_EQ(in.remaining(), 1u);
+    EXPECT_EQ(readString(in), "abc");
+    EXPECT_EQ(remainingBytes(in), 1u);
   }
 }
 
@@ -1463,7 +1490,7 @@ TEST(Utf16Strings, TextsOutliveTheInputInTheTreeStorage) {
   std::optional<FunctionPrototype> p;
   {
     const std::string bytes = fileOf(raw.bytes());
-    p = readClosureFile(bytes, &storage);
+    p = readClosureFile(bytes, storage);
   }
   ASSERT_TRUE(p);
   EXPECT_EQ(p->name,
@@ -1473,7 +1500,6 @@ TEST(Utf16Strings, TextsOutliveTheInputInTheTreeStorage) {
   EXPECT_EQ(p->literals[0], Literal("lit"));
   ASSERT_FALSE(p->functions.empty());
   EXPECT_EQ(p->functions[0].name, "inner");
-  EXPECT_EQ(p->ownedTexts, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

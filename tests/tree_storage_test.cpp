@@ -63,8 +63,8 @@ TEST(TreeStorage, ClearKeepsTheChunksForTheNextTree) {
   EXPECT_EQ(storage.chunks, chunks);
 }
 
-// A tree read into storage and one whose tables hold their own records give the same text
-// of every table, also when the storage held an earlier tree.
+// A tree read into storage and its copy, whose tables hold their own records, give the same
+// text of every table, also when the storage held an earlier tree.
 TEST(TreeStorage, TreesReadIntoStorageMatchTreesOfTheirOwn) {
   FunctionPrototype nested;
   nested.name = "nested";
@@ -83,11 +83,11 @@ TEST(TreeStorage, TreesReadIntoStorageMatchTreesOfTheirOwn) {
   TreeStorage storage;
   for (int round = 0; round < 2; ++round) {
     storage.clear();
-    const auto stored = readClosureFile(bytes, &storage);
-    const auto own = readClosureFile(bytes);
-    ASSERT_TRUE(stored && own);
+    const auto stored = readClosureFile(bytes, storage);
+    ASSERT_TRUE(stored);
+    const FunctionPrototype own = *stored;
     EXPECT_EQ(encodeClosureFile(*stored), bytes);
-    EXPECT_EQ(encodeClosureFile(*own), bytes);
+    EXPECT_EQ(encodeClosureFile(own), bytes);
   }
 }
 
@@ -108,7 +108,7 @@ TEST(TreeStorage, CopiesOfATreeReadIntoItOutliveTheStorageAndTheInstructionBytes
   const std::string original = bytes;
 
   TreeStorage storage;
-  const auto read = readClosureFile(bytes, &storage);
+  const auto read = readClosureFile(bytes, storage);
   ASSERT_TRUE(read);
   const FunctionPrototype copy = *read;
   FunctionPrototype grown = *read;
@@ -131,7 +131,7 @@ TEST(TreeStorage, CopiesOfATreeReadIntoItOutliveTheStorageAndTheInstructionBytes
   other.functions = {other, other};
   storage.clear();
   const std::string otherBytes = encodeClosureFile(other);
-  ASSERT_TRUE(readClosureFile(otherBytes, &storage));
+  ASSERT_TRUE(readClosureFile(otherBytes, storage));
   const std::string instruction("\0\0\0\0\x30\x01\0\0", 8);  // op(48, 1, 0)
   const std::size_t at = bytes.find(instruction);
   ASSERT_NE(at, std::string::npos);

@@ -70,7 +70,7 @@ bool FileConverter::convert(const std::filesystem::path& input) {
     // The tree refers to the input's bytes and to `tables_`, which stay put until the next
     // file.
     tables_.clear();
-    const std::optional<FunctionPrototype> root = readClosureFile(bytes, &tables_);
+    const std::optional<FunctionPrototype> root = readClosureFile(bytes, tables_);
     if (!root) return false;
 
     writer_.open(output);

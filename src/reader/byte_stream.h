@@ -7,11 +7,17 @@
 #include <memory_resource>
 #include <string_view>
 
+#include "reader/byte_order.h"
 #include "reader/function_prototype.h"
-#include "reader/object_value.h"
 #include "reader/utf16_text.h"
 
 namespace cnut {
+
+// Kind tags of the stream's objects.
+inline constexpr std::uint32_t kNullTag = 0x01000001;
+inline constexpr std::uint32_t kIntegerTag = 0x05000002;
+inline constexpr std::uint32_t kStringTag = 0x08000010;
+inline constexpr std::uint32_t kFloatTag = 0x05000004;
 
 // A read cursor over bytes held in memory. Every way a read can go wrong (too few bytes, a
 // wrong tag, an object of the wrong kind) puts the stream into a failed state that stays:
@@ -38,7 +44,6 @@ class ByteStream {
   void setTextRoom(std::pmr::memory_resource* room) { textRoom_ = room; }
 
   bool failed() const { return failed_; }
-  std::size_t remaining() const { return rest_.size(); }
 
   void fail() {
     failed_ = true;
@@ -79,9 +84,8 @@ class ByteStream {
     return false;
   }
 
-  // The object reads below come twice: for integers `W` and characters `C` bytes wide, which
-  // the reader's loaders use, and for the stream's widths, which choose one of them on every
-  // read (for reading single objects, where nothing is gained by choosing once).
+  // The object reads below are for integers `W` and characters `C` bytes wide: the reader
+  // chooses the widths once per file, not on every read.
 
   // An integer, zero-extended.
   template <std::size_t W>
@@ -143,7 +147,15 @@ class ByteStream {
       if (tag == kIntegerTag) return Literal(integerObjectOf<W>());
       if (tag == kFloatTag && doubles_) return floatObject();
     }
-    return Literal(stringOf<W, C>());
+    const std::string_view text = stringOf<W, C>();
+    // Only an 8-byte length, or the UTF-8 of 2-byte characters, can pass what a literal holds.
+    if constexpr (W == 8 || C == 2) {
+      if (text.size() > Literal::kMaxTextSize) {
+        fail();
+        return Literal();
+      }
+    }
+    return Literal(text);
   }
 
   // The kind of an outer value: an 8-byte stream pads the 4-byte field with whatever
@@ -152,20 +164,6 @@ class ByteStream {
   std::uint32_t outerKindOf() {
     const std::string_view bytes = take(W);
     return bytes.empty() ? 0 : decodeLittleEndian32(bytes.data());
-  }
-
-  std::string_view string() {
-    if (wideChars_) return wide_ ? stringOf<8, 2>() : stringOf<4, 2>();
-    return wide_ ? stringOf<8>() : stringOf<4>();
-  }
-  std::string_view stringOrNull() {
-    if (wideChars_) return wide_ ? stringOrNullOf<8, 2>() : stringOrNullOf<4, 2>();
-    return wide_ ? stringOrNullOf<8>() : stringOrNullOf<4>();
-  }
-  std::uint64_t integerObject() { return wide_ ? integerObjectOf<8>() : integerObjectOf<4>(); }
-  Literal literal() {
-    if (wideChars_) return wide_ ? literalOf<8, 2>() : literalOf<4, 2>();
-    return wide_ ? literalOf<8>() : literalOf<4>();
   }
 
  private:

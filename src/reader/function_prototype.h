@@ -7,18 +7,18 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
-#include <memory_resource>
 #include <new>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "reader/byte_order.h"
 
 namespace cnut {
 
 // Names and literals refer to the bytes of the input they were read from, which must
 // outlive the records; those of 2-byte characters refer to their UTF-8 text, which lives as
-// long as the tables' TreeStorage, or as the root prototype when there is none.
+// long as the tables' TreeStorage.
 
 // A literal: a string; an integer the compiler would not load inline (-2147483648, and with
 // 8-byte integers any value past 32 bits); or, from a build with 8-byte floats, a float.
@@ -26,13 +26,14 @@ class Literal {
  public:
   enum class Kind : std::uint8_t { kText, kInteger, kFloat };
 
+  // The longest text a literal holds; the reader fails a stream whose literal is longer.
+  static constexpr std::size_t kMaxTextSize = ~std::uint32_t{0};
+
   Literal() : Literal(std::string_view("")) {}
-  Literal(std::string_view text) : size_(0), kind_(Kind::kText) {
-    if (text.size() > ~std::uint32_t{0}) {
-      throw std::length_error("a literal holds at most 2^32 - 1 bytes");
-    }
+  // `text` holds at most kMaxTextSize bytes.
+  Literal(std::string_view text)
+      : size_(static_cast<std::uint32_t>(text.size())), kind_(Kind::kText) {
     value_.data = text.data() != nullptr ? text.data() : "";
-    size_ = static_cast<std::uint32_t>(text.size());
   }
   Literal(const char* text) : Literal(std::string_view(text)) {}
   Literal(std::uint32_t integer) : Literal(std::uint64_t{integer}) {}
@@ -107,17 +108,6 @@ struct Instruction {
   std::uint8_t arg3 = 0;
 };
 static_assert(sizeof(Instruction) == 8);
-
-inline std::uint32_t decodeLittleEndian32(const char* bytes) {
-  auto b = [bytes](int k) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k]));
-  };
-  return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
-}
-
-inline std::uint64_t decodeLittleEndian64(const char* bytes) {
-  return decodeLittleEndian32(bytes) | std::uint64_t{decodeLittleEndian32(bytes + 4)} << 32;
-}
 
 // A table of records, 16 bytes: either a view of records that live elsewhere, longer than
 // the table (the reader's TreeStorage), or, for tables built or grown in code, room of its
@@ -464,9 +454,6 @@ struct FunctionPrototype {
   std::uint64_t stackSize = 0;
   bool generator = false;
   std::uint64_t varParamCount = 0;
-  // The UTF-8 texts of a file of 2-byte characters read without a TreeStorage: the root
-  // keeps them alive for the whole tree.
-  std::shared_ptr<std::pmr::memory_resource> ownedTexts;
 };
 
 }  // namespace cnut

@@ -1,21 +1,19 @@
 #include "reader/prototype_reader.h"
 
 #include <cstddef>
-#include <cstring>
-#include <memory>
-#include <memory_resource>
+#include <cstdint>
 #include <new>
-#include <utility>
 
 namespace cnut {
 namespace {
 
-// Every loader reads one section in file order; a failure stays in the stream, and each
-// returns whether the stream is still good.
+// Every loader reads one section in file order. A failure stays in the stream: every later
+// read gives zero or an empty text, so a count read after it is zero, and no table room or
+// nested prototype follows from it. Whether the file read well is asked once, at its end.
 
 // Under AddressSanitizer every temporary of an inlined loader keeps a slot of its own in the
 // frame of each nesting level, and 1000 levels overflow the stack; out of line they do not.
-// Elsewhere the frame stays small inlined, and inlining saves about 2% of a conversion.
+// Elsewhere the frame stays small inlined, and inlining makes a conversion cheaper.
 #if defined(__SANITIZE_ADDRESS__)
 #define CNUT_LOADER [[gnu::noinline]]
 #elif defined(__has_feature)
@@ -59,9 +57,9 @@ struct Counts {
   std::uint64_t functions;
 };
 
-bool loadHeader(ByteStream& in) {
+void loadHeader(ByteStream& in) {
   const std::string_view h = in.take(kHeaderSize);
-  if (in.failed()) return false;
+  if (in.failed()) return;
   const std::uint32_t charSize = decodeLittleEndian32(h.data() + 6);
   const std::uint32_t intSize = decodeLittleEndian32(h.data() + 10);
   const std::uint32_t floatSize = decodeLittleEndian32(h.data() + 14);
@@ -69,22 +67,20 @@ bool loadHeader(ByteStream& in) {
       h.substr(2, 4) != kStreamTag || (charSize != 1 && charSize != 2) ||
       (intSize != 4 && intSize != 8) || (floatSize != 4 && floatSize != 8)) {
     in.fail();
-    return false;
+    return;
   }
   in.setWidths(intSize == 8, floatSize == 8, charSize == 2);
-  return true;
 }
 
 template <std::size_t W, std::size_t C>
-CNUT_LOADER bool loadNames(ByteStream& in, FunctionPrototype& p) {
+CNUT_LOADER void loadNames(ByteStream& in, FunctionPrototype& p) {
   in.tag(kPartTag);
   p.sourceName = in.template stringOrNullOf<W, C>();
   p.name = in.template stringOrNullOf<W, C>();
-  return !in.failed();
 }
 
 template <std::size_t W>
-CNUT_LOADER bool loadCounts(ByteStream& in, Counts& counts) {
+CNUT_LOADER void loadCounts(ByteStream& in, Counts& counts) {
   in.tag(kPartTag);
   counts.literals = in.template integerOf<W>();
   counts.parameters = in.template integerOf<W>();
@@ -94,49 +90,41 @@ CNUT_LOADER bool loadCounts(ByteStream& in, Counts& counts) {
   counts.defaultParams = in.template integerOf<W>();
   counts.instructions = in.template integerOf<W>();
   counts.functions = in.template integerOf<W>();
-  return !in.failed();
 }
 
-// Opens a table section of `count` entries and makes room for them in `room`.
+// Opens a table section of `count` entries and gives room for them, or none when they
+// cannot fit in what is left (always so once the stream failed, but for no entries).
 template <typename T>
-bool openTable(ByteStream& in, TreeStorage& room, std::uint64_t count, std::size_t minEntrySize,
-               T*& table) {
+T* openTable(ByteStream& in, TreeStorage& room, std::uint64_t& count, std::size_t minEntrySize) {
   in.tag(kPartTag);
-  if (!in.fits(count, minEntrySize) || in.failed()) return false;
-  table = room.records<T>(static_cast<std::size_t>(count));
-  return true;
+  if (!in.fits(count, minEntrySize)) count = 0;
+  return room.records<T>(static_cast<std::size_t>(count));
 }
 
 template <std::size_t W, std::size_t C>
-CNUT_LOADER bool loadLiterals(ByteStream& in, TreeStorage& room, std::uint64_t count,
+CNUT_LOADER void loadLiterals(ByteStream& in, TreeStorage& room, std::uint64_t count,
                               FunctionPrototype& p) {
-  Literal* table = nullptr;
-  if (!openTable(in, room, count, minStringObjectSize(W), table)) return false;
-  for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
-    new (table + k) Literal(in.template literalOf<W, C>());
-  }
+  Literal* const table = openTable<Literal>(in, room, count, minStringObjectSize(W));
+  for (std::uint64_t k = 0; k < count; ++k) new (table + k) Literal(in.template literalOf<W, C>());
   p.literals = Table<Literal>::view(table, count);
-  return !in.failed();
 }
 
 template <std::size_t W, std::size_t C>
-CNUT_LOADER bool loadParameters(ByteStream& in, TreeStorage& room, std::uint64_t count,
+CNUT_LOADER void loadParameters(ByteStream& in, TreeStorage& room, std::uint64_t count,
                                 FunctionPrototype& p) {
-  std::string_view* table = nullptr;
-  if (!openTable(in, room, count, minStringObjectSize(W), table)) return false;
-  for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
+  std::string_view* const table =
+      openTable<std::string_view>(in, room, count, minStringObjectSize(W));
+  for (std::uint64_t k = 0; k < count; ++k) {
     new (table + k) std::string_view(in.template stringOf<W, C>());
   }
   p.parameterList = Table<std::string_view>::view(table, count);
-  return !in.failed();
 }
 
 template <std::size_t W, std::size_t C>
-CNUT_LOADER bool loadOuterValues(ByteStream& in, TreeStorage& room, std::uint64_t count,
+CNUT_LOADER void loadOuterValues(ByteStream& in, TreeStorage& room, std::uint64_t count,
                                  FunctionPrototype& p) {
-  OuterValueInfo* table = nullptr;
-  if (!openTable(in, room, count, minOuterValueSize(W, C), table)) return false;
-  for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
+  OuterValueInfo* const table = openTable<OuterValueInfo>(in, room, count, minOuterValueSize(W, C));
+  for (std::uint64_t k = 0; k < count; ++k) {
     OuterValueInfo& outer = *new (table + k) OuterValueInfo;
     outer.type = in.template outerKindOf<W>();
     outer.source = in.template integerObjectOf<W>();
@@ -144,15 +132,13 @@ CNUT_LOADER bool loadOuterValues(ByteStream& in, TreeStorage& room, std::uint64_
     if ((outer.type != 0 && outer.type != 1) || outer.name.empty()) in.fail();
   }
   p.outerValues = Table<OuterValueInfo>::view(table, count);
-  return !in.failed();
 }
 
 template <std::size_t W, std::size_t C>
-CNUT_LOADER bool loadLocalVariables(ByteStream& in, TreeStorage& room, std::uint64_t count,
+CNUT_LOADER void loadLocalVariables(ByteStream& in, TreeStorage& room, std::uint64_t count,
                                     FunctionPrototype& p) {
-  LocalVarInfo* table = nullptr;
-  if (!openTable(in, room, count, minLocalVarSize(W), table)) return false;
-  for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
+  LocalVarInfo* const table = openTable<LocalVarInfo>(in, room, count, minLocalVarSize(W));
+  for (std::uint64_t k = 0; k < count; ++k) {
     LocalVarInfo& local = *new (table + k) LocalVarInfo;
     local.name = in.template stringOf<W, C>();
     local.stackPos = in.template integerOf<W>();
@@ -160,22 +146,14 @@ CNUT_LOADER bool loadLocalVariables(ByteStream& in, TreeStorage& room, std::uint
     local.endOp = in.template integerOf<W>();
   }
   p.localVarInfoList = Table<LocalVarInfo>::view(table, count);
-  return !in.failed();
 }
 
-// The records of a fixed-size table, decoded one by one from their stream bytes.
-template <typename T, std::size_t Size, T (*Decode)(const char*)>
-bool loadFixedRecords(ByteStream& in, TreeStorage& room, std::uint64_t count, Table<T>& table) {
+// The stream bytes of a table of `count` records of `size` bytes: none when they are not
+// all there.
+std::string_view fixedRecordBytes(ByteStream& in, std::uint64_t count, std::size_t size) {
   in.tag(kPartTag);
-  if (!in.fits(count, Size)) return false;
-  const std::string_view bytes = in.take(static_cast<std::size_t>(count) * Size);
-  if (in.failed()) return false;
-  T* const records = room.records<T>(bytes.size() / Size);
-  for (std::size_t k = 0; k < bytes.size() / Size; ++k) {
-    new (records + k) T(Decode(bytes.data() + k * Size));
-  }
-  table = Table<T>::view(records, bytes.size() / Size);
-  return true;
+  if (!in.fits(count, size)) return {};
+  return in.take(static_cast<std::size_t>(count) * size);
 }
 
 template <std::size_t Width>
@@ -189,120 +167,103 @@ std::uint64_t decodeInteger(const char* at) {
 
 // Kept as a view of their stream bytes, as the instructions are.
 template <std::size_t W>
-CNUT_LOADER bool loadLineInfos(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  in.tag(kPartTag);
-  if (!in.fits(count, 2 * W)) return false;
-  const std::string_view bytes = in.take(static_cast<std::size_t>(count) * 2 * W);
-  if (in.failed()) return false;
+CNUT_LOADER void loadLineInfos(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+  const std::string_view bytes = fixedRecordBytes(in, count, 2 * W);
   p.lineInfos = Table<LineInfo>::view(bytes.data(), bytes.size() / (2 * W), W == 8);
-  return true;
 }
 
 template <std::size_t W>
-CNUT_LOADER bool loadDefaultParameters(ByteStream& in, TreeStorage& room, std::uint64_t count,
+CNUT_LOADER void loadDefaultParameters(ByteStream& in, TreeStorage& room, std::uint64_t count,
                                        FunctionPrototype& p) {
-  return loadFixedRecords<std::uint64_t, W, decodeInteger<W>>(in, room, count, p.defaultParams);
+  const std::string_view bytes = fixedRecordBytes(in, count, W);
+  const std::size_t n = bytes.size() / W;
+  std::uint64_t* const records = room.records<std::uint64_t>(n);
+  for (std::size_t k = 0; k < n; ++k) records[k] = decodeInteger<W>(bytes.data() + k * W);
+  p.defaultParams = Table<std::uint64_t>::view(records, n);
 }
 
-CNUT_LOADER bool loadInstructions(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  in.tag(kPartTag);
-  if (!in.fits(count, kInstructionSize)) return false;
-  const std::string_view bytes = in.take(static_cast<std::size_t>(count) * kInstructionSize);
-  if (in.failed()) return false;
+CNUT_LOADER void loadInstructions(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
+  const std::string_view bytes = fixedRecordBytes(in, count, kInstructionSize);
   p.instructions = Table<Instruction>::view(bytes.data(), bytes.size() / kInstructionSize, false);
-  return true;
 }
 
 template <std::size_t W, std::size_t C>
-bool readPrototypeOf(ByteStream& in, TreeStorage& room, FunctionPrototype& p, std::size_t depth);
+void readPrototypeOf(ByteStream& in, TreeStorage& room, FunctionPrototype& p, std::size_t depth);
 
 template <std::size_t W, std::size_t C>
-bool loadNestedFunctions(ByteStream& in, TreeStorage& room, std::uint64_t count,
+void loadNestedFunctions(ByteStream& in, TreeStorage& room, std::uint64_t count,
                          FunctionPrototype& p, std::size_t depth) {
-  FunctionPrototype* table = nullptr;
-  if (!openTable(in, room, count, minPrototypeSize(W), table)) return false;
+  FunctionPrototype* const table =
+      openTable<FunctionPrototype>(in, room, count, minPrototypeSize(W));
   // All made first, so that a tree cut short still holds only records that exist.
   for (std::uint64_t k = 0; k < count; ++k) new (table + k) FunctionPrototype;
   p.functions = Table<FunctionPrototype>::view(table, count);
-  for (std::uint64_t k = 0; k < count; ++k) {
-    if (!readPrototypeOf<W, C>(in, room, table[k], depth + 1)) return false;
+  for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
+    readPrototypeOf<W, C>(in, room, table[k], depth + 1);
   }
-  return true;
 }
 
 template <std::size_t W>
-CNUT_LOADER bool loadTrailingValues(ByteStream& in, FunctionPrototype& p) {
+CNUT_LOADER void loadTrailingValues(ByteStream& in, FunctionPrototype& p) {
   p.stackSize = in.template integerOf<W>();
   p.generator = in.byte() != 0;
   p.varParamCount = in.template integerOf<W>();
-  return !in.failed();
 }
 
-bool loadTail(ByteStream& in) {
+void loadTail(ByteStream& in) {
   in.tag(kTailTag);
-  return !in.failed();
 }
 
 // With a reader for each character size in this file, the compiler's inlining budget no
 // longer covers the helpers of either, and a 1-byte file costs more; flattened, every
 // helper not kept out of line on purpose is inlined.
 template <std::size_t W, std::size_t C>
-[[gnu::flatten]] bool readPrototypeOf(ByteStream& in, TreeStorage& room, FunctionPrototype& p,
+[[gnu::flatten]] void readPrototypeOf(ByteStream& in, TreeStorage& room, FunctionPrototype& p,
                                       std::size_t depth) {
   if (depth > kMaxNestingDepth) {
     in.fail();
-    return false;
+    return;
   }
   Counts counts{};
-  return loadNames<W, C>(in, p) && loadCounts<W>(in, counts) &&
-         loadLiterals<W, C>(in, room, counts.literals, p) &&
-         loadParameters<W, C>(in, room, counts.parameters, p) &&
-         loadOuterValues<W, C>(in, room, counts.outerValues, p) &&
-         loadLocalVariables<W, C>(in, room, counts.localVars, p) &&
-         loadLineInfos<W>(in, counts.lineInfos, p) &&
-         loadDefaultParameters<W>(in, room, counts.defaultParams, p) &&
-         loadInstructions(in, counts.instructions, p) &&
-         loadNestedFunctions<W, C>(in, room, counts.functions, p, depth) &&
-         loadTrailingValues<W>(in, p);
+  loadNames<W, C>(in, p);
+  loadCounts<W>(in, counts);
+  loadLiterals<W, C>(in, room, counts.literals, p);
+  loadParameters<W, C>(in, room, counts.parameters, p);
+  loadOuterValues<W, C>(in, room, counts.outerValues, p);
+  loadLocalVariables<W, C>(in, room, counts.localVars, p);
+  loadLineInfos<W>(in, counts.lineInfos, p);
+  loadDefaultParameters<W>(in, room, counts.defaultParams, p);
+  loadInstructions(in, counts.instructions, p);
+  loadNestedFunctions<W, C>(in, room, counts.functions, p, depth);
+  loadTrailingValues<W>(in, p);
 }
 
-bool readPrototypeInto(ByteStream& in, TreeStorage& room, FunctionPrototype& p,
-                       std::size_t depth = 0) {
+void readRootPrototype(ByteStream& in, TreeStorage& room, FunctionPrototype& p) {
   if (in.charSize() == 2) {
-    return in.integerSize() == 8 ? readPrototypeOf<8, 2>(in, room, p, depth)
-                                 : readPrototypeOf<4, 2>(in, room, p, depth);
+    if (in.integerSize() == 8) {
+      readPrototypeOf<8, 2>(in, room, p, 0);
+    } else {
+      readPrototypeOf<4, 2>(in, room, p, 0);
+    }
+  } else if (in.integerSize() == 8) {
+    readPrototypeOf<8, 1>(in, room, p, 0);
+  } else {
+    readPrototypeOf<4, 1>(in, room, p, 0);
   }
-  return in.integerSize() == 8 ? readPrototypeOf<8, 1>(in, room, p, depth)
-                               : readPrototypeOf<4, 1>(in, room, p, depth);
 }
 
 }  // namespace
 
-bool readPrototype(ByteStream& in, FunctionPrototype& p, std::size_t depth) {
-  TreeStorage room;
-  FunctionPrototype read;
-  if (!readPrototypeInto(in, room, read, depth)) return false;
-  p = std::as_const(read);  // tables of its own, as the room goes
-  return true;
-}
-
-std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeStorage* storage) {
+std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeStorage& storage) {
   ByteStream in(bytes);
-  if (storage != nullptr) {
-    // The texts of 2-byte strings go where the tables go.
-    in.setTextRoom(storage);
-    std::optional<FunctionPrototype> root(std::in_place);
-    if (!loadHeader(in) || !readPrototypeInto(in, *storage, *root) || !loadTail(in)) root.reset();
-    return root;
-  }
-  TreeStorage room;
-  FunctionPrototype read;
-  // The copy's tables are its own, but its texts stay where they were made: in room the root
-  // keeps.
-  read.ownedTexts = std::make_shared<std::pmr::monotonic_buffer_resource>();
-  in.setTextRoom(read.ownedTexts.get());
-  if (!loadHeader(in) || !readPrototypeInto(in, room, read) || !loadTail(in)) return std::nullopt;
-  return std::optional<FunctionPrototype>(std::as_const(read));
+  // The texts of 2-byte strings go where the tables go.
+  in.setTextRoom(&storage);
+  std::optional<FunctionPrototype> root(std::in_place);
+  loadHeader(in);
+  readRootPrototype(in, storage, *root);
+  loadTail(in);
+  if (in.failed()) root.reset();
+  return root;
 }
 
 }  // namespace cnut

@@ -14,15 +14,10 @@ namespace cnut {
 // refusing it keeps both the reader and the generator far from the end of the call stack.
 inline constexpr std::size_t kMaxNestingDepth = 1000;
 
-// Reads one prototype, nested ones included, starting at its first part tag, into `p`,
-// whose tables hold records of their own. `depth` is the nesting depth of this prototype
-// (0 for the root). False when the stream failed.
-bool readPrototype(ByteStream& in, FunctionPrototype& p, std::size_t depth = 0);
-
-// Reads a whole compiled script: header, root prototype and tail. The tree refers to
-// `bytes`; its tables are views of `storage` and of `bytes` when a storage is given, else
-// they hold records of their own.
-std::optional<FunctionPrototype> readClosureFile(std::string_view bytes,
-                                                 TreeStorage* storage = nullptr);
+// Reads a whole compiled script: header, root prototype and tail; nothing when it is
+// malformed. The tree's names and literals refer to `bytes`, its instructions and line
+// records are views of them, and its other tables, as the texts of 2-byte strings, live in
+// `storage`.
+std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeStorage& storage);
 
 }  // namespace cnut

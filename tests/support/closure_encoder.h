@@ -12,8 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "reader/byte_stream.h"
 #include "reader/function_prototype.h"
-#include "reader/object_value.h"
 
 namespace cnut::testing {
 
