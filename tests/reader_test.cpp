@@ -1006,32 +1006,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedClosureFile, ::testing::ValuesIn(malfor
                          [](const auto& info) { return info.param.name; });
 
 // The base that every malformed case changes must itself be accepted, or the cases above
-// would pass for the wrong reason.
-TEST(MalformedClosureFileBase, IsAcceptedInEveryWidth) {
-  for (const testing::Widths widths : kAllWidths) {
-    SCOPED_TRACE(widthsName(widths));
-    WidthsInUse use(widths);
-    const std::string bytes = fileOf(populatedRaw().bytes());
-    auto p = readFile(bytes);
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->name, "main");
-    EXPECT_EQ(p->sourceName, "main.nut");
-    ASSERT_EQ(p->outerValues.size(), 1u);
-    EXPECT_EQ(p->outerValues[0].type, 1u);
-    EXPECT_EQ(p->outerValues[0].source, 2u);
-    ASSERT_EQ(p->localVarInfoList.size(), 1u);
-    EXPECT_EQ(p->localVarInfoList[0].endOp, 3u);
-    ASSERT_EQ(p->defaultParams.size(), 1u);
-    EXPECT_EQ(p->defaultParams[0], 4u);
-    ASSERT_EQ(p->functions.size(), 1u);
-    EXPECT_EQ(p->functions[0].name, "inner");
-    EXPECT_EQ(p->functions[0].stackSize, 3u);
-    EXPECT_TRUE(p->generator);
-  }
-}
-
-// Characters of 1 or 2 bytes; integers of 4 or 8 bytes; floats of 4 or 8 bytes.
-TEST(HeaderSizes, EveryBuildsSizesAreAccepted) {
+// would pass for the wrong reason; and every build's header sizes are accepted: characters of
+// 1 or 2 bytes, integers of 4 or 8 bytes, floats of 4 or 8 bytes.
+TEST(MalformedClosureFileBase, IsAcceptedWithEveryBuildsSizes) {
   for (const std::uint32_t character : {1u, 2u}) {
     for (const std::uint32_t integer : {4u, 8u}) {
       for (const std::uint32_t floating : {4u, 8u}) {
@@ -1044,7 +1021,17 @@ TEST(HeaderSizes, EveryBuildsSizesAreAccepted) {
         EXPECT_EQ(p->name, "main");
         EXPECT_EQ(p->sourceName, "main.nut");
         ASSERT_EQ(p->outerValues.size(), 1u);
+        EXPECT_EQ(p->outerValues[0].type, 1u);
+        EXPECT_EQ(p->outerValues[0].source, 2u);
         EXPECT_EQ(p->outerValues[0].name, "up");
+        ASSERT_EQ(p->localVarInfoList.size(), 1u);
+        EXPECT_EQ(p->localVarInfoList[0].endOp, 3u);
+        ASSERT_EQ(p->defaultParams.size(), 1u);
+        EXPECT_EQ(p->defaultParams[0], 4u);
+        ASSERT_EQ(p->functions.size(), 1u);
+        EXPECT_EQ(p->functions[0].name, "inner");
+        EXPECT_EQ(p->functions[0].stackSize, 3u);
+        EXPECT_TRUE(p->generator);
       }
     }
   }
