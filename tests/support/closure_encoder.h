@@ -14,6 +14,7 @@
 
 #include "reader/byte_stream.h"
 #include "reader/function_prototype.h"
+#include "support/prototype_description.h"
 
 namespace cnut::testing {
 
@@ -86,7 +87,9 @@ class ByteWriter {
   }
   // An integer of the stream, as wide as the header says.
   ByteWriter& integer(std::uint64_t value) {
-    return widths_.integer == 8 ? u64(value) : u32(static_cast<std::uint32_t>(value));
+    if (widths_.integer == 8) return u64(value);
+    if (value > 0xFFFFFFFFu) throw std::invalid_argument("value past 32 bits in a 4-byte stream");
+    return u32(static_cast<std::uint32_t>(value));
   }
   ByteWriter& byte(std::uint8_t value) {
     bytes_ += static_cast<char>(value);
@@ -130,6 +133,14 @@ class ByteWriter {
       case Literal::Kind::kFloat: break;
     }
     return floatObject(literal.floating());
+  }
+  ByteWriter& literalObject(const LiteralValue& literal) {
+    switch (literal.kind) {
+      case Literal::Kind::kText: return stringObject(literal.text);
+      case Literal::Kind::kInteger: return integerObject(literal.integer);
+      case Literal::Kind::kFloat: break;
+    }
+    return floatObject(literal.real);
   }
   // The 4-byte kind of an outer value, padded to the integer size with `padding`.
   ByteWriter& outerKind(std::uint32_t kind, std::uint32_t padding = 0) {
@@ -186,6 +197,37 @@ class ByteWriter {
     return integer(p.stackSize).byte(p.generator ? 1 : 0).integer(p.varParamCount);
   }
 
+  ByteWriter& prototype(const PrototypeDescription& p) {
+    part().nameObject(p.sourceName).nameObject(p.name);
+    part();
+    for (std::size_t count : {p.literals.size(), p.parameterList.size(), p.outerValues.size(),
+                              p.localVarInfoList.size(), p.lineInfos.size(), p.defaultParams.size(),
+                              p.instructions.size(), p.functions.size()}) {
+      integer(count);
+    }
+    part();
+    for (const auto& literal : p.literals) literalObject(literal);
+    part();
+    for (const auto& parameter : p.parameterList) stringObject(parameter);
+    part();
+    for (const auto& outer : p.outerValues) {
+      outerKind(outer.type).integerObject(outer.source).stringObject(outer.name);
+    }
+    part();
+    for (const auto& local : p.localVarInfoList) {
+      stringObject(local.name).integer(local.stackPos).integer(local.startOp).integer(local.endOp);
+    }
+    part();
+    for (const auto& line : p.lineInfos) integer(line.line).integer(line.opIndex);
+    part();
+    for (auto slot : p.defaultParams) integer(slot);
+    part();
+    for (const auto& ins : p.instructions) instruction(ins);
+    part();
+    for (const auto& nested : p.functions) prototype(nested);
+    return integer(p.stackSize).byte(p.generator ? 1 : 0).integer(p.varParamCount);
+  }
+
   const std::string& bytes() const { return bytes_; }
   std::string take() { return std::move(bytes_); }
   // Where the 4-byte paddings of outer kinds were written, which the reader does not keep.
@@ -204,6 +246,59 @@ inline std::string encodePrototype(const FunctionPrototype& p, Widths widths = {
 // A whole compiled script file around `root`.
 inline std::string encodeClosureFile(const FunctionPrototype& root, Widths widths = {}) {
   return ByteWriter(widths).header().prototype(root).tail().take();
+}
+
+inline std::string encodePrototype(const PrototypeDescription& p, Widths widths = {}) {
+  return ByteWriter(widths).prototype(p).take();
+}
+
+inline std::string encodeClosureFile(const PrototypeDescription& root, Widths widths = {}) {
+  return ByteWriter(widths).header().prototype(root).tail().take();
+}
+
+namespace detail {
+inline bool needsWideIntegers(const PrototypeDescription& p) {
+  constexpr std::uint64_t kNarrowMax = 0xFFFFFFFFu;
+  auto wide = [](std::uint64_t value) { return value > kNarrowMax; };
+  for (const auto& literal : p.literals) {
+    if (literal.kind == Literal::Kind::kInteger && wide(literal.integer)) return true;
+  }
+  for (const auto& outer : p.outerValues) {
+    if (wide(outer.source)) return true;
+  }
+  for (const auto& local : p.localVarInfoList) {
+    if (wide(local.stackPos) || wide(local.startOp) || wide(local.endOp)) return true;
+  }
+  for (const auto& line : p.lineInfos) {
+    if (wide(line.line) || wide(line.opIndex)) return true;
+  }
+  for (std::uint64_t slot : p.defaultParams) {
+    if (wide(slot)) return true;
+  }
+  for (const auto& nested : p.functions) {
+    if (needsWideIntegers(nested)) return true;
+  }
+  return wide(p.stackSize) || wide(p.varParamCount);
+}
+
+inline bool needsDoubleFloats(const PrototypeDescription& p) {
+  for (const auto& literal : p.literals) {
+    if (literal.kind == Literal::Kind::kFloat) return true;
+  }
+  for (const auto& nested : p.functions) {
+    if (needsDoubleFloats(nested)) return true;
+  }
+  return false;
+}
+}  // namespace detail
+
+// The narrowest build that can hold `p`: 8-byte integers only for a value past 32 bits,
+// 8-byte floats only for a float literal, 1-byte characters.
+inline Widths widthsFor(const PrototypeDescription& p) {
+  Widths widths;
+  if (detail::needsWideIntegers(p)) widths.integer = 8;
+  if (detail::needsDoubleFloats(p)) widths.floating = 8;
+  return widths;
 }
 
 // Records refer to bytes they do not own; text made in a test is kept here for the rest of

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +10,8 @@
 #include "reader/function_prototype.h"
 #include "reader/prototype_reader.h"
 #include "reader/tree_storage.h"
+#include "support/closure_encoder.h"
+#include "support/prototype_description.h"
 
 namespace cnut::testing {
 
@@ -43,5 +46,17 @@ class StoredTree {
   std::unique_ptr<TreeStorage> storage_;  // before the tree, which refers to it
   std::optional<FunctionPrototype> root_;
 };
+
+// The tree the program's reader makes of `description`, written at `widths`. A description
+// the reader refuses is a fault of the test, and throws.
+inline StoredTree treeOf(const PrototypeDescription& description, Widths widths) {
+  StoredTree tree = StoredTree::ofCopy(encodeClosureFile(description, widths));
+  if (!tree) throw std::invalid_argument("the reader refuses the described prototype");
+  return tree;
+}
+
+inline StoredTree treeOf(const PrototypeDescription& description) {
+  return treeOf(description, widthsFor(description));
+}
 
 }  // namespace cnut::testing
