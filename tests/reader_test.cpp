@@ -150,7 +150,7 @@ class Input : private OwnedBytes, public ByteStream {
       : OwnedBytes{std::make_unique<const std::string>(std::move(bytes))},
         ByteStream(*OwnedBytes::bytes) {
     setWidths(gWidths.integer == 8, gWidths.floating == 8, gWidths.character == 2);
-    setTextRoom(texts.get());
+    setTextStorage(*texts);
   }
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
@@ -422,16 +422,16 @@ TEST(ByteStreamObjects, EachReaderAcceptsOnlyItsKinds) {
   }
 }
 
-TEST(ByteStreamFits, CountsAreCheckedAgainstWhatRemains) {
+TEST(ByteStreamCheckedCount, CountsAreCheckedAgainstWhatRemains) {
   Input in(std::string(80, 'x'));
-  EXPECT_TRUE(in.fits(10, 8));
-  EXPECT_TRUE(in.fits(0, 8));
+  EXPECT_EQ(in.checkedCount(10, 8), 10u);
+  EXPECT_EQ(in.checkedCount(0, 8), 0u);
   EXPECT_FALSE(in.failed());
-  EXPECT_FALSE(in.fits(11, 8));
-  EXPECT_TRUE(in.failed());
+  EXPECT_EQ(in.checkedCount(11, 8), 0u);
+  EXPECT_EQ(in.failure().cause, FailureCause::kCountTooLarge);
   Input huge(std::string(80, 'x'));
-  EXPECT_FALSE(huge.fits(0xFFFFFFFFFFFFFFFFu, 8));
-  EXPECT_TRUE(huge.failed());
+  EXPECT_EQ(huge.checkedCount(0xFFFFFFFFFFFFFFFFu, 8), 0u);
+  EXPECT_EQ(huge.failure().cause, FailureCause::kCountTooLarge);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -19,14 +19,34 @@ inline constexpr std::uint32_t kIntegerTag = 0x05000002;
 inline constexpr std::uint32_t kStringTag = 0x08000010;
 inline constexpr std::uint32_t kFloatTag = 0x05000004;
 
-// A read cursor over bytes held in memory. Every way a read can go wrong (too few bytes, a
-// wrong tag, an object of the wrong kind) puts the stream into a failed state that stays:
-// the read gives zero or an empty text, and so does every later read. What is read refers
-// to the bytes, which must outlive it; a string of 2-byte characters refers to its UTF-8
-// text, made in the room given by `setTextRoom`.
+// Why a stream failed: the first thing that went wrong, and where.
+enum class FailureCause : std::uint8_t {
+  kNone,
+  kCutShort,        // the bytes end inside a read
+  kHeader,          // signature, stream tag or a size the reader does not know
+  kTag,             // a part or tail tag that is not there
+  kCountTooLarge,   // a table announces more entries than the bytes left can hold
+  kObjectKind,      // an object of a kind its place does not take
+  kLiteralTooLong,  // a literal's text longer than a literal holds
+  kOuterValue,      // an outer value of an unknown kind or without a name
+  kNestingTooDeep,  // nested functions past the reader's depth
+  kOutOfMemory,     // no memory for the tree
+};
+
+struct ReadFailure {
+  FailureCause cause = FailureCause::kNone;
+  // Of the read that failed, from the start of the input.
+  std::size_t offset = 0;
+};
+
+// A read cursor over bytes held in memory. Every way a read can go wrong puts the stream
+// into a failed state that stays: the read gives zero or an empty text, and so does every
+// later read; the first failure's cause is kept. What is read refers to the bytes, which
+// must outlive it; a string of 2-byte characters refers to its UTF-8 text, made in the
+// storage given by `setTextStorage`.
 class ByteStream {
  public:
-  explicit ByteStream(std::string_view bytes) : rest_(bytes) {}
+  explicit ByteStream(std::string_view bytes) : start_(bytes.data()), rest_(bytes) {}
 
   // What the header announces: integers of 4 or 8 bytes, whether floats are 8 bytes, which
   // makes float constants objects of the literal table, and whether characters are 2 bytes
@@ -39,21 +59,26 @@ class ByteStream {
   std::size_t integerSize() const { return wide_ ? 8 : 4; }
   std::size_t charSize() const { return wideChars_ ? 2 : 1; }
 
-  // Where the UTF-8 texts of 2-byte strings are made; they are never given back to it. Without
-  // one they come from the ordinary heap and stay there.
-  void setTextRoom(std::pmr::memory_resource* room) { textRoom_ = room; }
+  // Where the UTF-8 texts of 2-byte strings are made; they are never given back to it.
+  void setTextStorage(std::pmr::memory_resource& storage) { textStorage_ = &storage; }
 
-  bool failed() const { return failed_; }
+  bool failed() const { return failure_.cause != FailureCause::kNone; }
+  const ReadFailure& failure() const { return failure_; }
+  // Bytes read so far.
+  std::size_t offset() const { return static_cast<std::size_t>(rest_.data() - start_); }
 
-  void fail() {
-    failed_ = true;
-    rest_ = std::string_view();
+  // Fails the stream for `cause` at `offset`, unless it failed already.
+  void failAt(FailureCause cause, std::size_t offset) {
+    if (failed()) return;
+    failure_ = ReadFailure{cause, offset};
+    rest_ = std::string_view(start_ + offset, 0);
   }
+  void fail(FailureCause cause) { failAt(cause, offset()); }
 
   // The next n bytes.
   std::string_view take(std::size_t n) {
     if (n > rest_.size()) {
-      fail();
+      fail(FailureCause::kCutShort);
       return {};
     }
     const std::string_view bytes = rest_.substr(0, n);
@@ -73,15 +98,18 @@ class ByteStream {
 
   // Four bytes that must equal `expected`, compared as bytes.
   void tag(std::string_view expected) {
-    if (take(4) != expected) fail();
+    const std::size_t at = offset();
+    const std::string_view bytes = take(4);
+    if (!failed() && bytes != expected) failAt(FailureCause::kTag, at);
   }
 
-  // Whether `count` entries of at least `entrySize` bytes each can be in what is left; an
-  // announced count is checked before anything is reserved for it.
-  bool fits(std::uint64_t count, std::size_t entrySize) {
-    if (count <= rest_.size() / entrySize) return true;
-    fail();
-    return false;
+  // `count`, when that many entries of at least `entrySize` bytes each can be in what is
+  // left; otherwise 0, and the stream fails. An announced count is checked before anything
+  // is reserved for it.
+  std::uint64_t checkedCount(std::uint64_t count, std::size_t entrySize) {
+    if (count <= rest_.size() / entrySize) return count;
+    fail(FailureCause::kCountTooLarge);
+    return 0;
   }
 
   // The object reads below are for integers `W` and characters `C` bytes wide: the reader
@@ -117,7 +145,7 @@ class ByteStream {
           return text;
         }
       }
-      fail();
+      failStringObject();
       return {};
     }
   }
@@ -135,7 +163,8 @@ class ByteStream {
   // An integer object.
   template <std::size_t W>
   std::uint64_t integerObjectOf() {
-    if (u32() != kIntegerTag) fail();
+    const std::size_t at = offset();
+    if (u32() != kIntegerTag) failAt(FailureCause::kObjectKind, at);
     return integerOf<W>();
   }
 
@@ -147,11 +176,12 @@ class ByteStream {
       if (tag == kIntegerTag) return Literal(integerObjectOf<W>());
       if (tag == kFloatTag && doubles_) return floatObject();
     }
+    const std::size_t at = offset();
     const std::string_view text = stringOf<W, C>();
     // Only an 8-byte length, or the UTF-8 of 2-byte characters, can pass what a literal holds.
     if constexpr (W == 8 || C == 2) {
       if (text.size() > Literal::kMaxTextSize) {
-        fail();
+        failAt(FailureCause::kLiteralTooLong, at);
         return Literal();
       }
     }
@@ -167,6 +197,16 @@ class ByteStream {
   }
 
  private:
+  // Why the string object at the cursor cannot be taken.
+  void failStringObject() {
+    if (rest_.size() >= 4 && decodeLittleEndian32(rest_.data()) != kStringTag) {
+      fail(FailureCause::kObjectKind);
+    } else {
+      // Its head, or the characters its length announces, run past the end.
+      fail(FailureCause::kCutShort);
+    }
+  }
+
   // Its length counts code units, so the payload is twice as many bytes; the length is
   // checked against what is left before it is doubled, and before anything is allocated.
   template <std::size_t W>
@@ -181,16 +221,14 @@ class ByteStream {
         return utf8Of(payload);
       }
     }
-    fail();
+    failStringObject();
     return {};
   }
 
   std::string_view utf8Of(std::string_view codeUnits) {
     const std::size_t size = utf8SizeOfUtf16(codeUnits);
     if (size == 0) return {};
-    std::pmr::memory_resource* const room =
-        textRoom_ != nullptr ? textRoom_ : std::pmr::get_default_resource();
-    char* const text = static_cast<char*>(room->allocate(size, 1));
+    char* const text = static_cast<char*>(textStorage_->allocate(size, 1));
     writeUtf8OfUtf16(codeUnits, text);
     return std::string_view(text, size);
   }
@@ -206,12 +244,13 @@ class ByteStream {
     return Literal::floating(value);
   }
 
+  const char* start_;
   std::string_view rest_;
-  bool failed_ = false;
+  ReadFailure failure_;
   bool wide_ = false;
   bool doubles_ = false;
   bool wideChars_ = false;
-  std::pmr::memory_resource* textRoom_ = nullptr;
+  std::pmr::memory_resource* textStorage_ = nullptr;
 };
 
 }  // namespace cnut

@@ -66,7 +66,7 @@ void loadHeader(ByteStream& in) {
   if (static_cast<unsigned char>(h[0]) != 0xFA || static_cast<unsigned char>(h[1]) != 0xFA ||
       h.substr(2, 4) != kStreamTag || (charSize != 1 && charSize != 2) ||
       (intSize != 4 && intSize != 8) || (floatSize != 4 && floatSize != 8)) {
-    in.fail();
+    in.failAt(FailureCause::kHeader, 0);
     return;
   }
   in.setWidths(intSize == 8, floatSize == 8, charSize == 2);
@@ -97,7 +97,7 @@ CNUT_LOADER void loadCounts(ByteStream& in, Counts& counts) {
 template <typename T>
 T* openTable(ByteStream& in, TreeStorage& room, std::uint64_t& count, std::size_t minEntrySize) {
   in.tag(kPartTag);
-  if (!in.fits(count, minEntrySize)) count = 0;
+  count = in.checkedCount(count, minEntrySize);
   return room.records<T>(static_cast<std::size_t>(count));
 }
 
@@ -126,10 +126,13 @@ CNUT_LOADER void loadOuterValues(ByteStream& in, TreeStorage& room, std::uint64_
   OuterValueInfo* const table = openTable<OuterValueInfo>(in, room, count, minOuterValueSize(W, C));
   for (std::uint64_t k = 0; k < count; ++k) {
     OuterValueInfo& outer = *new (table + k) OuterValueInfo;
+    const std::size_t at = in.offset();
     outer.type = in.template outerKindOf<W>();
     outer.source = in.template integerObjectOf<W>();
     outer.name = in.template stringOf<W, C>();
-    if ((outer.type != 0 && outer.type != 1) || outer.name.empty()) in.fail();
+    if ((outer.type != 0 && outer.type != 1) || outer.name.empty()) {
+      in.failAt(FailureCause::kOuterValue, at);
+    }
   }
   p.outerValues = Table<OuterValueInfo>::view(table, count);
 }
@@ -152,7 +155,7 @@ CNUT_LOADER void loadLocalVariables(ByteStream& in, TreeStorage& room, std::uint
 // all there.
 std::string_view fixedRecordBytes(ByteStream& in, std::uint64_t count, std::size_t size) {
   in.tag(kPartTag);
-  if (!in.fits(count, size)) return {};
+  count = in.checkedCount(count, size);
   return in.take(static_cast<std::size_t>(count) * size);
 }
 
@@ -221,7 +224,7 @@ template <std::size_t W, std::size_t C>
 [[gnu::flatten]] void readPrototypeOf(ByteStream& in, TreeStorage& room, FunctionPrototype& p,
                                       std::size_t depth) {
   if (depth > kMaxNestingDepth) {
-    in.fail();
+    in.fail(FailureCause::kNestingTooDeep);
     return;
   }
   Counts counts{};
@@ -254,14 +257,20 @@ void readRootPrototype(ByteStream& in, TreeStorage& room, FunctionPrototype& p) 
 
 }  // namespace
 
-std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeStorage& storage) {
+std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeStorage& storage,
+                                                 ReadFailure* failure) {
   ByteStream in(bytes);
   // The texts of 2-byte strings go where the tables go.
-  in.setTextRoom(&storage);
+  in.setTextStorage(storage);
   std::optional<FunctionPrototype> root(std::in_place);
-  loadHeader(in);
-  readRootPrototype(in, storage, *root);
-  loadTail(in);
+  try {
+    loadHeader(in);
+    readRootPrototype(in, storage, *root);
+    loadTail(in);
+  } catch (const std::bad_alloc&) {
+    in.fail(FailureCause::kOutOfMemory);
+  }
+  if (failure != nullptr) *failure = in.failure();
   if (in.failed()) root.reset();
   return root;
 }

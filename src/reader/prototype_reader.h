@@ -15,9 +15,10 @@ namespace cnut {
 inline constexpr std::size_t kMaxNestingDepth = 1000;
 
 // Reads a whole compiled script: header, root prototype and tail; nothing when it is
-// malformed. The tree's names and literals refer to `bytes`, its instructions and line
-// records are views of them, and its other tables, as the texts of 2-byte strings, live in
-// `storage`.
-std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeStorage& storage);
+// malformed, and then, given `failure`, why and where. The tree's names and literals refer
+// to `bytes`, its instructions and line records are views of them, and its other tables, as
+// the texts of 2-byte strings, live in `storage`.
+std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeStorage& storage,
+                                                 ReadFailure* failure = nullptr);
 
 }  // namespace cnut
