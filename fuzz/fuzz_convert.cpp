@@ -15,6 +15,7 @@
 #include "generator/function_text.h"
 #include "generator/text_output.h"
 #include "reader/prototype_reader.h"
+#include "reader/tree_storage.h"
 
 namespace {
 
@@ -73,18 +74,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // libFuzzer's buffer is exactly `size` bytes, so the address sanitizer catches any read
   // past the end of the input, and any view that outlives it.
-  // As the driver reads: tables in storage kept from input to input. A copy holds each table
-  // on its own, as code builds them; both must give the same text.
+  // As the driver reads: tables in storage kept from input to input. The same input read
+  // again into storage of its own must give the same text: a tree owes nothing to what the
+  // kept storage held before.
   static cnut::TreeStorage storage;
   storage.clear();
   const auto root = cnut::readClosureFile(bytes, storage);
+  cnut::TreeStorage fresh;
+  const auto again = cnut::readClosureFile(bytes, fresh);
+  if (root.has_value() != again.has_value()) fail("two reads of one input disagree");
   if (!root) return 0;
-  const cnut::FunctionPrototype copy = *root;
 
   const auto crlf = render(*root, limit, LineEnd::CrLf, true);
   if (!crlf || crlf->size() > kCompareUpTo) return 0;
   // Line feeds alone make a text no longer than the CR LF one, so it fits the same limit.
-  const auto lf = render(copy, limit, LineEnd::Lf, false);
+  const auto lf = render(*again, limit, LineEnd::Lf, false);
   if (!lf) fail("the line-feed document passed the limit that the CR LF one kept");
   if (widenLineEnds(*lf) != *crlf) fail("line-feed and CR LF documents differ");
   return 0;

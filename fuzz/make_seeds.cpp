@@ -10,16 +10,17 @@
 #include <fmt/format.h>
 
 #include "support/closure_encoder.h"
+#include "support/prototype_description.h"
 
 namespace {
 
-using cnut::FunctionPrototype;
-using cnut::Instruction;
 using cnut::testing::encodeClosureFile;
+using cnut::testing::LiteralValue;
 using cnut::testing::op;
+using cnut::testing::PrototypeDescription;
 
-FunctionPrototype everyOpcode() {
-  FunctionPrototype p;
+PrototypeDescription everyOpcode() {
+  PrototypeDescription p;
   p.sourceName = "seed.nut";
   p.name = "main";
   p.literals = {"print", "a\"b\\c\n", ""};
@@ -34,7 +35,7 @@ FunctionPrototype everyOpcode() {
     p.instructions.push_back(op(static_cast<std::uint8_t>(code), 255, 0xFFFFFFFEu, 0, 255));
   }
   p.instructions.push_back(op(255, 1, 0xFFFFFFFFu, 2, 3));
-  FunctionPrototype nested;
+  PrototypeDescription nested;
   nested.parameterList = {"this", "a", "b"};
   nested.defaultParams = {3, 4};
   nested.instructions = {op(28, 0, 0xFFFFFFFFu), op(2, 1, 7), op(23, 255)};
@@ -43,12 +44,12 @@ FunctionPrototype everyOpcode() {
 }
 
 // Each level names its one nested function several times.
-FunctionPrototype expandingClosures(int levels, int closures) {
-  FunctionPrototype p;
+PrototypeDescription expandingClosures(int levels, int closures) {
+  PrototypeDescription p;
   p.instructions = {op(24, 0, 2)};
   p.stackSize = 2;
   for (int level = 0; level < levels; ++level) {
-    FunctionPrototype outer;
+    PrototypeDescription outer;
     outer.parameterList = {"this", "v"};
     for (int k = 0; k < closures; ++k) outer.instructions.push_back(op(48, 1, 0));
     outer.functions = {p};
@@ -57,18 +58,18 @@ FunctionPrototype expandingClosures(int levels, int closures) {
   return p;
 }
 
-FunctionPrototype manyNulls() {
-  FunctionPrototype p;
+PrototypeDescription manyNulls() {
+  PrototypeDescription p;
   p.stackSize = 0xFFFFFFFFu;
   p.instructions = {op(24, 250, 12), op(24, 0, 0), op(24, 1, 0x10000)};
   return p;
 }
 
 // Values only 8-byte streams hold: literals past 32 bits, float literals, wide slots.
-FunctionPrototype wideValues() {
-  FunctionPrototype p;
-  p.literals = {std::uint64_t{0xFFFFFFFF80000000u}, cnut::Literal::floating(123456789.0),
-                cnut::Literal::floating(-1e300), "s"};
+PrototypeDescription wideValues() {
+  PrototypeDescription p;
+  p.literals = {std::uint64_t{0xFFFFFFFF80000000u}, LiteralValue::floating(123456789.0),
+                LiteralValue::floating(-1e300), "s"};
   p.parameterList = {"this", "a"};
   p.outerValues = {{1, 0x100000000u, "up"}};
   p.localVarInfoList = {{"a", 0x100000001u, 0, 0xFFFFFFFFFFFFFFFFu}};
@@ -77,7 +78,7 @@ FunctionPrototype wideValues() {
   p.varParamCount = 0xFFFFFFFFFFFFFFFFu;
   p.instructions = {op(1, 1, 0),       op(1, 2, 1),  op(1, 3, 2),
                     op(4, 1, 3, 2, 0), op(48, 4, 0), op(23, 255)};
-  FunctionPrototype nested;
+  PrototypeDescription nested;
   nested.parameterList = {"this", "x"};
   nested.defaultParams = {0xFFFFFFFFFFFFFFFFu};
   p.functions = {nested};
@@ -85,10 +86,10 @@ FunctionPrototype wideValues() {
 }
 
 // Strings of a Unicode build: pairs, lone surrogates, a zero unit, escapes, non-ASCII names.
-FunctionPrototype unicodeStrings() {
-  FunctionPrototype p = everyOpcode();
+PrototypeDescription unicodeStrings() {
+  PrototypeDescription p = everyOpcode();
   p.sourceName = "\xE3\x82\xBD\xE3\x83\xBC\xE3\x82\xB9.nut";
-  p.literals = {"\xF0\x9F\x98\x80 \xED\xA0\x80", std::string_view("a\0\\\"\n\xC3\xA9", 7),
+  p.literals = {"\xF0\x9F\x98\x80 \xED\xA0\x80", std::string("a\0\\\"\n\xC3\xA9", 7),
                 "\xED\xB0\x80\xED\xA0\x80", std::uint64_t{0x80000000u}};
   p.outerValues = {{0, 1, "\xD0\xBA\xD0\xBB"}, {1, 0, "q\"uote"}};
   p.localVarInfoList = {{"\xC3\xBC", 1, 0, 5}, {"y", 2, 1, 9}};
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   const std::vector<std::pair<std::string, std::string>> seeds = {
-      {"crafted_empty.cnut", encodeClosureFile(FunctionPrototype{})},
+      {"crafted_empty.cnut", encodeClosureFile(PrototypeDescription{})},
       {"crafted_every_opcode.cnut", encodeClosureFile(everyOpcode())},
       {"crafted_expanding.cnut", encodeClosureFile(expandingClosures(3, 4))},
       {"crafted_nulls.cnut", encodeClosureFile(manyNulls())},

@@ -26,6 +26,7 @@
 #include "reader/prototype_reader.h"
 #include "support/closure_encoder.h"
 #include "support/program_run.h"
+#include "support/prototype_description.h"
 
 namespace cnut {
 namespace {
@@ -34,6 +35,7 @@ namespace fs = std::filesystem;
 using testing::ByteWriter;
 using testing::encodeClosureFile;
 using testing::op;
+using testing::PrototypeDescription;
 
 // A hang is turned into a failure well inside the test harness's own timeout.
 constexpr std::chrono::seconds kWatchdog{45};
@@ -109,10 +111,10 @@ std::string readAll(const fs::path& path) {
 }
 
 TEST_F(HostileInputTest, TruncatedFilesFail) {
-  FunctionPrototype nested;
+  PrototypeDescription nested;
   nested.parameterList = {"this", "a"};
   nested.instructions = {op(23, 0, 1)};
-  FunctionPrototype root;
+  PrototypeDescription root;
   root.sourceName = "cut.nut";
   root.literals = {"text"};
   root.outerValues = {{1, 0, "up"}};
@@ -140,10 +142,10 @@ TEST_F(HostileInputTest, TruncatedFilesFail) {
 // `levels` functions, one inside the other, each creating `closures` closures of the one
 // below it; the innermost holds `leaf`. The document repeats the innermost function
 // closures^levels times.
-FunctionPrototype repeatedClosures(int levels, int closures, FunctionPrototype leaf) {
-  FunctionPrototype p = std::move(leaf);
+PrototypeDescription repeatedClosures(int levels, int closures, PrototypeDescription leaf) {
+  PrototypeDescription p = std::move(leaf);
   for (int level = 0; level < levels; ++level) {
-    FunctionPrototype outer;
+    PrototypeDescription outer;
     outer.parameterList = {"this", "value"};
     outer.stackSize = 4;
     for (int k = 0; k < closures; ++k) outer.instructions.push_back(op(48, 2, 0));
@@ -155,7 +157,7 @@ FunctionPrototype repeatedClosures(int levels, int closures, FunctionPrototype l
 }
 
 TEST_F(HostileInputTest, ClosuresNamingOneFunctionAtEveryLevelFailWithoutWriting) {
-  FunctionPrototype leaf;
+  PrototypeDescription leaf;
   leaf.parameterList = {"this", "a", "b"};
   leaf.localVarInfoList = {{"a", 1, 0, 3}, {"b", 2, 0, 3}};
   leaf.stackSize = 4;
@@ -168,13 +170,11 @@ TEST_F(HostileInputTest, ClosuresNamingOneFunctionAtEveryLevelFailWithoutWriting
 
 // The same at the end of a large script, after many pieces of its text went to the writer.
 TEST_F(HostileInputTest, ExpansionAtTheEndOfALargeScriptFailsWithoutWriting) {
-  FunctionPrototype leaf;
+  PrototypeDescription leaf;
   leaf.instructions = {op(2, 3, 42), op(23, 0, 3)};
-  FunctionPrototype root = repeatedClosures(5, 40, leaf);
-  std::vector<Instruction> instructions(200000, op(2, 1, 7));
-  for (const Instruction ins : root.instructions) instructions.push_back(ins);
-  root.instructions.assign(instructions.begin(), instructions.end());
-  root.literals = {testing::stored(std::string(std::size_t{1} << 20, 'x'))};
+  PrototypeDescription root = repeatedClosures(5, 40, leaf);
+  root.instructions.insert(root.instructions.begin(), 200000, op(2, 1, 7));
+  root.literals = {std::string(std::size_t{1} << 20, 'x')};
   const std::string bytes = encodeClosureFile(root);
   ASSERT_GT(bytes.size(), std::size_t{1} << 20);
   expectRefused("expanding_large.cnut", bytes);
@@ -182,10 +182,9 @@ TEST_F(HostileInputTest, ExpansionAtTheEndOfALargeScriptFailsWithoutWriting) {
 
 TEST_F(HostileInputTest, LargeHeaderRepeatedByManyClosuresFailsWithoutWriting) {
   // Each closure prints the whole header and parameter list again: quadratic in the input.
-  FunctionPrototype nested;
-  for (int k = 0; k < 3000; ++k)
-    nested.parameterList.push_back(testing::stored("p" + std::to_string(k)));
-  FunctionPrototype root;
+  PrototypeDescription nested;
+  for (int k = 0; k < 3000; ++k) nested.parameterList.push_back("p" + std::to_string(k));
+  PrototypeDescription root;
   for (int k = 0; k < 3000; ++k) root.instructions.push_back(op(48, 0, 0));
   root.functions = {nested};
   expectRefused("wide.cnut", encodeClosureFile(root));
@@ -194,13 +193,13 @@ TEST_F(HostileInputTest, LargeHeaderRepeatedByManyClosuresFailsWithoutWriting) {
 TEST_F(HostileInputTest, NullsWithHugeCountAndStackSizeFailWithoutWriting) {
   for (const std::uint32_t count : {0xFFFFFFFFu, 0x80000000u, 0x10000000u}) {
     SCOPED_TRACE(count);
-    FunctionPrototype root;
+    PrototypeDescription root;
     root.stackSize = 0xFFFFFFFFu;
     root.instructions = {op(24, 0, count)};
     expectRefused("nulls.cnut", encodeClosureFile(root));
 
     // The same inside a function that many closures repeat.
-    FunctionPrototype leaf;
+    PrototypeDescription leaf;
     leaf.stackSize = 0xFFFFFFFFu;
     leaf.instructions = {op(24, 7, count)};
     expectRefused("nested_nulls.cnut", encodeClosureFile(repeatedClosures(2, 3, leaf)));
@@ -208,7 +207,7 @@ TEST_F(HostileInputTest, NullsWithHugeCountAndStackSizeFailWithoutWriting) {
 }
 
 TEST_F(HostileInputTest, FailedConversionLeavesExistingOutputUntouched) {
-  const std::string bytes = encodeClosureFile(repeatedClosures(5, 40, FunctionPrototype{}));
+  const std::string bytes = encodeClosureFile(repeatedClosures(5, 40, PrototypeDescription{}));
   const fs::path input = write("keep.cnut", bytes);
   write("keep.nut", "earlier text\n");
   expectRefused(input);
@@ -298,7 +297,7 @@ TEST_F(HostileInputTest, CountsWithTheTopBitSetInANestedFunctionFail) {
 }
 
 // Encodes `root`, then gives the string object holding `marker` the stored length `length`.
-std::string withStringLength(const FunctionPrototype& root, std::string_view marker,
+std::string withStringLength(const PrototypeDescription& root, std::string_view marker,
                              std::uint32_t length) {
   std::string bytes = encodeClosureFile(root);
   const std::size_t at = bytes.find(marker);
@@ -314,35 +313,34 @@ TEST_F(HostileInputTest, StringLengthsNearTwoToTheThirtyTwoFail) {
   const std::string marker(kMarker);
   struct Place {
     const char* name;
-    void (*put)(FunctionPrototype&, const std::string&);
+    void (*put)(PrototypeDescription&, const std::string&);
   };
   const Place places[] = {
-      {"source_name", [](FunctionPrototype& p, const std::string& s) { p.sourceName = s; }},
-      {"name", [](FunctionPrototype& p, const std::string& s) { p.name = s; }},
+      {"source_name", [](PrototypeDescription& p, const std::string& s) { p.sourceName = s; }},
+      {"name", [](PrototypeDescription& p, const std::string& s) { p.name = s; }},
       {"literal",
-       [](FunctionPrototype& p, const std::string& s) {
-         p.literals = {"x", std::string_view(s)};
+       [](PrototypeDescription& p, const std::string& s) {
+         p.literals = {"x", s};
        }},
-      {"parameter",
-       [](FunctionPrototype& p, const std::string& s) { p.parameterList = {std::string_view(s)}; }},
+      {"parameter", [](PrototypeDescription& p, const std::string& s) { p.parameterList = {s}; }},
       {"outer",
-       [](FunctionPrototype& p, const std::string& s) {
-         p.outerValues = {{0, 1, std::string_view(s)}};
+       [](PrototypeDescription& p, const std::string& s) {
+         p.outerValues = {{0, 1, s}};
        }},
       {"local",
-       [](FunctionPrototype& p, const std::string& s) {
-         p.localVarInfoList = {{std::string_view(s), 1, 0, 2}};
+       [](PrototypeDescription& p, const std::string& s) {
+         p.localVarInfoList = {{s, 1, 0, 2}};
        }},
       {"nested_literal",
-       [](FunctionPrototype& p, const std::string& s) {
-         FunctionPrototype nested;
-         nested.literals = {std::string_view(s)};
+       [](PrototypeDescription& p, const std::string& s) {
+         PrototypeDescription nested;
+         nested.literals = {s};
          p.functions = {nested};
        }},
   };
   for (const Place& place : places) {
     for (const std::uint32_t length : {0xFFFFFFFFu, 0xFFFFFFF0u, 0x80000000u, 0x7FFFFFFFu}) {
-      FunctionPrototype root;
+      PrototypeDescription root;
       root.instructions = {op(1, 0, 1), op(23, 0, 0)};
       place.put(root, marker);
       expectRefused(fmt::format("{}_{:x}.cnut", place.name, length),
@@ -385,7 +383,7 @@ TEST_F(NonRegularPathTest, DeviceFailsWithoutWriting) {
 }
 
 TEST_F(NonRegularPathTest, LinkToRegularFileIsFollowed) {
-  FunctionPrototype root;
+  PrototypeDescription root;
   root.literals = {"linked"};
   root.instructions = {op(1, 0, 0), op(23, 0, 0)};
   const std::string bytes = encodeClosureFile(root);
@@ -416,7 +414,7 @@ TEST_F(NonRegularPathTest, EmptyFileAndLinkToItFail) {
 }
 
 TEST_F(NonRegularPathTest, OutputPathHeldByADirectoryFailsAndLeavesNoTemporaryFile) {
-  FunctionPrototype root;
+  PrototypeDescription root;
   root.instructions = {op(23, 255)};
   const fs::path input = write("taken.cnut", encodeClosureFile(root));
   ASSERT_TRUE(fs::create_directory(dir_ / "taken.nut"));

@@ -1,4 +1,5 @@
-// Opcode translations 0 to 60, seen through the body of a function built in code.
+// Opcode translations 0 to 60, seen through the body of a function described in code and
+// read back by the program's reader.
 
 #include <gtest/gtest.h>
 
@@ -6,11 +7,14 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generator/function_text.h"
 #include "generator/text_output.h"
 #include "support/closure_encoder.h"
+#include "support/prototype_description.h"
+#include "support/stored_tree.h"
 #include "support/text_forms.h"
 
 namespace cnut {
@@ -18,6 +22,14 @@ namespace {
 
 using testing::floatBits;
 using testing::op;
+using testing::PrototypeDescription;
+
+// The body of the tree the reader makes of `function`: the generator runs on the views the
+// program reads.
+std::string bodyText(const PrototypeDescription& function, std::uint32_t level) {
+  const testing::StoredTree tree = testing::treeOf(function);
+  return cnut::bodyText(*tree, level);
+}
 
 constexpr std::uint32_t kMinusOne = 0xFFFFFFFF;
 
@@ -39,19 +51,19 @@ Instruction abandonedFiller() {
   return op(22, 0, 0, 0, 1);
 }
 
-FunctionPrototype withCode(FunctionPrototype function, std::vector<Instruction> code) {
-  function.instructions.assign(code.begin(), code.end());
+PrototypeDescription withCode(PrototypeDescription function, std::vector<Instruction> code) {
+  function.instructions = std::move(code);
   return function;
 }
 
 // A function whose instruction `index` is `ins`, all earlier ones being abandoned fillers.
-FunctionPrototype placedAt(std::uint32_t index, const Instruction& ins) {
+PrototypeDescription placedAt(std::uint32_t index, const Instruction& ins) {
   std::vector<Instruction> code(index, abandonedFiller());
   code.push_back(ins);
   return withCode({}, std::move(code));
 }
 
-void expectCases(const FunctionPrototype& context, const std::vector<Case>& cases) {
+void expectCases(const PrototypeDescription& context, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     EXPECT_EQ(bodyText(withCode(context, {c.instruction}), c.level), c.expected)
         << c.what << " (op " << int{c.instruction.op} << ", level " << c.level << ")";
@@ -76,8 +88,8 @@ void expectPlacedCases(const std::vector<PlacedCase>& cases) {
 
 // Loads, moves and outer variables
 
-FunctionPrototype loadsContext() {
-  FunctionPrototype f;
+PrototypeDescription loadsContext() {
+  PrototypeDescription f;
   f.literals = {"print", "x", "q\"b\\s\n\t"};
   f.outerValues = {{0, 1, "count"}, {1, 2, "we\"ird\\name"}};
   f.stackSize = 300;
@@ -85,7 +97,7 @@ FunctionPrototype loadsContext() {
 }
 
 TEST(LoadOpcodes, WorkedExampleAtLevelOne) {
-  FunctionPrototype f;
+  PrototypeDescription f;
   f.literals = {"print", "x"};
   f.outerValues = {{0, 0, "count"}};
   f.stackSize = 10;
@@ -192,7 +204,7 @@ TEST(LoadOpcodes, FloatsInFixedNotation) {
 }
 
 TEST(LoadOpcodes, NullCountUpToTheStackSize) {
-  FunctionPrototype f;
+  PrototypeDescription f;
   f.stackSize = 4;
   f.instructions = {op(24, 1, 4), op(24, 1, 5)};
   EXPECT_EQ(bodyText(f, 1),
@@ -204,7 +216,7 @@ TEST(LoadOpcodes, NullCountUpToTheStackSize) {
 }
 
 TEST(LoadOpcodes, EmptyNullRunJoinsTheNextLine) {
-  FunctionPrototype f;
+  PrototypeDescription f;
   f.stackSize = 8;
   f.instructions = {op(24, 3, 0), op(28, 0, minus(1)), op(24, 3, 0)};
   // The empty run leaves its indentation, the label line follows on that same line.
@@ -213,14 +225,14 @@ TEST(LoadOpcodes, EmptyNullRunJoinsTheNextLine) {
 
 // Slot access and operators
 
-FunctionPrototype operatorsContext() {
-  FunctionPrototype f;
+PrototypeDescription operatorsContext() {
+  PrototypeDescription f;
   f.literals = {"print", "a\"b"};
   return f;
 }
 
 TEST(OperatorOpcodes, WorkedExampleAtLevelZero) {
-  FunctionPrototype f;
+  PrototypeDescription f;
   f.literals = {"print"};
   f.instructions = {op(7, 5, 6, 2, 7),  op(8, 3, 0, 1, 4), op(13, 9, 1, 2, 3), op(15, 4, 0, 5, 1),
                     op(16, 4, 6, 5, 0), op(21, 4, 6, 5),   op(22, 4, 6, 5, 4)};
@@ -341,7 +353,7 @@ TEST(OperatorOpcodes, ComparisonOperatorsAndTheirGaps) {
 }
 
 TEST(OperatorOpcodes, AbandonedOperatorLeavesAnEmptyEntryAndKeepsIndices) {
-  FunctionPrototype f;
+  PrototypeDescription f;
   f.instructions = {op(28, 0, 0), op(22, 1, 2, 3, 1), op(40, 1, 2, 3, 6), op(40, 1, 2, 3, 5),
                     op(28, 0, minus(4))};
   // Instruction 1 is a target but gives no text: its label stands before instruction 3,
@@ -356,7 +368,7 @@ TEST(OperatorOpcodes, AbandonedOperatorLeavesAnEmptyEntryAndKeepsIndices) {
 // Compound assignment and increments
 
 TEST(IncrementOpcodes, WorkedExampleAtLevelZero) {
-  FunctionPrototype f;
+  PrototypeDescription f;
   f.instructions = {op(35, 2, (3u << 16) | 4u, 5, 43), op(36, 1, 2, 3, 1), op(37, 1, 2, 0, 255),
                     op(38, 1, 2, 3, 255), op(39, 1, 2, 0, 1)};
   EXPECT_EQ(bodyText(f, 0),
@@ -421,7 +433,7 @@ TEST(IncrementOpcodes, StepsOtherThanOneAndMinusOneAbandon) {
 // Jumps and conditional blocks
 
 TEST(JumpOpcodes, WorkedExampleAtLevelOne) {
-  FunctionPrototype f;
+  PrototypeDescription f;
   for (std::uint32_t k = 0; k < 7; ++k) f.instructions.push_back(op(0, 0, k));
   f.instructions.push_back(op(29, 3, 4, 5, 3));
   for (std::uint32_t k = 8; k < 13; ++k) f.instructions.push_back(op(0, 0, k));
@@ -475,7 +487,7 @@ TEST(JumpOpcodes, ComparisonGapsAbandonWithoutATarget) {
 }
 
 TEST(JumpOpcodes, LabelsGoBeforeTheirTargetsOnce) {
-  FunctionPrototype f;
+  PrototypeDescription f;
   f.instructions = {
       op(30, 1, 2),         // 0: to 3
       op(44, 0, 1, 1),      // 1: to 3
@@ -502,7 +514,7 @@ TEST(JumpOpcodes, LabelsGoBeforeTheirTargetsOnce) {
 // Calls, returns and generators
 
 TEST(CallOpcodes, WorkedExampleAtLevelZero) {
-  FunctionPrototype f;
+  PrototypeDescription f;
   f.instructions = {op(6, 2, 3, 4, 3), op(49, 1, 5, 6), op(23, 255)};
   EXPECT_EQ(bodyText(f, 0),
             "stack[2] = stack[3](stack[4], stack[5], stack[6]);\n"
@@ -562,19 +574,19 @@ TEST(CallOpcodes, TailCallAndCallReadAlike) {
 
 // Closures and nested functions
 
-FunctionPrototype nestedWith(std::vector<std::string> parameters,
-                             std::vector<std::uint64_t> defaults) {
-  FunctionPrototype nested;
+PrototypeDescription nestedWith(std::vector<std::string> parameters,
+                                std::vector<std::uint64_t> defaults) {
+  PrototypeDescription nested;
   for (std::string& parameter : parameters) {
-    nested.parameterList.push_back(testing::stored(std::move(parameter)));
+    nested.parameterList.push_back(std::move(parameter));
   }
-  nested.defaultParams.assign(defaults.begin(), defaults.end());
+  nested.defaultParams = std::move(defaults);
   return nested;
 }
 
 // The function line of a closure at level 0 creating `nested` into slot 4.
-std::string functionLine(const FunctionPrototype& nested) {
-  FunctionPrototype outer;
+std::string functionLine(const PrototypeDescription& nested) {
+  PrototypeDescription outer;
   outer.functions = {nested};
   outer.instructions = {op(48, 4, 0)};
   const std::string body = bodyText(outer, 0);
@@ -623,12 +635,12 @@ TEST(ClosureOpcode, ParameterLists) {
 }
 
 TEST(ClosureOpcode, WorkedExampleInFullAtLevelZero) {
-  FunctionPrototype nested = nestedWith({"this", "a", "b"}, {3});
+  PrototypeDescription nested = nestedWith({"this", "a", "b"}, {3});
   nested.sourceName = "test.nut";
   nested.name = "f";
   nested.localVarInfoList = {{"this", 0, 0, 3}, {"a", 1, 0, 3}, {"b", 2, 0, 3}};
   nested.instructions = {op(30, 1, 1), op(2, 3, 1), op(23, 1, 3)};
-  FunctionPrototype root;
+  PrototypeDescription root;
   root.functions = {nested};
   root.instructions = {op(48, 4, 0), op(23, 255)};
   EXPECT_EQ(bodyText(root, 0),
@@ -657,12 +669,12 @@ TEST(ClosureOpcode, WorkedExampleInFullAtLevelZero) {
 }
 
 TEST(ClosureOpcode, HeaderAtTheClosureLevelAndBodyOneDeeper) {
-  FunctionPrototype nested;
+  PrototypeDescription nested;
   nested.generator = true;
   nested.varParamCount = 1;
   nested.instructions = {op(4, 0, 0, 1, 0), op(28, 0, minus(2))};
   nested.literals = {"k"};
-  FunctionPrototype root;
+  PrototypeDescription root;
   root.functions = {nested};
   root.instructions = {op(52), op(48, 2, 0)};
   EXPECT_EQ(bodyText(root, 1),
@@ -681,17 +693,17 @@ TEST(ClosureOpcode, HeaderAtTheClosureLevelAndBodyOneDeeper) {
 }
 
 TEST(ClosureOpcode, TwoLevelsDeepWithTheirOwnLabels) {
-  FunctionPrototype inner;
+  PrototypeDescription inner;
   inner.parameterList = {"this", "x"};
   inner.instructions = {op(28, 0, 0), op(23, 0, 1)};  // each function has a label1
-  FunctionPrototype middle;
+  PrototypeDescription middle;
   middle.parameterList = {"this"};
   middle.functions = {inner};
   middle.literals = {"m"};
   middle.instructions = {op(28, 0, 1), op(48, 3, 0), op(1, 5, 0)};
-  FunctionPrototype root;
+  PrototypeDescription root;
   root.literals = {"r"};
-  root.functions = {FunctionPrototype{}, middle};
+  root.functions = {PrototypeDescription{}, middle};
   root.instructions = {op(30, 2, 0), op(48, 1, 1), op(1, 0, 0)};
   EXPECT_EQ(bodyText(root, 0),
             "if (!stack[2]) {\n"
@@ -725,9 +737,9 @@ TEST(ClosureOpcode, TwoLevelsDeepWithTheirOwnLabels) {
 }
 
 TEST(ClosureOpcode, NestedJumpsNeverLabelTheEnclosingFunction) {
-  FunctionPrototype nested;
+  PrototypeDescription nested;
   nested.instructions = {op(28, 0, 0), op(52)};  // target 1 of the nested function
-  FunctionPrototype root;
+  PrototypeDescription root;
   root.functions = {nested};
   root.instructions = {op(48, 0, 0), op(52)};
   EXPECT_EQ(bodyText(root, 0),
@@ -745,8 +757,8 @@ TEST(ClosureOpcode, NestedJumpsNeverLabelTheEnclosingFunction) {
 }
 
 TEST(ClosureOpcode, MissingFunctionIsReportedInPlace) {
-  FunctionPrototype root;
-  root.functions = {FunctionPrototype{}};
+  PrototypeDescription root;
+  root.functions = {PrototypeDescription{}};
   expectCases(
       root, {
                 {"index past table", op(48, 4, 9), 1, "  stack[4] = <function 9 out of range>;\n"},
@@ -759,10 +771,10 @@ TEST(ClosureOpcode, MissingFunctionIsReportedInPlace) {
 
 TEST(ClosureOpcode, StreamedBodyMatchesWholeText) {
   // Enough nested text to be handed to the sink in several pieces mid-closure.
-  FunctionPrototype nested;
+  PrototypeDescription nested;
   nested.stackSize = 150000;
   nested.instructions = {op(24, 0, 150000), op(22, 0, 0, 0, 1), op(28, 0, minus(2))};
-  FunctionPrototype root;
+  PrototypeDescription root;
   root.functions = {nested};
   root.instructions = {op(48, 1, 0), op(36, 0, 0, 0, 0), op(28, 0, minus(2)), op(52)};
   std::string streamed;
@@ -772,7 +784,8 @@ TEST(ClosureOpcode, StreamedBodyMatchesWholeText) {
       streamed.append(piece);
       ++pieces;
     });
-    writeBody(out, root, 1);
+    const testing::StoredTree tree = testing::treeOf(root);
+    writeBody(out, *tree, 1);
     out.finish();
   }
   const std::string whole = bodyText(root, 1);
@@ -794,7 +807,7 @@ TEST(ClosureOpcode, StreamedBodyMatchesWholeText) {
 // Tables, arrays and classes
 
 TEST(ObjectOpcodes, WorkedExampleAtLevelZero) {
-  FunctionPrototype f;
+  PrototypeDescription f;
   f.instructions = {op(33, 2, 1, 0, 2), op(33, 3, 0, 0, 1), op(34, 3, 4, 0),
                     op(34, 3, floatBits(1.5f), 3), op(58, 3, 2, 5, 6)};
   EXPECT_EQ(bodyText(f, 0),
@@ -808,7 +821,7 @@ TEST(ObjectOpcodes, WorkedExampleAtLevelZero) {
 }
 
 TEST(ObjectOpcodes, Table) {
-  FunctionPrototype context;
+  PrototypeDescription context;
   context.literals = {"name", "tab\there"};
   expectCases(
       context,
@@ -867,11 +880,11 @@ TEST(ObjectOpcodes, Table) {
 // Iteration, exceptions and outer closing
 
 TEST(IterationOpcodes, WorkedExampleAtLevelOne) {
-  FunctionPrototype f;
+  PrototypeDescription f;
   std::vector<Instruction> code(10, abandonedFiller());
   code.insert(code.end(), {op(51, 3, 5, 4), op(52), op(55, 7, 4), op(56, 2), op(0, 0, 14),
                            op(0, 0, 15), op(0, 0, 16), op(0, 0, 17)});
-  f.instructions.assign(code.begin(), code.end());
+  f.instructions = std::move(code);
   EXPECT_EQ(bodyText(f, 1),
             "  if (stack[4], stack[5], stack[6] = next(stack[3], stack[6])) {\n"
             "    goto label12;\n"
@@ -927,13 +940,13 @@ TEST(IterationOpcodes, Table) {
 }
 
 TEST(IterationOpcodes, PopTrapThatWritesNothingJoinsTheNextLine) {
-  FunctionPrototype f;
+  PrototypeDescription f;
   f.instructions = {op(56, 0), op(28, 0, minus(1))};
   EXPECT_EQ(bodyText(f, 1), "  label1:\n  goto label1;\n");
 }
 
 TEST(IterationOpcodes, ForeachBodyTargetIsAlwaysTwoFurther) {
-  FunctionPrototype f;
+  PrototypeDescription f;
   // Exit target equal to the body target: a single label line.
   f.instructions = {op(51, 0, 1, 1), op(52), op(57, 1), op(51, 0, 0, 1), op(60, 0, 2)};
   EXPECT_EQ(bodyText(f, 0),
@@ -957,7 +970,7 @@ namespace {
 // Integer literals (the compiler keeps -2147483648 in the literal table) print as unsigned
 // decimals without quotes wherever a literal is printed.
 TEST(IntegerLiterals, PrintUnquotedWhereverALiteralIsPrinted) {
-  FunctionPrototype context;
+  PrototypeDescription context;
   context.literals = {"name", 0x80000000u, 0u, 0xFFFFFFFFu};
   expectCases(context,
               {

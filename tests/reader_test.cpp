@@ -46,9 +46,12 @@ namespace cnut {
 namespace {
 
 using testing::ByteWriter;
+using testing::describe;
 using testing::encodeClosureFile;
 using testing::encodePrototype;
+using testing::LiteralValue;
 using testing::op;
+using testing::PrototypeDescription;
 using testing::readIntegerObject;
 using testing::readLiteral;
 using testing::readString;
@@ -352,7 +355,7 @@ TEST(ByteStreamObjects, LiteralLongerThanItsRecordHoldsFailsTheStream) {
       EXPECT_EQ(literal.text().data(), bytes + kHead);
     } else {
       EXPECT_TRUE(in.failed());
-      EXPECT_TRUE(literal == Literal(""));
+      EXPECT_TRUE(describe(literal) == LiteralValue(""));
     }
   }
   munmap(at, mapped);
@@ -382,15 +385,15 @@ TEST(ByteStreamObjects, EachReaderAcceptsOnlyItsKinds) {
     std::optional<std::string_view> asString;
     std::optional<std::string_view> asStringOrNull;
     std::optional<std::uint32_t> asInteger;
-    std::optional<Literal> asLiteral;
+    std::optional<LiteralValue> asLiteral;
   };
   const Case cases[] = {
       {"null", nullObj(), std::nullopt, "", std::nullopt, std::nullopt},
       {"integer", intObj(0x80000001), std::nullopt, std::nullopt, 0x80000001u,
-       Literal(0x80000001u)},
-      {"string", strObj("abc"), "abc", "abc", std::nullopt, Literal("abc")},
-      {"empty string", strObj(""), "", "", std::nullopt, Literal("")},
-      {"digits string", strObj("7"), "7", "7", std::nullopt, Literal("7")},
+       LiteralValue(0x80000001u)},
+      {"string", strObj("abc"), "abc", "abc", std::nullopt, LiteralValue("abc")},
+      {"empty string", strObj(""), "", "", std::nullopt, LiteralValue("")},
+      {"digits string", strObj("7"), "7", "7", std::nullopt, LiteralValue("7")},
       {"float", floatObj(), std::nullopt, std::nullopt, std::nullopt, std::nullopt},
       {"bool", u32(0x01000008) + u32(1), std::nullopt, std::nullopt, std::nullopt, std::nullopt},
       {"table", u32(0x0A000020) + u32(3) + "abc", std::nullopt, std::nullopt, std::nullopt,
@@ -418,7 +421,7 @@ TEST(ByteStreamObjects, EachReaderAcceptsOnlyItsKinds) {
     check([](ByteStream& in) { return readString(in); }, c.asString);
     check([](ByteStream& in) { return readStringOrNull(in); }, c.asStringOrNull);
     check([](ByteStream& in) { return readIntegerObject(in); }, c.asInteger);
-    check([](ByteStream& in) { return readLiteral(in); }, c.asLiteral);
+    check([](ByteStream& in) { return describe(readLiteral(in)); }, c.asLiteral);
   }
 }
 
@@ -517,7 +520,7 @@ StoredTree readPrototypeBytes(std::string_view bytes) {
   return StoredTree::ofCopy(fileOf(bytes));
 }
 
-void expectSamePrototype(const FunctionPrototype& expected, const FunctionPrototype& actual) {
+void expectSamePrototype(const PrototypeDescription& expected, const PrototypeDescription& actual) {
   EXPECT_EQ(actual.sourceName, expected.sourceName);
   EXPECT_EQ(actual.name, expected.name);
   EXPECT_EQ(actual.literals, expected.literals);
@@ -563,19 +566,23 @@ void expectSamePrototype(const FunctionPrototype& expected, const FunctionProtot
   }
 }
 
-FunctionPrototype namedLeaf(std::string name, std::uint32_t stackSize) {
-  FunctionPrototype p;
-  p.name = testing::stored(std::move(name));
+void expectSamePrototype(const PrototypeDescription& expected, const FunctionPrototype& actual) {
+  expectSamePrototype(expected, describe(actual));
+}
+
+PrototypeDescription namedLeaf(std::string name, std::uint32_t stackSize) {
+  PrototypeDescription p;
+  p.name = std::move(name);
   p.stackSize = stackSize;
   return p;
 }
 
 // Every field set to values that tell their bytes apart, with nested functions at two levels.
-FunctionPrototype richPrototype() {
-  FunctionPrototype p;
+PrototypeDescription richPrototype() {
+  PrototypeDescription p;
   p.sourceName = "dir/main.nut";
   p.name = "main";
-  p.literals = {"print", "", std::string_view("a\0b\xFF", 4)};
+  p.literals = {"print", "", std::string("a\0b\xFF", 4)};
   p.parameterList = {"this", "x", "vargv"};
   p.outerValues = {{0, 3, "counter"}, {1, 0xFFFFFFFF, "o"}};
   p.localVarInfoList = {{"this", 0, 0, 7}, {"", 0xFFFFFFFF, 1, 0x80000000}};
@@ -583,7 +590,7 @@ FunctionPrototype richPrototype() {
   p.defaultParams = {2, 0xFFFFFFFF};
   p.instructions = {op(1, 2, 0), op(60, 255, 0xFFFFFFFF, 254, 253), op(0xFF, 0, 0x01020304, 9, 8)};
 
-  FunctionPrototype second = namedLeaf("second", 2);
+  PrototypeDescription second = namedLeaf("second", 2);
   second.literals = {"nested literal"};
   second.instructions = {op(23, 1, 0, 0, 0)};
   second.functions = {namedLeaf("second.a", 21), namedLeaf("second.b", 22)};
@@ -650,15 +657,15 @@ TEST(ReadFunctionPrototype, EmptyPrototypeIs89BytesAndReadsEmpty) {
   w.u32(0).byte(0).u32(0);
   const std::string bytes = w.take();
   ASSERT_EQ(bytes.size(), 89u);
-  EXPECT_EQ(bytes, encodePrototype(FunctionPrototype{}));
+  EXPECT_EQ(bytes, encodePrototype(PrototypeDescription{}));
 
   auto p = readPrototypeBytes(bytes);
   ASSERT_TRUE(p);
-  expectSamePrototype(FunctionPrototype{}, *p);
+  expectSamePrototype(PrototypeDescription{}, *p);
 }
 
 TEST(ReadFunctionPrototype, ReadsEveryFieldOfEveryLevel) {
-  const FunctionPrototype expected = richPrototype();
+  const PrototypeDescription expected = richPrototype();
   const std::string bytes = encodePrototype(expected);
   auto actual = readPrototypeBytes(bytes);
   ASSERT_TRUE(actual);
@@ -749,7 +756,7 @@ TEST(ReadFunctionPrototype, TablesOfSmallestEntriesRead) {
       num(0) + num(0),
       num(0),
       num(0) + num(0),
-      encodePrototype(FunctionPrototype{}),
+      encodePrototype(PrototypeDescription{}),
   };
   constexpr std::uint32_t kCount = 300;
   for (int t = 0; t < kTableCount; ++t) {
@@ -769,16 +776,16 @@ TEST(ReadFunctionPrototype, TablesOfSmallestEntriesRead) {
 }
 
 TEST(ReadClosureFile, SmallestFileIs111Bytes) {
-  const std::string bytes = encodeClosureFile(FunctionPrototype{});
+  const std::string bytes = encodeClosureFile(PrototypeDescription{});
   ASSERT_EQ(bytes.size(), 111u);
-  EXPECT_EQ(bytes, header() + encodePrototype(FunctionPrototype{}) + "LIAT");
+  EXPECT_EQ(bytes, header() + encodePrototype(PrototypeDescription{}) + "LIAT");
   auto p = readFile(bytes);
   ASSERT_TRUE(p);
-  expectSamePrototype(FunctionPrototype{}, *p);
+  expectSamePrototype(PrototypeDescription{}, *p);
 }
 
 TEST(ReadClosureFile, ReadsTheRootWithItsWholeTree) {
-  const FunctionPrototype expected = richPrototype();
+  const PrototypeDescription expected = richPrototype();
   const std::string bytes = encodeClosureFile(expected);
   auto actual = readFile(bytes);
   ASSERT_TRUE(actual);
@@ -787,7 +794,7 @@ TEST(ReadClosureFile, ReadsTheRootWithItsWholeTree) {
 
 TEST(ReadClosureFile, BytesAfterTheTailAreIgnored) {
   for (const std::string& extra : {std::string("\0", 1), std::string("LIAT"), std::string(100, 'x'),
-                                   encodeClosureFile(FunctionPrototype{})}) {
+                                   encodeClosureFile(PrototypeDescription{})}) {
     const std::string bytes = encodeClosureFile(richPrototype()) + extra;
     auto p = readFile(bytes);
     ASSERT_TRUE(p);
@@ -1065,9 +1072,9 @@ TEST(FloatLiterals, EightByteFloatObjectsAreLiterals) {
     const std::string bytes = fileOf(raw.bytes());
     auto p = readFile(bytes);
     ASSERT_TRUE(p);
-    const cnut::Table<Literal> expected = {Literal::floating(123456789.0), Literal("s"),
-                                           Literal::floating(-0.0025), Literal(7u)};
-    EXPECT_TRUE(p->literals == expected);
+    const std::vector<LiteralValue> expected = {LiteralValue::floating(123456789.0), "s",
+                                                LiteralValue::floating(-0.0025), 7u};
+    EXPECT_TRUE(describe(*p).literals == expected);
     // The payload is the IEEE double 1.5, byte for byte.
     RawPrototype bits = populatedRaw();
     bits.set(kLiterals, 1, u32(kFloatTag) + u32(0) + u32(0x3FF80000));
@@ -1095,8 +1102,8 @@ TEST(WideIntegers, FieldsKeepAllSixtyFourBits) {
   auto p = readFile(bytes);
   ASSERT_TRUE(p);
   ASSERT_EQ(p->literals.size(), 2u);
-  EXPECT_TRUE(p->literals[0] == Literal(kHigh));
-  EXPECT_TRUE(p->literals[1] == Literal(std::uint64_t{0xFFFFFFFF80000000u}));
+  EXPECT_TRUE(describe(p->literals[0]) == LiteralValue(kHigh));
+  EXPECT_TRUE(describe(p->literals[1]) == LiteralValue(std::uint64_t{0xFFFFFFFF80000000u}));
   EXPECT_EQ(p->outerValues[0].source, kHigh + 1);
   EXPECT_EQ(p->localVarInfoList[0].stackPos, kHigh + 2);
   EXPECT_EQ(p->localVarInfoList[0].startOp, kHigh + 3);
@@ -1203,7 +1210,7 @@ std::string nestedChainFile(std::size_t levels) {
     w.integer(1);
     for (int k = 0; k < 8; ++k) w.part();
   }
-  FunctionPrototype innermost;
+  PrototypeDescription innermost;
   innermost.name = "innermost";
   innermost.stackSize = levels;
   w.prototype(innermost);
@@ -1303,7 +1310,7 @@ TEST(Utf16Strings, CodeUnitsBecomeUtf8) {
           d(unitsObj(c.units) + after);
       EXPECT_TRUE(readString(a) == c.utf8);
       EXPECT_TRUE(readStringOrNull(b) == c.utf8);
-      EXPECT_TRUE(readLiteral(d) == Literal(c.utf8));
+      EXPECT_TRUE(describe(readLiteral(d)) == LiteralValue(c.utf8));
       for (const ByteStream* in : {&a, &b, &d}) {
         EXPECT_FALSE(in->failed());
         EXPECT_EQ(remainingBytes(*in), after.size());
@@ -1403,7 +1410,7 @@ TEST(FloatLiterals, FloatObjectFailsWhereFloatsAreFourBytes) {
     const Literal literal = readLiteral(in);
     if (widths.floating == 8) {
       EXPECT_FALSE(in.failed());
-      EXPECT_TRUE(literal == Literal::floating(1.5));
+      EXPECT_TRUE(describe(literal) == LiteralValue::floating(1.5));
       EXPECT_EQ(remainingBytes(in), 4u);
     } else {
       EXPECT_TRUE(in.failed());
@@ -1435,8 +1442,8 @@ TEST(Utf16Strings, EveryPlaceOfAPrototypeBecomesUtf8) {
               "a");
     EXPECT_EQ(p->name, "\xE3\x81\x82");
     ASSERT_EQ(p->literals.size(), 2u);
-    EXPECT_TRUE(p->literals[0] == Literal("\xF0\x9F\x98\x80"));
-    EXPECT_TRUE(p->literals[1] == Literal(7u));
+    EXPECT_TRUE(describe(p->literals[0]) == LiteralValue("\xF0\x9F\x98\x80"));
+    EXPECT_TRUE(describe(p->literals[1]) == LiteralValue(7u));
     ASSERT_EQ(p->parameterList.size(), 1u);
     EXPECT_EQ(p->parameterList[0], "\xD1\x84");
     ASSERT_EQ(p->outerValues.size(), 1u);
@@ -1484,7 +1491,7 @@ TEST(Utf16Strings, TextsOutliveTheInputInTheTreeStorage) {
             "\xE3\x81\x82"
             "x");
   ASSERT_FALSE(p->literals.empty());
-  EXPECT_EQ(p->literals[0], Literal("lit"));
+  EXPECT_TRUE(describe(p->literals[0]) == LiteralValue("lit"));
   ASSERT_FALSE(p->functions.empty());
   EXPECT_EQ(p->functions[0].name, "inner");
 }
@@ -1504,8 +1511,8 @@ TEST(ReadFunctionPrototype, LiteralTableMixesStringsAndIntegers) {
   const std::string bytes = raw.bytes();
   auto p = readPrototypeBytes(bytes);
   ASSERT_TRUE(p);
-  const cnut::Table<Literal> expected = {std::string_view("min"), 0x80000000u, 0u, 0xFFFFFFFFu};
-  EXPECT_EQ(p->literals, expected);
+  const std::vector<LiteralValue> expected = {"min", 0x80000000u, 0u, 0xFFFFFFFFu};
+  EXPECT_TRUE(describe(*p).literals == expected);
 }
 
 // Only literals may be integers; every other name stays a string.
@@ -1538,7 +1545,7 @@ TEST(ReaderCorpus, EveryFileReadsAndEncodesBackToItsBytes) {
       auto root = readFile(original);
       ASSERT_TRUE(root);
       ByteWriter writer(widths);
-      writer.header().prototype(*root).tail();
+      writer.header().prototype(describe(*root)).tail();
       std::string encoded = writer.take();
       // A 64-bit build pads an outer kind with whatever its memory held there.
       for (const std::size_t at : writer.paddings()) {

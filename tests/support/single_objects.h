@@ -6,6 +6,7 @@
 
 #include "reader/byte_stream.h"
 #include "reader/function_prototype.h"
+#include "support/prototype_description.h"
 
 namespace cnut::testing {
 
@@ -35,6 +36,16 @@ inline Literal readLiteral(ByteStream& in) {
     return in.integerSize() == 8 ? in.literalOf<8, 2>() : in.literalOf<4, 2>();
   }
   return in.integerSize() == 8 ? in.literalOf<8>() : in.literalOf<4>();
+}
+
+// A literal the reader made, as a value to compare.
+inline LiteralValue describe(const Literal& literal) {
+  switch (literal.kind()) {
+    case Literal::Kind::kText: return LiteralValue(literal.text());
+    case Literal::Kind::kInteger: return LiteralValue(literal.integer());
+    case Literal::Kind::kFloat: break;
+  }
+  return LiteralValue::floating(literal.floating());
 }
 
 // How many bytes are left, counted on a copy of the stream one byte at a time.
