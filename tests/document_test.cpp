@@ -551,7 +551,6 @@ TEST(TextOutputLimit, TextUpToTheLimitIsAccepted) {
 
   CollectedOutput exact(expected.size());
   writeSource(exact.out, *treeOf(function));
-  EXPECT_EQ(exact.out.size(), expected.size());
   EXPECT_EQ(exact.raw(), expected);
 
   CollectedOutput tight(expected.size() - 1);
@@ -567,7 +566,17 @@ TEST(TextOutputLimit, BodyStopsOnceItPassesTheLimit) {
 
   CollectedOutput tight(10 * entry + 5);
   EXPECT_THROW(writeBody(tight.out, *function, 0), OutputLimitExceeded);
-  EXPECT_LE(tight.out.size(), 11 * entry);
+
+  // Where pieces are handed on: the limit is passed within the instruction that passes it,
+  // and no text after it reaches the sink.
+  const testing::StoredTree large =
+      treeOf(withInstructions(std::vector<Instruction>(100000, op(25, 1))));
+  CollectedOutput past(40000 * entry + 5);
+  EXPECT_THROW(writeBody(past.out, *large, 0), OutputLimitExceeded);
+  std::size_t delivered = 0;
+  for (const auto& piece : past.sink.pieces()) delivered += piece.size();
+  EXPECT_GT(delivered, 0u);
+  EXPECT_LE(delivered, 40001 * entry);
 }
 
 TEST(TextOutputLimit, HeaderAloneCanPassTheLimit) {
@@ -588,7 +597,7 @@ TEST(TextOutputStreaming, PiecesJoinToTheWholeText) {
 
   CollectedOutput collected;
   writeSource(collected.out, *treeOf(numberedLoads(kLoads)));
-  EXPECT_EQ(collected.out.size(), testing::withCrLf(whole).size());
+  EXPECT_EQ(collected.raw().size(), testing::withCrLf(whole).size());
   const std::vector<std::string>& pieces = collected.sink.pieces();
   EXPECT_GT(pieces.size(), 2u);
   for (const auto& piece : pieces) EXPECT_FALSE(piece.empty());
@@ -704,6 +713,17 @@ TEST(LineEnds, EveryLineFeedIsStoredAsCrLf) {
   }
   // No bare line feed and no lone CR anywhere else.
   EXPECT_NO_THROW(testing::CollectingSink::lineFeedText(stored));
+}
+
+// The collected text gives line feeds back only where the file has CR LF, so that every
+// test written with line feeds still checks the line ends.
+TEST(LineEnds, CollectedTextRefusesABareLineFeedOrALoneCarriageReturn) {
+  using testing::CollectingSink;
+  EXPECT_EQ(CollectingSink::lineFeedText("a\r\nb\r\n\r\n"), "a\nb\n\n");
+  EXPECT_EQ(CollectingSink::lineFeedText(""), "");
+  for (const char* stored : {"\n", "a\nb", "a\r\nb\n", "a\rb", "a\r", "\r\r\n", "\n\r"}) {
+    EXPECT_THROW(CollectingSink::lineFeedText(stored), std::logic_error) << stored;
+  }
 }
 
 // Names are scanned a word at a time for line feeds: one must be widened wherever it stands,

@@ -76,8 +76,6 @@ class TextOutput {
   TextOutput(const TextOutput&) = delete;
   TextOutput& operator=(const TextOutput&) = delete;
 
-  std::size_t size() const { return handedOn_ + pending(); }
-
   // Formats with a compiled format string (FMT_COMPILE) in the shapes compiled_pattern.h
   // knows; room is made for the widest text the arguments can give.
   template <typename Format, typename... Args>
@@ -104,12 +102,6 @@ class TextOutput {
     pattern::checkWritten(start, cursor_, bound);
   }
 
-  // Room for `size` more characters after the pending text.
-  char* room(std::size_t size) {
-    if (static_cast<std::size_t>(end_ - cursor_) < size) enlarge(size);
-    return cursor_;
-  }
-
   // Called where the text may be cut: enforces the size limit and hands a full piece on.
   void checkpoint() {
     // Below that size neither can be due: one comparison per instruction.
@@ -122,6 +114,14 @@ class TextOutput {
   Console& console() const { return console_; }
 
  private:
+  // Room for `size` more characters after the pending text.
+  char* room(std::size_t size) {
+    if (static_cast<std::size_t>(end_ - cursor_) < size) enlarge(size);
+    return cursor_;
+  }
+
+  std::size_t size() const { return handedOn_ + pending(); }
+
   static constexpr std::size_t kPieceSize = std::size_t{1} << 20;
   // A piece is handed on at the first checkpoint past kPieceSize: the area holds what one
   // instruction may add before it without growing.

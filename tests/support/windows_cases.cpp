@@ -6,13 +6,14 @@
 #include <string>
 
 #include "support/closure_encoder.h"
+#include "support/prototype_description.h"
 #include "support/sample_scripts.h"
 
 namespace {
 
-using cnut::FunctionPrototype;
 using cnut::testing::encodeClosureFile;
 using cnut::testing::op;
+using cnut::testing::PrototypeDescription;
 
 bool write(const std::string& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     // order in which a run took the files.
     bool ok = true;
     for (std::uint8_t mark = 61; mark <= 70; ++mark) {
-      FunctionPrototype root;
+      PrototypeDescription root;
       root.sourceName = "mark.nut";
       root.name = "main";
       root.parameterList = {"this"};
