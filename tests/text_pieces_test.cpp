@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <limits>
 #include <locale>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ struct EscapeCase {
   std::string input;
   std::string expected;
 };
+
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class EscapeStringLiteral : public ::testing::TestWithParam<EscapeCase> {};
 

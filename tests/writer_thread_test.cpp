@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -26,6 +27,12 @@
 #include "support/text_sink.h"
 
 namespace cnut {
+
+// Parameterised cases are named by their mode, not by its bytes.
+void PrintTo(WriterThread::Threading threading, std::ostream* os) {
+  *os << (threading == WriterThread::Threading::Never ? "CallerOnly" : "OwnThread");
+}
+
 namespace {
 
 using Threading = WriterThread::Threading;
