@@ -209,6 +209,41 @@ TEST_P(WriterThreadTest, PiecesMadeInItsAreasReachTheFilesUnchangedAndInOrder) {
   EXPECT_EQ(enlarged, WriterThread::kAreas);
 }
 
+// A line longer than an area, made while earlier pieces are still in flight: the area it
+// is made in grows with the text before it kept, and no piece in flight is touched.
+TEST_P(WriterThreadTest, AreaGrownForALongLineKeepsItsTextAndThePiecesInFlight) {
+  PrototypeDescription script = largeScript(240000);
+  script.literals = {std::string(std::size_t{3} << 20, 'x')};
+  const auto middle = script.instructions.begin() + 200000;
+  script.instructions.insert(middle, {op(1, 0, 0), op(2, 1, 7)});
+  const testing::StoredTree tree = treeOf(script);
+  const std::string text = wholeText(*tree);
+
+  Progress progress;
+  std::vector<std::string> log;
+  std::string joined;
+  std::size_t enlarged = 0;
+  {
+    WriterThread writer(GetParam(), std::make_unique<WatchingFiles>(log, &progress));
+    NoConsole console;
+    writer.open("long");
+    HandingOn sink(writer, [&](std::string_view piece) {
+      progress.hand(piece);
+      joined += piece;
+    });
+    TextOutput out(sink, console, kNoLimit);
+    writeSource(out, *tree);
+    writer.commit();
+    enlarged = sink.enlarged;
+    progress.finish();
+    EXPECT_TRUE(writer.settle());
+  }
+  EXPECT_TRUE(joined == text);
+  EXPECT_GT(enlarged, WriterThread::kAreas);
+  for (const std::string& entry : log) EXPECT_EQ(entry.find("changed"), std::string::npos) << entry;
+  EXPECT_EQ(log.back(), "commit long");
+}
+
 INSTANTIATE_TEST_SUITE_P(, WriterThreadTest,
                          ::testing::Values(Threading::Never, Threading::WhenOverlapping),
                          [](const auto& info) {
