@@ -1,5 +1,6 @@
 // Runs one input through the reader and the generator the way the driver does, in memory,
-// and checks that the other ways of reading and writing give the same result.
+// and checks that a failed read has a cause, and that a second read of the input into
+// storage of its own gives the same text.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -19,8 +21,6 @@
 
 namespace {
 
-using cnut::LineEnd;
-
 // Documents up to this size are also made the second way and compared.
 constexpr std::size_t kCompareUpTo = std::size_t{4} << 20;
 
@@ -29,36 +29,41 @@ constexpr std::size_t kCompareUpTo = std::size_t{4} << 20;
   std::abort();
 }
 
-// Nothing when the text passes the limit. With `streamed` the text goes through a sink in
-// pieces, as into a file; otherwise it is built in one buffer.
-std::optional<std::string> render(const cnut::FunctionPrototype& root, std::size_t limit,
-                                  LineEnd lineEnd, bool streamed) {
-  std::string text;
-  try {
-    if (streamed) {
-      cnut::TextOutput out(
-          limit, [&text](std::string_view piece) { text.append(piece); }, nullptr, lineEnd);
-      cnut::writeSource(out, root);
-    } else {
-      cnut::TextOutput out(limit, nullptr, nullptr, lineEnd);
-      cnut::writeSource(out, root);
-      text = out.take();
+// Collects the pieces as a file gets them, each made in the one area it hands out.
+class Collected final : public cnut::TextSink, public cnut::Console {
+ public:
+  cnut::TextArea area() override { return {area_.data(), area_.size()}; }
+  cnut::TextArea handOn(std::string_view piece) override {
+    if (piece.data() != area_.data() || piece.size() > area_.size()) {
+      fail("a piece was not made in the area given out for it");
     }
+    text.append(piece);
+    return area();
+  }
+  cnut::TextArea enlarge(std::size_t kept, std::size_t capacity) override {
+    area_.resize(capacity);
+    (void)kept;
+    return area();
+  }
+  void print(std::string_view) override {}
+
+  std::string text;
+
+ private:
+  std::string area_;
+};
+
+// Nothing when the text passes the limit.
+std::optional<std::string> render(const cnut::FunctionPrototype& root, std::size_t limit) {
+  Collected collected;
+  try {
+    cnut::TextOutput out(collected, collected, limit);
+    cnut::writeSource(out, root);
   } catch (const cnut::OutputLimitExceeded&) {
     return std::nullopt;
   }
-  if (text.size() > limit) fail("a document past its limit was finished");
-  return text;
-}
-
-std::string widenLineEnds(std::string_view text) {
-  std::string wide;
-  wide.reserve(text.size() + text.size() / 8);
-  for (const char c : text) {
-    if (c == '\n') wide += '\r';
-    wide += c;
-  }
-  return wide;
+  if (collected.text.size() > limit) fail("a document past its limit was finished");
+  return std::move(collected.text);
 }
 
 constexpr std::size_t kMaxFuzzedText = std::size_t{2} << 20;
@@ -79,17 +84,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // kept storage held before.
   static cnut::TreeStorage storage;
   storage.clear();
-  const auto root = cnut::readClosureFile(bytes, storage);
+  cnut::ReadFailure failure;
+  const auto root = cnut::readClosureFile(bytes, storage, &failure);
+  // A read fails with a cause, and succeeds without one.
+  if (root.has_value() != (failure.cause == cnut::FailureCause::kNone)) {
+    fail("a read's result and its failure cause disagree");
+  }
+  if (!root && failure.offset > size) fail("a failure past the end of the input");
   cnut::TreeStorage fresh;
   const auto again = cnut::readClosureFile(bytes, fresh);
   if (root.has_value() != again.has_value()) fail("two reads of one input disagree");
   if (!root) return 0;
 
-  const auto crlf = render(*root, limit, LineEnd::CrLf, true);
-  if (!crlf || crlf->size() > kCompareUpTo) return 0;
-  // Line feeds alone make a text no longer than the CR LF one, so it fits the same limit.
-  const auto lf = render(*again, limit, LineEnd::Lf, false);
-  if (!lf) fail("the line-feed document passed the limit that the CR LF one kept");
-  if (widenLineEnds(*lf) != *crlf) fail("line-feed and CR LF documents differ");
+  const auto text = render(*root, limit);
+  if (!text || text->size() > kCompareUpTo) return 0;
+  const auto textAgain = render(*again, limit);
+  if (!textAgain || *textAgain != *text) fail("the documents of two reads of one input differ");
   return 0;
 }

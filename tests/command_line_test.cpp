@@ -52,6 +52,7 @@ using testing::Finished;
 using testing::floatBits;
 using testing::Launch;
 using testing::op;
+using testing::PrototypeDescription;
 using testing::ranWith;
 using testing::run;
 using testing::unknownOpcodeScript;
@@ -62,19 +63,19 @@ using testing::withCrLf;
 
 // A script touching the main kinds of output: literals, numbers a grouping locale would
 // split, a float, jumps with their labels and a nested function one level deeper.
-FunctionPrototype sampleScript(const std::string& tag) {
-  FunctionPrototype inner;
-  inner.sourceName = testing::stored(tag + ".nut");
+PrototypeDescription sampleScript(const std::string& tag) {
+  PrototypeDescription inner;
+  inner.sourceName = tag + ".nut";
   inner.name = "inner";
   inner.parameterList = {"this", "x"};
   inner.localVarInfoList = {{"this", 0, 0, 3}, {"x", 1, 0, 3}};
   inner.instructions = {op(2, 2, 7654321), op(30, 2, 0), op(23, 1, 0, 2)};
   inner.stackSize = 3;
 
-  FunctionPrototype root;
-  root.sourceName = testing::stored(tag + ".nut");
+  PrototypeDescription root;
+  root.sourceName = tag + ".nut";
   root.name = "main";
-  root.literals = {testing::stored(tag), "greeting"};
+  root.literals = {tag, "greeting"};
   root.parameterList = {"this"};
   root.localVarInfoList = {{"this", 0, 0, 8}, {"f", 4, 5, 8}};
   root.lineInfos = {{1, 0}, {2, 3}};
@@ -87,10 +88,10 @@ FunctionPrototype sampleScript(const std::string& tag) {
 }
 
 // The text the generator makes, without its diagnostics reaching this process's console.
-std::string quietSourceText(const FunctionPrototype& root) {
-  TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
-  writeSource(out, root);
-  return out.take();
+std::string quietSourceText(const PrototypeDescription& root) {
+  testing::CollectedOutput collected;
+  writeSource(collected.out, *testing::treeOf(root));
+  return collected.text();
 }
 
 // A text cut short or two texts run together differ from the expected one in either.
@@ -156,7 +157,7 @@ class CommandLineTest : public ::testing::Test {
     ASSERT_TRUE(file.good()) << target;
   }
 
-  void putScript(const std::string& relative, const FunctionPrototype& root) const {
+  void putScript(const std::string& relative, const PrototypeDescription& root) const {
     put(relative, encodeClosureFile(root));
   }
 
@@ -313,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Output file contents
 
 TEST_F(CommandLineTest, OutputStoresEveryLineFeedAsCarriageReturnLineFeed) {
-  const FunctionPrototype script = sampleScript("crlf");
+  const PrototypeDescription script = sampleScript("crlf");
   putScript("crlf.cnut", script);
   EXPECT_TRUE(ranWith(runHere({"crlf.cnut"}), 0, ""));
 
@@ -332,8 +333,8 @@ TEST_F(CommandLineTest, OutputStoresEveryLineFeedAsCarriageReturnLineFeed) {
 }
 
 // Several megabytes of text, so it reaches the file in many pieces.
-FunctionPrototype largeScript(std::uint32_t instructions = 200000) {
-  FunctionPrototype script;
+PrototypeDescription largeScript(std::uint32_t instructions = 200000) {
+  PrototypeDescription script;
   script.sourceName = "large.nut";
   script.name = "main";
   script.parameterList = {"this"};
@@ -346,7 +347,7 @@ FunctionPrototype largeScript(std::uint32_t instructions = 200000) {
 }
 
 TEST_F(CommandLineTest, LargeOutputIsWrittenWholeAcrossManyPieces) {
-  const FunctionPrototype script = largeScript();
+  const PrototypeDescription script = largeScript();
   putScript("large.cnut", script);
   EXPECT_TRUE(ranWith(runHere({"large.cnut"}), 0, ""));
 
@@ -361,12 +362,12 @@ TEST_F(CommandLineTest, LargeOutputIsWrittenWholeAcrossManyPieces) {
 // room of the one before while the writer thread is still busy with earlier outputs, and
 // no output may get another's bytes.
 TEST_F(CommandLineTest, OutputsOfMixedSizesInOneRunAreEachWhole) {
-  const FunctionPrototype medium = largeScript(100000);
+  const PrototypeDescription medium = largeScript(100000);
   std::vector<std::string> args;
   std::map<std::string, std::string> expected;
   for (int k = 0; k < 12; ++k) {
     const std::string name = "s" + std::to_string(k);
-    const FunctionPrototype script = k % 4 == 1 ? medium : sampleScript(name);
+    const PrototypeDescription script = k % 4 == 1 ? medium : sampleScript(name);
     putScript(name + ".cnut", script);
     args.push_back(name + ".cnut");
     expected[name + ".nut"] = withCrLf(sourceText(script));
@@ -384,15 +385,14 @@ TEST_F(CommandLineTest, OutputsOfMixedSizesInOneRunAreEachWhole) {
 // An input of more than a megabyte, whose text goes out in many pieces while its messages
 // go to the console: both come out exactly as when the text is made in one go.
 TEST_F(CommandLineTest, LargeScriptWithMessagesGivesTheSameTextAndMessages) {
-  const FunctionPrototype script = testing::manyFunctionsScript(4000);
+  const PrototypeDescription script = testing::manyFunctionsScript(4000);
   putScript("many.cnut", script);
   ASSERT_GT(fs::file_size(dir_ / "many.cnut"), std::uintmax_t{1} << 20);
 
-  std::string messages;
-  TextOutput whole(std::numeric_limits<std::size_t>::max(), nullptr,
-                   cnut::Console([&messages](std::string_view message) { messages += message; }));
-  writeSource(whole, script);
-  const std::string expected = withCrLf(whole.take());
+  testing::CollectedOutput whole;
+  writeSource(whole.out, *testing::treeOf(script));
+  const std::string expected = whole.raw();
+  const std::string messages = whole.console.lines();
   ASSERT_NE(messages.find("squirrel reverse compile"), std::string::npos);
 
   for (int round = 0; round < 3; ++round) {
@@ -483,7 +483,7 @@ class OutputNameTest : public CommandLineTest, public ::testing::WithParamInterf
 
 TEST_P(OutputNameTest, OutputLandsBesideTheInput) {
   const NamingCase& c = GetParam();
-  const FunctionPrototype script = sampleScript("named");
+  const PrototypeDescription script = sampleScript("named");
   putScript(c.input, script);
   auto expected = snapshot();
   expected[fs::path(c.output).lexically_normal().string()] =
@@ -495,7 +495,7 @@ TEST_P(OutputNameTest, OutputLandsBesideTheInput) {
 
 TEST_P(OutputNameTest, AbsolutePathsWorkFromAnyDirectory) {
   const NamingCase& c = GetParam();
-  const FunctionPrototype script = sampleScript("absolute");
+  const PrototypeDescription script = sampleScript("absolute");
   putScript(c.input, script);
   auto expected = snapshot();
   expected[fs::path(c.output).lexically_normal().string()] =
@@ -554,7 +554,7 @@ TEST_F(CommandLineTest, InputThatWouldBeItsOwnOutputIsRefusedAndKept) {
 }
 
 TEST_F(CommandLineTest, OutputThatIsALinkToTheInputIsReplacedNotWrittenThrough) {
-  const FunctionPrototype script = sampleScript("linked");
+  const PrototypeDescription script = sampleScript("linked");
   putScript("l.cnut", script);
   fs::create_symlink("l.cnut", dir_ / "l.nut");
   auto expected = snapshot();
@@ -567,7 +567,7 @@ TEST_F(CommandLineTest, OutputThatIsALinkToTheInputIsReplacedNotWrittenThrough) 
 // Things that are not readable regular files
 
 TEST_F(CommandLineTest, SymbolicLinkToAScriptIsFollowed) {
-  const FunctionPrototype script = sampleScript("target");
+  const PrototypeDescription script = sampleScript("target");
   putScript("store/real.cnut", script);
   fs::create_symlink("store/real.cnut", dir_ / "link.cnut");
   fs::create_symlink("link.cnut", dir_ / "chain.cnut");
@@ -671,7 +671,7 @@ void CommandLineTest::raceConversions(Change change, std::uint32_t instructions,
   std::string inputs[2];
   std::string texts[2];
   for (std::uint32_t v = 0; v < 2; ++v) {
-    FunctionPrototype script = sampleScript("racing");
+    PrototypeDescription script = sampleScript("racing");
     for (std::uint32_t k = 0; k < instructions + v; ++k) {
       script.instructions.push_back(op(2, k % 5, k + v));
     }
@@ -905,9 +905,25 @@ TEST_F(CommandLineTest, OwnMessagesFollowWhetherTheOutputCouldBeCreated) {
   EXPECT_EQ(snapshot(), before);
 }
 
+// An output that fails part-way, past the file-size limit, was still made: the lines of its
+// unknown opcodes go out after the failure too, as in a run that wrote its text whole before
+// it went on. They come megabytes after the first piece, which has failed by then.
+TEST_F(CommandLineTest, OwnMessagesGoOutAfterTheOutputFailedPartWay) {
+  PrototypeDescription script = largeScript(400000);
+  script.instructions.insert(script.instructions.end() - 1, {op(61, 1), op(99, 2)});
+  putScript("late.cnut", script);
+  const auto before = snapshot();
+  Launch limited;
+  limited.fileSizeLimit = rlim_t{1} << 20;
+  EXPECT_TRUE(ranWith(runHere({"late.cnut"}, limited), 1,
+                      "Error: squirrel reverse compile(op = 61).\n"
+                      "Error: squirrel reverse compile(op = 99).\n"));
+  EXPECT_EQ(snapshot(), before);
+}
+
 TEST_F(CommandLineTest, UnwritableConsoleFailsTheConversionCleanly) {
   // Enough unknown opcodes that their lines must reach the console during the conversion.
-  FunctionPrototype script = unknownOpcodeScript();
+  PrototypeDescription script = unknownOpcodeScript();
   script.instructions.assign(3000, op(99));
   putScript("loud.cnut", script);
   put("loud.nut", "old");

@@ -187,15 +187,19 @@ TEST(PatternLayout, AcceptsOnlyTheShapesItBounds) {
   }
 }
 
-// TextOutput makes room by the same bound wherever its buffer stands.
+// TextOutput makes room by the same bound wherever its text stands, up to its area's end.
 TEST(PatternBound, OutputGrowsForTheWidestFieldsAtAnyFill) {
   const std::string kLong(5000, 'q');
-  for (std::size_t fill = 0; fill < 700; fill += 7) {
-    TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
-    out.put(FMT_COMPILE("{}"), std::string(fill, '.'));
-    out.line(0, FMT_COMPILE("{:3} {} {:.6f} {}"), 4294967295u, 4294967295u, -DBL_MAX, kLong);
-    EXPECT_EQ(out.take(), std::string(fill, '.') + fmt::format("{:3} {} {:.6f} {}\n", 4294967295u,
-                                                               4294967295u, -DBL_MAX, kLong));
+  const std::string line =
+      fmt::format("{:3} {} {:.6f} {}\n", 4294967295u, 4294967295u, -DBL_MAX, kLong);
+  const std::size_t capacity = testing::CollectedOutput().sink.area().capacity;
+  ASSERT_GT(capacity, 700u);
+  for (std::size_t fill = capacity - 700; fill < capacity; fill += 7) {
+    testing::CollectedOutput collected;
+    collected.out.put(FMT_COMPILE("{}"), std::string(fill, '.'));
+    collected.out.line(0, FMT_COMPILE("{:3} {} {:.6f} {}"), 4294967295u, 4294967295u, -DBL_MAX,
+                       kLong);
+    EXPECT_TRUE(collected.text() == std::string(fill, '.') + line) << fill;
   }
 }
 
@@ -216,16 +220,16 @@ TEST(PatternBoundDeathTest, PieceThatOutgrowsItsBoundStopsTheProgram) {
   if (!pattern::kCheckRoom) GTEST_SKIP() << "a release build without the room check";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   auto write = [](auto piece) {
-    TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
-    out.line(1, FMT_COMPILE("a {} b"), piece);
-    return out.take();
+    testing::CollectedOutput collected;
+    collected.out.line(1, FMT_COMPILE("a {} b"), piece);
+    return collected.text();
   };
   EXPECT_EQ(write(Outgrowing<0>{}), "  a xxx b\n");
   EXPECT_DEATH(write(Outgrowing<1>{}), "outgrew the room");
   EXPECT_DEATH(
       {
-        TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
-        out.put(FMT_COMPILE("{}"), Outgrowing<1>{});
+        testing::CollectedOutput collected;
+        collected.out.put(FMT_COMPILE("{}"), Outgrowing<1>{});
       },
       "outgrew the room");
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -15,56 +14,32 @@
 #include "generator/text_output.h"
 #include "support/closure_encoder.h"
 #include "support/program_run.h"
+#include "support/prototype_description.h"
+#include "support/stored_tree.h"
+#include "support/text_sink.h"
 
 namespace cnut {
 namespace {
 
+using cnut::testing::CollectedOutput;
 using cnut::testing::floatBits;
 using cnut::testing::op;
-
-constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
-
-// A console the generator can write to and the test can read back.
-class CapturedConsole {
- public:
-  CapturedConsole() : file_(std::tmpfile()) {}
-  ~CapturedConsole() {
-    if (file_) std::fclose(file_);
-  }
-  CapturedConsole(const CapturedConsole&) = delete;
-  CapturedConsole& operator=(const CapturedConsole&) = delete;
-
-  std::FILE* file() const { return file_; }
-
-  std::string contents() const {
-    std::fflush(file_);
-    std::rewind(file_);
-    std::string bytes;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file_)) > 0) bytes.append(buffer, got);
-    return bytes;
-  }
-
- private:
-  std::FILE* file_;
-};
+using cnut::testing::PrototypeDescription;
+using cnut::testing::treeOf;
 
 struct Rendered {
   std::string text;
   std::string console;
 };
 
-Rendered renderBody(const FunctionPrototype& function, std::uint32_t level) {
-  CapturedConsole console;
-  EXPECT_NE(console.file(), nullptr);
-  TextOutput out(kNoLimit, nullptr, console.file());
-  writeBody(out, function, level);
-  return {out.take(), console.contents()};
+Rendered renderBody(const PrototypeDescription& function, std::uint32_t level) {
+  testing::CollectedOutput collected;
+  writeBody(collected.out, *treeOf(function), level);
+  return {collected.text(), collected.console.lines()};
 }
 
-FunctionPrototype withInstructions(std::vector<Instruction> instructions) {
-  FunctionPrototype function;
+PrototypeDescription withInstructions(std::vector<Instruction> instructions) {
+  PrototypeDescription function;
   function.instructions.assign(instructions.begin(), instructions.end());
   return function;
 }
@@ -81,8 +56,8 @@ std::string indented(const std::string& text, const std::string& indent) {
 // ---------------------------------------------------------------------------------------
 // Header block
 
-FunctionPrototype headerExample() {
-  FunctionPrototype function;
+PrototypeDescription headerExample() {
+  PrototypeDescription function;
   function.sourceName = "test.nut";
   function.name = "main";
   function.parameterList = {"this", "a"};
@@ -114,7 +89,7 @@ TEST(HeaderText, WorkedExampleAtLevelTwo) {
 }
 
 TEST(HeaderText, ShowsNothingButItsFields) {
-  FunctionPrototype function = headerExample();
+  PrototypeDescription function = headerExample();
   function.literals = {"lit"};
   function.outerValues = {{1, 2, "outer"}};
   function.lineInfos = {{10, 0}};
@@ -126,7 +101,7 @@ TEST(HeaderText, ShowsNothingButItsFields) {
 }
 
 TEST(HeaderText, EmptyNamesLeaveOutTheirLines) {
-  FunctionPrototype function = headerExample();
+  PrototypeDescription function = headerExample();
   function.sourceName = {};
   function.name = {};
   const std::string text = headerText(function, 0);
@@ -142,7 +117,7 @@ TEST(HeaderText, EmptyNamesLeaveOutTheirLines) {
 }
 
 TEST(HeaderText, EmptyListsKeepTheirHeadings) {
-  EXPECT_EQ(headerText(FunctionPrototype{}, 1),
+  EXPECT_EQ(headerText(PrototypeDescription{}, 1),
             "  // parameterList:\n"
             "  // localVarInfoList:\n"
             "  // generator: false\n"
@@ -151,7 +126,7 @@ TEST(HeaderText, EmptyListsKeepTheirHeadings) {
 
 // Values of an 8-byte stream print whole.
 TEST(HeaderText, WideNumbersPrintInFull) {
-  FunctionPrototype function;
+  PrototypeDescription function;
   function.localVarInfoList = {{"wide", 0x100000000u}, {"all", 0xFFFFFFFFFFFFFFFFu}};
   function.varParamCount = 0x8000000000000000u;
   EXPECT_EQ(headerText(function, 0),
@@ -164,7 +139,7 @@ TEST(HeaderText, WideNumbersPrintInFull) {
 }
 
 TEST(HeaderText, LocalsLastStoredFirstWithUnsignedNumbers) {
-  FunctionPrototype function;
+  PrototypeDescription function;
   function.localVarInfoList = {{"first", 0}, {"second", 4294967295u}, {"", 7}, {"last", 3}};
   function.generator = true;
   function.varParamCount = 1;
@@ -187,7 +162,7 @@ TEST(HeaderText, LocalsLastStoredFirstWithUnsignedNumbers) {
 }
 
 TEST(HeaderText, NamesAreInsertedAsStored) {
-  FunctionPrototype function;
+  PrototypeDescription function;
   function.sourceName = "dir\\a \"b\".nut";
   function.name = "two\nlines";
   function.parameterList = {"", "p\nq", "{}", "%d%s"};
@@ -210,8 +185,8 @@ TEST(HeaderText, NamesAreInsertedAsStored) {
 }
 
 TEST(HeaderText, BytesOfAnyValuePassUnchanged) {
-  FunctionPrototype function;
-  function.parameterList = {std::string_view("\x00\x95\x5C\xFF\t", 5)};
+  PrototypeDescription function;
+  function.parameterList = {std::string("\x00\x95\x5C\xFF\t", 5)};
   EXPECT_EQ(headerText(function, 0),
             std::string("// parameterList:\n//   \x00\x95\x5C\xFF\t\n", 29) +
                 "// localVarInfoList:\n// generator: false\n// variable param count: 0\n");
@@ -221,7 +196,7 @@ TEST(HeaderText, BytesOfAnyValuePassUnchanged) {
 // Body loop
 
 TEST(BodyText, WorkedExampleAtLevelOne) {
-  const FunctionPrototype function =
+  const PrototypeDescription function =
       withInstructions({op(28, 0, 1), op(2, 0, 5), op(25, 1), op(77, 1, 2, 3, 4)});
   const Rendered body = renderBody(function, 1);
   EXPECT_EQ(body.text,
@@ -234,7 +209,7 @@ TEST(BodyText, WorkedExampleAtLevelOne) {
 }
 
 TEST(BodyText, StringFormReportsOnStandardOutput) {
-  const FunctionPrototype function = withInstructions({op(25, 1), op(200, 1, 2, 3, 4)});
+  const PrototypeDescription function = withInstructions({op(25, 1), op(200, 1, 2, 3, 4)});
   ::testing::internal::CaptureStdout();
   const std::string text = bodyText(function, 0);
   const std::string console = ::testing::internal::GetCapturedStdout();
@@ -243,13 +218,13 @@ TEST(BodyText, StringFormReportsOnStandardOutput) {
 }
 
 TEST(BodyText, NoInstructionsGiveNothing) {
-  const Rendered body = renderBody(FunctionPrototype{}, 3);
+  const Rendered body = renderBody(PrototypeDescription{}, 3);
   EXPECT_EQ(body.text, "");
   EXPECT_EQ(body.console, "");
 }
 
 TEST(BodyText, LabelsOnlyForExistingTargets) {
-  const FunctionPrototype function = withInstructions({
+  const PrototypeDescription function = withInstructions({
       op(28, 0, 4294967294u),   // 0 + 1 - 2 wraps below zero
       op(28, 0, 4294967295u),   // to itself
       op(28, 0, 1),             // 4
@@ -286,7 +261,7 @@ TEST(BodyText, EveryKindOfJumpLabelsItsTarget) {
       {op(51, 1, 0, 2), {1, 2}}, {op(55, 0, 3), {4}},
   };
   for (const Case& c : cases) {
-    FunctionPrototype function = withInstructions({c.jump});
+    PrototypeDescription function = withInstructions({c.jump});
     for (std::uint8_t slot = 1; slot <= 4; ++slot) function.instructions.push_back(op(25, slot));
     const std::string text = renderBody(function, 0).text;
     std::size_t labels = 0;
@@ -310,21 +285,21 @@ TEST(BodyText, NoOtherOpcodeLabelsAnInstruction) {
   const std::vector<int> jumps = {28, 29, 30, 43, 44, 51, 55};
   for (int code = 0; code < 256; ++code) {
     if (std::find(jumps.begin(), jumps.end(), code) != jumps.end()) continue;
-    const FunctionPrototype function =
+    const PrototypeDescription function =
         withInstructions({op(static_cast<std::uint8_t>(code), 1, 0, 1, 0), op(25, 1), op(25, 2)});
-    TextOutput out(kNoLimit, nullptr, nullptr);
-    writeBody(out, function, 0);
-    const std::string text = out.take();
+    CollectedOutput collected;
+    writeBody(collected.out, *treeOf(function), 0);
+    const std::string text = collected.text();
     EXPECT_EQ(text.rfind("label", 0), std::string::npos) << "op " << code << "\n" << text;
     EXPECT_EQ(text.find("\nlabel"), std::string::npos) << "op " << code << "\n" << text;
   }
 }
 
 TEST(BodyText, LabelLinesStayAtColumnZeroInsideNestedFunctions) {
-  FunctionPrototype nested;
+  PrototypeDescription nested;
   nested.parameterList = {"this", "a"};
   nested.instructions = {op(28, 0, 2), op(25, 1), op(28, 0, 4294967293u), op(25, 3)};
-  FunctionPrototype root =
+  PrototypeDescription root =
       withInstructions({op(48, 4, 0), op(25, 0), op(25, 1), op(25, 2), op(28, 0, 4294967294u)});
   root.functions = {nested};
   const Rendered body = renderBody(root, 1);
@@ -353,9 +328,9 @@ TEST(BodyText, LabelLinesStayAtColumnZeroInsideNestedFunctions) {
 }
 
 TEST(BodyText, NestedTargetsDoNotLabelTheOuterFunction) {
-  FunctionPrototype nested;
+  PrototypeDescription nested;
   nested.instructions = {op(28, 0, 1), op(25, 0), op(25, 1)};  // names its own 2
-  FunctionPrototype root = withInstructions({op(48, 0, 0), op(25, 5), op(25, 6)});
+  PrototypeDescription root = withInstructions({op(48, 0, 0), op(25, 5), op(25, 6)});
   root.functions = {nested};
   const std::string text = renderBody(root, 0).text;
   EXPECT_NE(text.find("label2:\n  stack[1] = getroottable();\n"), std::string::npos) << text;
@@ -364,7 +339,7 @@ TEST(BodyText, NestedTargetsDoNotLabelTheOuterFunction) {
 }
 
 TEST(BodyText, EntryOfIndentationOnlyJoinsTheNextLine) {
-  FunctionPrototype function = withInstructions({
+  PrototypeDescription function = withInstructions({
       op(24, 0, 0),  // no slots to clear
       op(56, 0),     // no traps to pop
       op(25, 1),
@@ -388,7 +363,7 @@ TEST(BodyText, EntryOfIndentationOnlyJoinsTheNextLine) {
 }
 
 TEST(BodyText, AbandonedInstructionsLeaveEmptyEntries) {
-  const FunctionPrototype function = withInstructions({
+  const PrototypeDescription function = withInstructions({
       op(28, 0, 0),        // 1
       op(29, 0, 1, 0, 1),  // no operator for code 1: abandoned, and its 3 is no target
       op(34, 0, 0, 5),     // kind 5 does not exist: abandoned
@@ -405,7 +380,7 @@ TEST(BodyText, AbandonedInstructionsLeaveEmptyEntries) {
 }
 
 TEST(BodyText, AbandonedAndUnknownInstructionsKeepTheirIndex) {
-  const FunctionPrototype function = withInstructions({
+  const PrototypeDescription function = withInstructions({
       op(29, 0, 0, 0, 200),    // abandoned
       op(99),                  // unknown
       op(28, 0, 4294967295u),  // to itself: 2
@@ -422,7 +397,7 @@ TEST(BodyText, AbandonedAndUnknownInstructionsKeepTheirIndex) {
 }
 
 TEST(BodyText, OpcodesAboveSixtyAreReportedAndCommented) {
-  const FunctionPrototype function = withInstructions({
+  const PrototypeDescription function = withInstructions({
       op(61),
       op(255, 0, 4294967295u),
       op(128, 255, 1000, 9, 100),
@@ -441,24 +416,24 @@ TEST(BodyText, OpcodesAboveSixtyAreReportedAndCommented) {
 }
 
 TEST(BodyText, EveryOpcodeUpToSixtyHasATranslation) {
-  CapturedConsole console;
+  std::string console;
   for (int code = 0; code <= 60; ++code) {
-    FunctionPrototype function = withInstructions({op(static_cast<std::uint8_t>(code))});
+    PrototypeDescription function = withInstructions({op(static_cast<std::uint8_t>(code))});
     function.literals = {"l"};
     function.outerValues = {{0, 0, "o"}};
-    function.functions = {FunctionPrototype{}};
-    TextOutput out(kNoLimit, nullptr, console.file());
-    writeBody(out, function, 0);
-    EXPECT_EQ(out.take().find("unknown op"), std::string::npos) << code;
+    function.functions = {PrototypeDescription{}};
+    const Rendered body = renderBody(function, 0);
+    EXPECT_EQ(body.text.find("unknown op"), std::string::npos) << code;
+    console += body.console;
   }
-  EXPECT_EQ(console.contents(), "");
+  EXPECT_EQ(console, "");
 }
 
 TEST(BodyText, ConsoleLinesFollowDocumentOrder) {
-  FunctionPrototype inner = withInstructions({op(73)});
-  FunctionPrototype nested = withInstructions({op(71), op(48, 0, 0)});
+  PrototypeDescription inner = withInstructions({op(73)});
+  PrototypeDescription nested = withInstructions({op(71), op(48, 0, 0)});
   nested.functions = {inner};
-  FunctionPrototype root = withInstructions({op(70), op(48, 1, 0), op(72)});
+  PrototypeDescription root = withInstructions({op(70), op(48, 1, 0), op(72)});
   root.functions = {nested};
   const Rendered body = renderBody(root, 0);
   EXPECT_EQ(body.console,
@@ -472,22 +447,21 @@ TEST(BodyText, ConsoleLinesFollowDocumentOrder) {
   EXPECT_EQ(at("// unknown op:  70"), 0u);
 }
 
-TEST(BodyText, NullConsoleKeepsTheCommentLine) {
-  TextOutput out(kNoLimit, nullptr, nullptr);
-  writeBody(out, withInstructions({op(90, 1)}), 0);
-  EXPECT_EQ(out.take(), "// unknown op:  90   1   0   0   0\n");
+TEST(BodyText, ConsoleLineDoesNotReplaceTheCommentLine) {
+  EXPECT_EQ(renderBody(withInstructions({op(90, 1)}), 0).text,
+            "// unknown op:  90   1   0   0   0\n");
 }
 
 // ---------------------------------------------------------------------------------------
 // Whole document
 
 TEST(SourceText, WithoutInstructionsIsTheHeaderAlone) {
-  const FunctionPrototype function = headerExample();
+  const PrototypeDescription function = headerExample();
   EXPECT_EQ(sourceText(function), kHeaderExample);
 }
 
 TEST(SourceText, HeaderFollowedDirectlyByBody) {
-  FunctionPrototype function = headerExample();
+  PrototypeDescription function = headerExample();
   function.instructions = {op(28, 0, 0), op(24, 0, 0), op(2, 1, 7)};
   const std::string expected = std::string(kHeaderExample) +
                                "goto label1;\n"
@@ -496,19 +470,18 @@ TEST(SourceText, HeaderFollowedDirectlyByBody) {
   EXPECT_EQ(sourceText(function), expected);
   EXPECT_EQ(sourceText(function), headerText(function, 0) + bodyText(function, 0));
 
-  TextOutput out(kNoLimit, nullptr, nullptr);
-  writeSource(out, function);
-  EXPECT_EQ(out.take(), expected);
+  CollectedOutput collected;
+  writeSource(collected.out, *treeOf(function));
+  EXPECT_EQ(collected.text(), expected);
 }
 
 TEST(SourceText, ConsoleGetsOnlyTheBodyReports) {
-  FunctionPrototype function = headerExample();
+  PrototypeDescription function = headerExample();
   function.instructions = {op(66, 0, 0)};
-  CapturedConsole console;
-  TextOutput out(kNoLimit, nullptr, console.file());
-  writeSource(out, function);
-  EXPECT_EQ(out.take(), std::string(kHeaderExample) + "// unknown op:  66   0   0   0   0\n");
-  EXPECT_EQ(console.contents(), "Error: squirrel reverse compile(op = 66).\n");
+  CollectedOutput collected;
+  writeSource(collected.out, *treeOf(function));
+  EXPECT_EQ(collected.text(), std::string(kHeaderExample) + "// unknown op:  66   0   0   0   0\n");
+  EXPECT_EQ(collected.console.lines(), "Error: squirrel reverse compile(op = 66).\n");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -516,13 +489,13 @@ TEST(SourceText, ConsoleGetsOnlyTheBodyReports) {
 
 // A large document: many small entries, labels, a long nested function and one instruction
 // that alone writes megabytes.
-FunctionPrototype largeFunction() {
-  FunctionPrototype nested = headerExample();
+PrototypeDescription largeFunction() {
+  PrototypeDescription nested = headerExample();
   nested.literals = {"nested \"literal\"\n"};
   for (std::uint32_t k = 0; k < 40000; ++k) {
     nested.instructions.push_back(k % 3 == 0 ? op(28, 0, 4294967295u - k % 50) : op(1, k % 7, 0));
   }
-  FunctionPrototype root = headerExample();
+  PrototypeDescription root = headerExample();
   root.literals = {"a", "b\tc"};
   root.stackSize = 200000;
   root.functions = {nested};
@@ -541,199 +514,162 @@ FunctionPrototype largeFunction() {
   return root;
 }
 
-std::string wholeSource(const FunctionPrototype& function) {
-  TextOutput out(kNoLimit, nullptr, nullptr);
-  writeSource(out, function);
-  return out.take();
+// The bytes a file gets of the whole document.
+std::string storedSource(const PrototypeDescription& function) {
+  CollectedOutput collected;
+  writeSource(collected.out, *treeOf(function));
+  return collected.raw();
 }
 
+// Megabytes of lines that are all different and whose text follows from a rule: a header
+// without names, then `count` loads of numbers.
+PrototypeDescription numberedLoads(std::uint32_t count) {
+  PrototypeDescription function;
+  function.stackSize = 200;
+  for (std::uint32_t k = 0; k < count; ++k) {
+    function.instructions.push_back(op(2, static_cast<std::uint8_t>(k % 200), k * 2654435761u));
+  }
+  return function;
+}
+
+std::string numberedLoadsText(std::uint32_t count) {
+  std::string text =
+      "// parameterList:\n// localVarInfoList:\n// generator: false\n"
+      "// variable param count: 0\n";
+  for (std::uint32_t k = 0; k < count; ++k) {
+    text += fmt::format("stack[{}] = {};\n", k % 200, std::uint32_t(k * 2654435761u));
+  }
+  return text;
+}
+
+constexpr std::uint32_t kLoads = 300000;
+
 TEST(TextOutputLimit, TextUpToTheLimitIsAccepted) {
-  FunctionPrototype function = headerExample();
+  PrototypeDescription function = headerExample();
   function.instructions = {op(25, 0), op(28, 0, 4294967294u), op(2, 1, 4294967295u)};
-  const std::string expected = wholeSource(function);
+  const std::string expected = storedSource(function);
 
-  TextOutput exact(expected.size(), nullptr, nullptr);
-  writeSource(exact, function);
-  EXPECT_EQ(exact.size(), expected.size());
-  EXPECT_EQ(exact.take(), expected);
+  CollectedOutput exact(expected.size());
+  writeSource(exact.out, *treeOf(function));
+  EXPECT_EQ(exact.raw(), expected);
 
-  TextOutput tight(expected.size() - 1, nullptr, nullptr);
-  EXPECT_THROW(writeSource(tight, function), OutputLimitExceeded);
+  CollectedOutput tight(expected.size() - 1);
+  EXPECT_THROW(writeSource(tight.out, *treeOf(function)), OutputLimitExceeded);
 }
 
 TEST(TextOutputLimit, BodyStopsOnceItPassesTheLimit) {
-  const FunctionPrototype function = withInstructions(std::vector<Instruction>(1000, op(25, 1)));
-  const std::size_t entry = std::string("stack[1] = getroottable();\n").size();
-  TextOutput exact(1000 * entry, nullptr, nullptr);
-  EXPECT_NO_THROW(writeBody(exact, function, 0));
+  const testing::StoredTree function =
+      treeOf(withInstructions(std::vector<Instruction>(1000, op(25, 1))));
+  const std::size_t entry = std::string("stack[1] = getroottable();\r\n").size();
+  CollectedOutput exact(1000 * entry);
+  EXPECT_NO_THROW(writeBody(exact.out, *function, 0));
 
-  TextOutput tight(10 * entry + 5, nullptr, nullptr);
-  EXPECT_THROW(writeBody(tight, function, 0), OutputLimitExceeded);
-  EXPECT_LE(tight.size(), 11 * entry);
+  CollectedOutput tight(10 * entry + 5);
+  EXPECT_THROW(writeBody(tight.out, *function, 0), OutputLimitExceeded);
+
+  // Where pieces are handed on: the limit is passed within the instruction that passes it,
+  // and no text after it reaches the sink.
+  const testing::StoredTree large =
+      treeOf(withInstructions(std::vector<Instruction>(100000, op(25, 1))));
+  CollectedOutput past(40000 * entry + 5);
+  EXPECT_THROW(writeBody(past.out, *large, 0), OutputLimitExceeded);
+  std::size_t delivered = 0;
+  for (const auto& piece : past.sink.pieces()) delivered += piece.size();
+  EXPECT_GT(delivered, 0u);
+  EXPECT_LE(delivered, 40001 * entry);
 }
 
 TEST(TextOutputLimit, HeaderAloneCanPassTheLimit) {
-  TextOutput out(20, nullptr, nullptr);
-  EXPECT_THROW(writeSource(out, headerExample()), OutputLimitExceeded);
+  CollectedOutput collected(20);
+  EXPECT_THROW(writeSource(collected.out, *treeOf(headerExample())), OutputLimitExceeded);
 }
 
 TEST(TextOutputLimit, ZeroLimitAcceptsAnEmptyBody) {
-  TextOutput out(0, nullptr, nullptr);
-  EXPECT_NO_THROW(writeBody(out, FunctionPrototype{}, 4));
-  EXPECT_THROW(writeBody(out, withInstructions({op(24, 0, 0)}), 1), OutputLimitExceeded);
+  CollectedOutput collected(0);
+  EXPECT_NO_THROW(writeBody(collected.out, *treeOf(PrototypeDescription{}), 4));
+  EXPECT_THROW(writeBody(collected.out, *treeOf(withInstructions({op(24, 0, 0)})), 1),
+               OutputLimitExceeded);
 }
 
-TEST(TextOutputStreaming, PiecesJoinToTheUnstreamedText) {
-  const FunctionPrototype function = largeFunction();
-  const std::string whole = wholeSource(function);
+TEST(TextOutputStreaming, PiecesJoinToTheWholeText) {
+  const std::string whole = numberedLoadsText(kLoads);
   ASSERT_GT(whole.size(), std::size_t{4} << 20);
 
-  std::vector<std::string> pieces;
-  TextOutput out(
-      kNoLimit, [&](std::string_view piece) { pieces.emplace_back(piece); }, nullptr);
-  writeSource(out, function);
-  EXPECT_EQ(out.size(), whole.size());
+  CollectedOutput collected;
+  writeSource(collected.out, *treeOf(numberedLoads(kLoads)));
+  EXPECT_EQ(collected.raw().size(), testing::withCrLf(whole).size());
+  const std::vector<std::string>& pieces = collected.sink.pieces();
   EXPECT_GT(pieces.size(), 2u);
-
-  std::string joined;
-  for (const auto& piece : pieces) {
-    EXPECT_FALSE(piece.empty());
-    joined += piece;
-  }
+  for (const auto& piece : pieces) EXPECT_FALSE(piece.empty());
+  const std::string joined = collected.text();
   EXPECT_EQ(joined.size(), whole.size());
-  EXPECT_TRUE(joined == whole) << "streamed text differs from the unstreamed text";
+  EXPECT_TRUE(joined == whole) << "the joined pieces differ from the whole text";
 }
 
 TEST(TextOutputStreaming, LimitCountsTextAlreadyHandedOn) {
-  const FunctionPrototype function = largeFunction();
-  const std::size_t total = wholeSource(function).size();
+  const testing::StoredTree function = treeOf(numberedLoads(kLoads));
+  const std::size_t total = testing::withCrLf(numberedLoadsText(kLoads)).size();
+  const auto delivered = [](const CollectedOutput& collected) {
+    std::size_t size = 0;
+    for (const auto& piece : collected.sink.pieces()) size += piece.size();
+    return size;
+  };
 
-  std::size_t delivered = 0;
-  const auto count = [&](std::string_view piece) { delivered += piece.size(); };
-  TextOutput exact(total, count, nullptr);
-  EXPECT_NO_THROW(writeSource(exact, function));
-  EXPECT_EQ(delivered, total);
+  CollectedOutput exact(total);
+  EXPECT_NO_THROW(writeSource(exact.out, *function));
+  EXPECT_EQ(delivered(exact), total);
 
-  delivered = 0;
-  TextOutput tight(total - 1, count, nullptr);
-  EXPECT_THROW(writeSource(tight, function), OutputLimitExceeded);
-  EXPECT_LT(delivered, total);
+  CollectedOutput tight(total - 1);
+  EXPECT_THROW(writeSource(tight.out, *function), OutputLimitExceeded);
+  EXPECT_LT(delivered(tight), total);
 
   // Stops early rather than after the whole document, and hands on nothing past the limit.
-  delivered = 0;
   const std::size_t limit = std::size_t{3} << 20;
-  TextOutput early(limit, count, nullptr);
-  EXPECT_THROW(writeSource(early, function), OutputLimitExceeded);
-  EXPECT_GT(delivered, 0u);
-  EXPECT_LE(delivered, limit);
+  CollectedOutput early(limit);
+  EXPECT_THROW(writeSource(early.out, *function), OutputLimitExceeded);
+  EXPECT_GT(delivered(early), 0u);
+  EXPECT_LE(delivered(early), limit);
 }
 
 TEST(TextOutputStreaming, SmallDocumentArrivesAtFinish) {
-  FunctionPrototype function = headerExample();
+  PrototypeDescription function = headerExample();
   function.instructions = {op(25, 0)};
-  std::vector<std::string> pieces;
-  TextOutput out(
-      kNoLimit, [&](std::string_view piece) { pieces.emplace_back(piece); }, nullptr);
-  writeSource(out, function);
-  std::string joined;
-  for (const auto& piece : pieces) joined += piece;
-  EXPECT_EQ(joined, std::string(kHeaderExample) + "stack[0] = getroottable();\n");
+  CollectedOutput collected;
+  writeSource(collected.out, *treeOf(function));
+  ASSERT_EQ(collected.sink.pieces().size(), 1u) << "not handed on by writeSource's finish";
+  EXPECT_EQ(testing::CollectingSink::lineFeedText(collected.sink.pieces()[0]),
+            std::string(kHeaderExample) + "stack[0] = getroottable();\n");
 }
 
-// A buffer kept by the caller serves one output after another: each gets exactly the text
-// it would have made with a buffer of its own, and the room stays for the next.
-TEST(TextBufferReuse, EachOutputMatchesOneWithItsOwnBuffer) {
-  const FunctionPrototype large = largeFunction();
-  FunctionPrototype small = headerExample();
-  small.instructions = {op(25, 0), op(28, 0, 4294967294u), op(22, 1, 2, 3, 1), op(2, 1, 7)};
-  const std::string largeText = wholeSource(large);
-  const std::string smallText = wholeSource(small);
-
-  TextBuffer buffer;
-  const auto streamed = [&](const FunctionPrototype& function) {
-    std::string joined;
-    TextOutput out(
-        buffer, kNoLimit, [&](std::string_view piece) { joined += piece; }, nullptr);
-    writeSource(out, function);
-    return joined;
-  };
-  const auto whole = [&](const FunctionPrototype& function, LineEnd lineEnd) {
-    TextOutput out(buffer, kNoLimit, nullptr, nullptr, lineEnd);
-    writeSource(out, function);
-    return out.take();
-  };
-
-  EXPECT_TRUE(streamed(large) == largeText);
-  const std::size_t streamingRoom = buffer.capacity();
-  EXPECT_GE(streamingRoom, std::size_t{1} << 20);
-  EXPECT_EQ(streamed(small), smallText);
-  EXPECT_EQ(whole(small, LineEnd::Lf), smallText);
-  EXPECT_EQ(whole(small, LineEnd::CrLf), testing::withCrLf(smallText));
-  EXPECT_TRUE(streamed(large) == largeText);
-  EXPECT_EQ(buffer.capacity(), streamingRoom) << "the room was made again";
-
-  // Grown past its first size by a document held whole, it keeps that room too.
-  EXPECT_TRUE(whole(large, LineEnd::Lf) == largeText);
-  const std::size_t wholeRoom = buffer.capacity();
-  EXPECT_GE(wholeRoom, largeText.size());
-  EXPECT_EQ(whole(small, LineEnd::Lf), smallText);
-  EXPECT_EQ(buffer.capacity(), wholeRoom);
+// A large document streams in pieces whatever its text: labels, a long nested function and
+// one instruction that alone writes megabytes come out as its parts do alone.
+TEST(TextOutputStreaming, LargeDocumentIsItsPartsJoined) {
+  const PrototypeDescription large = largeFunction();
+  const testing::StoredTree tree = treeOf(large);
+  CollectedOutput collected;
+  writeSource(collected.out, *tree);
+  EXPECT_GT(collected.sink.pieces().size(), 2u);
+  EXPECT_TRUE(collected.text() == headerText(*tree, 0) + bodyText(*tree, 0));
 }
 
-// A writer may still be using the last n - 1 pieces of an n-area buffer while the next one
-// is made, across the outputs that share the buffer: none of them may be overwritten.
-TEST(TextBufferReuse, PiecesStayWhileTheNextAreasAreWritten) {
-  const FunctionPrototype large = largeFunction();
-  FunctionPrototype small = headerExample();
-  small.instructions = {op(25, 0), op(2, 1, 7)};
-  const std::vector<const FunctionPrototype*> outputs = {&large, &small, &small, &large, &small};
-
-  for (const std::size_t areas : {std::size_t{2}, std::size_t{3}, std::size_t{4}}) {
-    SCOPED_TRACE(areas);
-    TextBuffer buffer(areas);
-    struct Held {
-      std::string_view piece;
-      std::string copy;
-    };
-    std::vector<Held> held;
-    std::size_t pieces = 0;
-    const auto sink = [&](std::string_view piece) {
-      for (const Held& h : held) ASSERT_TRUE(h.piece == h.copy) << "a held piece was overwritten";
-      held.push_back({piece, std::string(piece)});
-      if (held.size() > areas - 1) held.erase(held.begin());
-      ++pieces;
-    };
-    for (const FunctionPrototype* function : outputs) {
-      std::string joined;
-      TextOutput out(
-          buffer, kNoLimit,
-          [&](std::string_view piece) {
-            sink(piece);
-            joined += piece;
-          },
-          nullptr);
-      writeSource(out, *function);
-      EXPECT_TRUE(joined == wholeSource(*function));
-    }
-    EXPECT_GT(pieces, 2 * areas);
-  }
-}
-
-TEST(TextBufferReuse, OutputThatFailedLeavesNothingForTheNext) {
-  FunctionPrototype function = headerExample();
+// An output given up on its sink leaves nothing there for the next output.
+TEST(TextOutputStreaming, OutputThatFailedLeavesNothingForTheNext) {
+  PrototypeDescription function = headerExample();
   function.instructions = {op(25, 0), op(2, 1, 4294967295u), op(99, 1, 2, 3, 4)};
-  const std::string expected = wholeSource(function);
+  const std::string expected = storedSource(function);
 
-  TextBuffer buffer;
+  testing::CollectingSink sink;
+  testing::CollectingConsole console;
   {
-    TextOutput failing(buffer, expected.size() - 1, nullptr, nullptr);
-    EXPECT_THROW(writeSource(failing, function), OutputLimitExceeded);
+    TextOutput failing(sink, console, expected.size() - 1);
+    EXPECT_THROW(writeSource(failing, *treeOf(function)), OutputLimitExceeded);
   }
-  TextOutput next(buffer, expected.size(), nullptr, nullptr);
-  writeBody(next, FunctionPrototype{}, 0);
-  EXPECT_EQ(next.take(), "");
-  writeSource(next, function);
-  EXPECT_EQ(next.take(), expected);
+  TextOutput next(sink, console, expected.size());
+  writeBody(next, *treeOf(PrototypeDescription{}), 0);
+  next.finish();
+  EXPECT_EQ(sink.raw(), "");
+  writeSource(next, *treeOf(function));
+  EXPECT_EQ(sink.raw(), expected);
 }
 
 }  // namespace
@@ -744,17 +680,17 @@ namespace {
 
 using testing::withCrLf;
 
-// Files store CR LF; the document must come out exactly as the LF text with every line feed
-// widened, including line feeds that arrive inside names taken from the input.
-TEST(LineEnds, CrLfDocumentEqualsTheLfDocumentWidened) {
-  FunctionPrototype nested;
+// Files store CR LF: every line feed of the document comes after a CR, including line feeds
+// that arrive inside names taken from the input.
+TEST(LineEnds, EveryLineFeedIsStoredAsCrLf) {
+  PrototypeDescription nested;
   nested.name = "inner\nname";
   nested.parameterList = {"this", "a\nb", "c"};
   nested.defaultParams = {4};
   nested.localVarInfoList = {{"loc\nal", 1, 0, 2}};
   nested.instructions = {op(28, 0, 0), op(61, 1, 2, 3, 4)};
 
-  FunctionPrototype root;
+  PrototypeDescription root;
   root.sourceName = "src\n.nut";
   root.name = "main";
   root.parameterList = {"this", "p\n"};
@@ -767,13 +703,27 @@ TEST(LineEnds, CrLfDocumentEqualsTheLfDocumentWidened) {
                        op(51, 3, 1, 4),    op(4, 1, 0, 2, 0)};
   root.functions = {nested};
 
-  TextOutput lf(kNoLimit, nullptr, nullptr, LineEnd::Lf);
-  writeSource(lf, root);
-  TextOutput crlf(kNoLimit, nullptr, nullptr, LineEnd::CrLf);
-  writeSource(crlf, root);
-  const std::string lfText = lf.take();
-  EXPECT_NE(lfText.find("src\n.nut"), std::string::npos);
-  EXPECT_EQ(crlf.take(), withCrLf(lfText));
+  CollectedOutput collected;
+  writeSource(collected.out, *treeOf(root));
+  const std::string stored = collected.raw();
+  EXPECT_NE(stored.find("// original filename: src\r\n.nut\r\n"), std::string::npos) << stored;
+  for (const char* name :
+       {"inner\r\nname", "a\r\nb", "loc\r\nal", "x\r\ny", "p\r\n", "out\r\ner"}) {
+    EXPECT_NE(stored.find(name), std::string::npos) << name;
+  }
+  // No bare line feed and no lone CR anywhere else.
+  EXPECT_NO_THROW(testing::CollectingSink::lineFeedText(stored));
+}
+
+// The collected text gives line feeds back only where the file has CR LF, so that every
+// test written with line feeds still checks the line ends.
+TEST(LineEnds, CollectedTextRefusesABareLineFeedOrALoneCarriageReturn) {
+  using testing::CollectingSink;
+  EXPECT_EQ(CollectingSink::lineFeedText("a\r\nb\r\n\r\n"), "a\nb\n\n");
+  EXPECT_EQ(CollectingSink::lineFeedText(""), "");
+  for (const char* stored : {"\n", "a\nb", "a\r\nb\n", "a\rb", "a\r", "\r\r\n", "\n\r"}) {
+    EXPECT_THROW(CollectingSink::lineFeedText(stored), std::logic_error) << stored;
+  }
 }
 
 // Names are scanned a word at a time for line feeds: one must be widened wherever it stands,
@@ -784,9 +734,7 @@ TEST(LineEnds, LineFeedsInNamesAreWidenedAtEveryPosition) {
       for (int b = 0; b < 256; ++b) {
         std::string name(length, 'x');
         name[at] = static_cast<char>(b);
-        TextOutput out(kNoLimit, nullptr, nullptr, LineEnd::CrLf);
-        out.put(FMT_COMPILE("{}"), out.inputText(name));
-        ASSERT_EQ(out.take(), withCrLf(name))
+        ASSERT_EQ(pieceText(InputText{name}), withCrLf(name))
             << "length " << length << ", byte " << b << " at " << at;
       }
     }
@@ -794,8 +742,9 @@ TEST(LineEnds, LineFeedsInNamesAreWidenedAtEveryPosition) {
 }
 
 // Text of any size comes out whole, also where a single piece outgrows the room so far.
-TEST(TextOutputStreaming, PiecesLargerThanTheBufferArriveWhole) {
-  TextOutput out(kNoLimit, nullptr, nullptr);
+TEST(TextOutputStreaming, PiecesLargerThanTheAreaArriveWhole) {
+  CollectedOutput collected;
+  TextOutput& out = collected.out;
   std::string expected;
   for (std::size_t size : {std::size_t{1}, std::size_t{300}, std::size_t{5} << 20, std::size_t{7},
                            std::size_t{3} << 20}) {
@@ -804,7 +753,7 @@ TEST(TextOutputStreaming, PiecesLargerThanTheBufferArriveWhole) {
     out.line(0, FMT_COMPILE("[{}]"), size);
     expected += piece + fmt::format("[{}]\n", size);
   }
-  EXPECT_EQ(out.take(), expected);
+  EXPECT_EQ(collected.text(), expected);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 void writeShape(cnut::TextOutput& out, std::uint32_t number, std::string_view text) {
 #if SHAPE_CASE == 0
-  out.line(0, FMT_COMPILE("{} {:30} {} {:.6f} {}"), number, number, text, 1.5, out.inputText(text));
+  out.line(0, FMT_COMPILE("{} {:30} {} {:.6f} {}"), number, number, text, 1.5,
+           cnut::InputText{text});
 #elif SHAPE_CASE == 1
   out.line(0, FMT_COMPILE("{:x}"), number);  // a spec the bound does not know
 #elif SHAPE_CASE == 2
@@ -19,6 +20,6 @@ void writeShape(cnut::TextOutput& out, std::uint32_t number, std::string_view te
 #elif SHAPE_CASE == 5
   out.line(0, FMT_COMPILE("{}"), 1.5);  // a float without precision
 #elif SHAPE_CASE == 6
-  out.line(0, FMT_COMPILE("{:30}"), out.inputText(text));  // padded piece
+  out.line(0, FMT_COMPILE("{:30}"), cnut::InputText{text});  // padded piece
 #endif
 }

@@ -777,17 +777,11 @@ TEST(ClosureOpcode, StreamedBodyMatchesWholeText) {
   PrototypeDescription root;
   root.functions = {nested};
   root.instructions = {op(48, 1, 0), op(36, 0, 0, 0, 0), op(28, 0, minus(2)), op(52)};
-  std::string streamed;
-  std::size_t pieces = 0;
-  {
-    TextOutput out(std::numeric_limits<std::size_t>::max(), [&](std::string_view piece) {
-      streamed.append(piece);
-      ++pieces;
-    });
-    const testing::StoredTree tree = testing::treeOf(root);
-    writeBody(out, *tree, 1);
-    out.finish();
-  }
+  testing::CollectedOutput collected;
+  const testing::StoredTree tree = testing::treeOf(root);
+  writeBody(collected.out, *tree, 1);
+  const std::string streamed = collected.text();
+  const std::size_t pieces = collected.sink.pieces().size();
   const std::string whole = bodyText(root, 1);
   EXPECT_GT(pieces, 1u);
   EXPECT_EQ(streamed.size(), whole.size());

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <limits>
 #include <locale>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,22 +18,29 @@
 #include "generator/text_output.h"
 #include "support/closure_encoder.h"
 #include "support/program_run.h"
+#include "support/prototype_description.h"
+#include "support/stored_tree.h"
 #include "support/text_forms.h"
+#include "support/text_sink.h"
 
 namespace cnut {
 namespace {
 
+using cnut::testing::CollectedOutput;
 using cnut::testing::floatBits;
+using cnut::testing::LiteralValue;
 using cnut::testing::op;
+using cnut::testing::PrototypeDescription;
+using cnut::testing::treeOf;
 using namespace std::string_literals;
 
 // The body of a function made of `instructions`, with console lines discarded.
 std::string quietBody(std::vector<Instruction> instructions, std::uint32_t level = 0) {
-  FunctionPrototype function;
+  PrototypeDescription function;
   function.instructions.assign(instructions.begin(), instructions.end());
-  TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
-  writeBody(out, function, level);
-  return out.take();
+  CollectedOutput collected;
+  writeBody(collected.out, *treeOf(function), level);
+  return collected.text();
 }
 
 TEST(IndentText, TwoSpacesPerLevel) {
@@ -56,11 +64,11 @@ TEST(IndentText, LinesOfDeepFunctionsAreIndented) {
 }
 
 TEST(IndentText, IndentKeepsWhatIsThere) {
-  TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
-  out.put(FMT_COMPILE("x"));
-  out.indent(2);
-  out.indent(0);
-  EXPECT_EQ(out.take(), "x    ");
+  CollectedOutput collected;
+  collected.out.put(FMT_COMPILE("x"));
+  collected.out.indent(2);
+  collected.out.indent(0);
+  EXPECT_EQ(collected.text(), "x    ");
 }
 
 struct EscapeCase {
@@ -69,6 +77,10 @@ struct EscapeCase {
   std::string expected;
 };
 
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
 class EscapeStringLiteral : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(EscapeStringLiteral, MapsEachByteOnItsOwn) {
@@ -76,12 +88,12 @@ TEST_P(EscapeStringLiteral, MapsEachByteOnItsOwn) {
   const std::string input = c.input;
   EXPECT_EQ(escapeStringLiteral(c.input), c.expected);
   // The same text where a literal is printed.
-  FunctionPrototype function;
+  PrototypeDescription function;
   function.literals = {std::string_view(c.input)};
   function.instructions = {op(1, 0, 0)};
-  TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
-  writeBody(out, function, 0);
-  EXPECT_EQ(out.take(), "stack[0] = \"" + c.expected + "\";\n");
+  CollectedOutput collected;
+  writeBody(collected.out, *treeOf(function), 0);
+  EXPECT_EQ(collected.text(), "stack[0] = \"" + c.expected + "\";\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +176,7 @@ TEST(EscapeStringLiteralAllBytes, LongStringsOfEscapesOnly) {
 }
 
 TEST(LiteralText, QuotesTheEscapedEntry) {
-  FunctionPrototype function;
+  PrototypeDescription function;
   function.literals = {"", "a\\n", "line\nfeed", "q\"uote's", "\x95\x5C"};
   EXPECT_EQ(literalText(function, 0), "\"\"");
   EXPECT_EQ(literalText(function, 1), "\"a\\\\n\"");
@@ -174,7 +186,7 @@ TEST(LiteralText, QuotesTheEscapedEntry) {
 }
 
 TEST(LiteralText, NeverHoldsARawLineBreakOrTab) {
-  FunctionPrototype function;
+  PrototypeDescription function;
   std::string everyByte;
   for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
   function.literals = {std::string_view(everyByte)};
@@ -186,7 +198,7 @@ TEST(LiteralText, NeverHoldsARawLineBreakOrTab) {
 }
 
 TEST(LiteralText, BadIndexGivesTextWithoutReadingOutside) {
-  FunctionPrototype function;
+  PrototypeDescription function;
   function.literals = {"only"};
   for (std::uint32_t index : {1u, 2u, 255u, 4294967295u}) {
     const std::string text = literalText(function, index);
@@ -194,11 +206,11 @@ TEST(LiteralText, BadIndexGivesTextWithoutReadingOutside) {
     EXPECT_EQ(text.find('\n'), std::string::npos) << index;
     EXPECT_NE(text.find(std::to_string(index)), std::string::npos) << text;
   }
-  EXPECT_FALSE(literalText(FunctionPrototype{}, 0).empty());
+  EXPECT_FALSE(literalText(PrototypeDescription{}, 0).empty());
 }
 
 TEST(OuterName, NamesAsStoredOrMarksTheBadIndex) {
-  FunctionPrototype function;
+  PrototypeDescription function;
   function.outerValues = {{0, 0, "count"}, {1, 2, "a\"b\\c"}};
   EXPECT_EQ(outerNameText(function, 0), "\"count\"");
   EXPECT_EQ(outerNameText(function, 1), "\"a\"b\\c\"");
@@ -309,7 +321,7 @@ namespace cnut {
 namespace {
 
 TEST(LiteralText, IntegerLiteralIsItsUnsignedDecimalWithoutQuotes) {
-  FunctionPrototype function;
+  PrototypeDescription function;
   function.literals = {0x80000000u, 0u, 0xFFFFFFFFu, std::string_view("7")};
   EXPECT_EQ(literalText(function, 0), "2147483648");
   EXPECT_EQ(literalText(function, 1), "0");
@@ -320,7 +332,7 @@ TEST(LiteralText, IntegerLiteralIsItsUnsignedDecimalWithoutQuotes) {
 // An 8-byte stream's integer literal prints the unsigned decimal of all 64 bits: -2147483648
 // loaded as a literal is 2^64 - 2^31.
 TEST(LiteralText, WideIntegerLiteralIsItsUnsigned64BitDecimal) {
-  FunctionPrototype function;
+  PrototypeDescription function;
   function.literals = {std::uint64_t{0xFFFFFFFF80000000u}, std::uint64_t{0x100000000u},
                        std::uint64_t{0xFFFFFFFFFFFFFFFFu}};
   EXPECT_EQ(literalText(function, 0), "18446744071562067968");
@@ -336,15 +348,15 @@ TEST(LiteralText, FloatLiteralPrintsAsAnInlineFloat) {
                                      123.456f, 16777217.0f, FLT_MAX, FLT_MIN,    2.7182817f};
   for (const float value : floats) {
     SCOPED_TRACE(value);
-    FunctionPrototype function;
-    function.literals = {Literal::floating(value)};
+    PrototypeDescription function;
+    function.literals = {LiteralValue::floating(value)};
     EXPECT_EQ("stack[0] = " + literalText(function, 0) + ";\n", floatLine(value));
   }
   // Doubles that no float holds: as printf shows them.
-  FunctionPrototype function;
-  function.literals = {Literal::floating(123456789.0), Literal::floating(3.0e38),
-                       Literal::floating(6.022e23), Literal::floating(-0.0025),
-                       Literal::floating(0.1)};
+  PrototypeDescription function;
+  function.literals = {LiteralValue::floating(123456789.0), LiteralValue::floating(3.0e38),
+                       LiteralValue::floating(6.022e23), LiteralValue::floating(-0.0025),
+                       LiteralValue::floating(0.1)};
   EXPECT_EQ(literalText(function, 0), "123456789.000000");
   EXPECT_EQ(literalText(function, 1), "300000000000000012135895401846682943488.000000");
   EXPECT_EQ(literalText(function, 2), "602200000000000027262976.000000");
@@ -358,11 +370,11 @@ TEST(LiteralText, FloatLiteralPrintsAsAnInlineFloat) {
 namespace cnut {
 namespace {
 
-// Texts far longer than the room an output starts with, and than the line buffer, arrive
-// whole, in documents of either line end.
-TEST(LongTexts, ArriveWholeAtEitherLineEnd) {
+// Texts far longer than the area an output starts with arrive whole, their line feeds
+// stored as CR LF.
+TEST(LongTexts, ArriveWholeWithTheirLineEnds) {
   const std::string lineFeeds(100000, '\n');
-  FunctionPrototype function;
+  PrototypeDescription function;
   function.literals = {std::string_view(lineFeeds)};
   function.outerValues = {{0, 0, lineFeeds}};
   function.instructions = {op(1, 0, 0), op(32, 1, 0), op(1, 2, 0)};
@@ -370,12 +382,10 @@ TEST(LongTexts, ArriveWholeAtEitherLineEnd) {
   for (std::size_t k = 0; k < 100000; ++k) escaped += "\\n";
   const std::string expected = "stack[0] = \"" + escaped + "\";\n" + "stack[1] = getOuter(\"" +
                                lineFeeds + "\");\n" + "stack[2] = \"" + escaped + "\";\n";
-  for (const LineEnd lineEnd : {LineEnd::Lf, LineEnd::CrLf}) {
-    TextOutput out(std::numeric_limits<std::size_t>::max(), nullptr, nullptr, lineEnd);
-    writeBody(out, function, 0);
-    // Compared whole: a failure would print 600 KB.
-    EXPECT_TRUE(out.take() == (lineEnd == LineEnd::Lf ? expected : testing::withCrLf(expected)));
-  }
+  CollectedOutput collected;
+  writeBody(collected.out, *treeOf(function), 0);
+  // Compared whole: a failure would print 600 KB.
+  EXPECT_TRUE(collected.raw() == testing::withCrLf(expected));
 }
 
 }  // namespace
@@ -400,30 +410,29 @@ void expectPieceFits(const Piece& piece, const std::string& expected) {
 TEST(TextPieces, WidestTextsStayWithinTheirBound) {
   const std::string escapes(40, '\n');
   const std::string lineFeeds(37, '\n');
-  FunctionPrototype function;
-  function.literals = {
-      std::string_view(escapes),   std::uint32_t{4294967295u},
-      std::string_view(),          std::uint64_t{0xFFFFFFFFFFFFFFFFu},
-      Literal::floating(-DBL_MAX), Literal::floating(-std::numeric_limits<double>::denorm_min())};
+  PrototypeDescription function;
+  function.literals = {std::string_view(escapes),
+                       std::uint32_t{4294967295u},
+                       std::string_view(),
+                       std::uint64_t{0xFFFFFFFFFFFFFFFFu},
+                       LiteralValue::floating(-DBL_MAX),
+                       LiteralValue::floating(-std::numeric_limits<double>::denorm_min())};
   function.outerValues = {{0, 0, lineFeeds}};
   const std::string escaped = "\"" + escapeStringLiteral(escapes) + "\"";
+  const testing::StoredTree tree = treeOf(function);
 
-  expectPieceFits(LiteralField(function, 0), escaped);
-  expectPieceFits(LiteralField(function, 1), "4294967295");
-  expectPieceFits(LiteralField(function, 2), "\"\"");
-  expectPieceFits(LiteralField(function, 3), "18446744073709551615");
-  expectPieceFits(LiteralField(function, 4), fmt::format("{:.6f}", -DBL_MAX));
-  expectPieceFits(LiteralField(function, 5), "-0.000000");
-  expectPieceFits(LiteralField(function, 4294967295u), "<literal 4294967295 out of range>");
+  expectPieceFits(LiteralField(*tree, 0), escaped);
+  expectPieceFits(LiteralField(*tree, 1), "4294967295");
+  expectPieceFits(LiteralField(*tree, 2), "\"\"");
+  expectPieceFits(LiteralField(*tree, 3), "18446744073709551615");
+  expectPieceFits(LiteralField(*tree, 4), fmt::format("{:.6f}", -DBL_MAX));
+  expectPieceFits(LiteralField(*tree, 5), "-0.000000");
+  expectPieceFits(LiteralField(*tree, 4294967295u), "<literal 4294967295 out of range>");
   expectPieceFits(BadIndex{"function", 4294967295u}, "<function 4294967295 out of range>");
 
-  TextOutput lf(std::numeric_limits<std::size_t>::max(), nullptr, nullptr, LineEnd::Lf);
-  TextOutput crlf(std::numeric_limits<std::size_t>::max(), nullptr, nullptr, LineEnd::CrLf);
-  expectPieceFits(OuterNameField(lf, function, 0), "\"" + lineFeeds + "\"");
-  expectPieceFits(OuterNameField(crlf, function, 0), "\"" + testing::withCrLf(lineFeeds) + "\"");
-  expectPieceFits(OuterNameField(crlf, function, 1), "<outer 1 out of range>");
-  expectPieceFits(crlf.inputText(lineFeeds), testing::withCrLf(lineFeeds));
-  expectPieceFits(lf.inputText(lineFeeds), lineFeeds);
+  expectPieceFits(OuterNameField(*tree, 0), "\"" + testing::withCrLf(lineFeeds) + "\"");
+  expectPieceFits(OuterNameField(*tree, 1), "<outer 1 out of range>");
+  expectPieceFits(InputText{lineFeeds}, testing::withCrLf(lineFeeds));
 }
 
 }  // namespace

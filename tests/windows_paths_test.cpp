@@ -170,6 +170,10 @@ TEST(WindowsExtendedPathTest, TurnsEveryKindOfPathIntoTheExtendedForm) {
       {L"NUL", L"NUL"},
       {L"sub\\con.cnut", L"sub\\con.cnut"},
       {L"LPT1", L"LPT1"},
+      // After a drive, as after a folder: the name starts past the colon, where a pattern's
+      // folder ends too.
+      {L"C:nul", L"C:nul"},
+      {L"d:Con.cnut", L"d:Con.cnut"},
       // Spaces after a device name, before or without an extension, still name the device.
       {L"CON .txt", L"CON .txt"},
       {L"sub\\nul  .cnut", L"sub\\nul  .cnut"},

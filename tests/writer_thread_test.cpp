@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -20,14 +22,27 @@
 #include "generator/function_text.h"
 #include "generator/text_output.h"
 #include "support/closure_encoder.h"
+#include "support/prototype_description.h"
+#include "support/stored_tree.h"
+#include "support/text_sink.h"
 
 namespace cnut {
+
+// Parameterised cases are named by their mode, not by its bytes.
+void PrintTo(WriterThread::Threading threading, std::ostream* os) {
+  *os << (threading == WriterThread::Threading::Never ? "CallerOnly" : "OwnThread");
+}
+
 namespace {
 
 using Threading = WriterThread::Threading;
 using testing::op;
+using testing::PrototypeDescription;
+using testing::treeOf;
 
 constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+// The pieces that may be in flight while the next is made.
+constexpr std::size_t kInFlight = WriterThread::kAreas - 1;
 
 // What the caller has handed over so far, shared with the file layer.
 struct Progress {
@@ -74,8 +89,7 @@ class WatchingFiles : public OutputFiles {
     if (progress_ != nullptr) {
       std::unique_lock<std::mutex> lock(progress_->mutex);
       progress_->changed.wait(lock, [&] {
-        return progress_->done ||
-               progress_->handed.size() >= index + 1 + WriterThread::kPiecesAhead;
+        return progress_->done || progress_->handed.size() >= index + 1 + kInFlight;
       });
       if (index >= progress_->handed.size() || piece != progress_->handed[index]) {
         log_.push_back("write " + name_ + ": piece " + std::to_string(index) + " changed");
@@ -89,7 +103,7 @@ class WatchingFiles : public OutputFiles {
     log_.push_back("commit " + name_);
     return name_ != failures_.commit;
   }
-  void drop() override { log_.push_back("drop " + name_); }
+  void discard() override { log_.push_back("discard " + name_); }
 
  private:
   Progress* progress_;
@@ -100,8 +114,8 @@ class WatchingFiles : public OutputFiles {
 };
 
 // Megabytes of text with no two lines alike, so a piece made over another shows.
-FunctionPrototype largeScript(std::uint32_t instructions) {
-  FunctionPrototype script;
+PrototypeDescription largeScript(std::uint32_t instructions) {
+  PrototypeDescription script;
   script.sourceName = "large.nut";
   script.name = "main";
   script.parameterList = {"this"};
@@ -114,55 +128,120 @@ FunctionPrototype largeScript(std::uint32_t instructions) {
 }
 
 std::string wholeText(const FunctionPrototype& script) {
-  TextOutput out(kNoLimit, nullptr, nullptr, LineEnd::CrLf);
-  writeSource(out, script);
-  return out.take();
+  testing::CollectedOutput collected;
+  writeSource(collected.out, script);
+  return collected.raw();
 }
+
+// Hands every piece on to the writer, as the converter's output does, and watches the
+// areas it gets back.
+class HandingOn final : public TextSink {
+ public:
+  HandingOn(WriterThread& writer, std::function<void(std::string_view)> watch)
+      : writer_(writer), watch_(std::move(watch)) {}
+  TextArea area() override { return writer_.area(); }
+  TextArea handOn(std::string_view piece) override {
+    watch_(piece);
+    return writer_.handOn(piece);
+  }
+  TextArea enlarge(std::size_t kept, std::size_t capacity) override {
+    ++enlarged;
+    return writer_.enlarge(kept, capacity);
+  }
+  std::size_t enlarged = 0;
+
+ private:
+  WriterThread& writer_;
+  std::function<void(std::string_view)> watch_;
+};
+
+class NoConsole final : public Console {
+ public:
+  void print(std::string_view) override {}
+};
 
 class WriterThreadTest : public ::testing::TestWithParam<Threading> {};
 
-// Outputs of many pieces and of one, in turn, all made in the writer's own room: every
-// piece reaches its file as it was handed over, outputs one after another in order.
-TEST_P(WriterThreadTest, PiecesMadeInItsRoomReachTheFilesUnchangedAndInOrder) {
-  const FunctionPrototype large = largeScript(240000);
-  FunctionPrototype small = largeScript(3);
-  const std::string largeText = wholeText(large);
-  const std::string smallText = wholeText(small);
-  ASSERT_GT(largeText.size(), std::size_t{5} << 20) << "too few pieces to fill the room";
+// Outputs of many pieces and of one, in turn, all made in the writer's own areas: every
+// piece reaches its file as it was handed over, outputs one after another in order, and
+// the areas are made once for the whole run.
+TEST_P(WriterThreadTest, PiecesMadeInItsAreasReachTheFilesUnchangedAndInOrder) {
+  const testing::StoredTree large = treeOf(largeScript(240000));
+  const testing::StoredTree small = treeOf(largeScript(3));
+  const std::string largeText = wholeText(*large);
+  const std::string smallText = wholeText(*small);
+  ASSERT_GT(largeText.size(), (kInFlight + 2) << 20) << "too few pieces to fill the ring";
   const std::vector<std::pair<std::string, const FunctionPrototype*>> outputs = {
-      {"a", &large}, {"b", &small}, {"c", &small}, {"d", &large}, {"e", &small}};
+      {"a", &*large}, {"b", &*small}, {"c", &*small}, {"d", &*large}, {"e", &*small}};
 
   Progress progress;
   std::vector<std::string> log;
   std::vector<std::string> expected;
   std::vector<std::string> joined(outputs.size());
+  std::size_t enlarged = 0;
   {
     WriterThread writer(GetParam(), std::make_unique<WatchingFiles>(log, &progress));
+    NoConsole console;
     for (std::size_t k = 0; k < outputs.size(); ++k) {
       const auto& [name, script] = outputs[k];
       writer.open(name);
       expected.push_back("create " + name);
-      TextOutput text(
-          writer.textRoom(), kNoLimit,
-          [&, k = k](std::string_view piece) {
-            progress.hand(piece);
-            joined[k] += piece;
-            expected.push_back("write " + outputs[k].first + " " + std::string(piece.substr(0, 8)));
-            writer.write(piece);
-          },
-          nullptr, LineEnd::CrLf);
+      HandingOn sink(writer, [&, k = k](std::string_view piece) {
+        progress.hand(piece);
+        joined[k] += piece;
+        expected.push_back("write " + outputs[k].first + " " + std::string(piece.substr(0, 8)));
+      });
+      TextOutput text(sink, console, kNoLimit);
       writeSource(text, *script);
       writer.commit();
       expected.push_back("commit " + name);
+      enlarged += sink.enlarged;
     }
     progress.finish();
     EXPECT_TRUE(writer.settle());
   }
   for (std::size_t k = 0; k < outputs.size(); ++k) {
-    EXPECT_TRUE(joined[k] == (outputs[k].second == &large ? largeText : smallText))
+    EXPECT_TRUE(joined[k] == (outputs[k].second == &*large ? largeText : smallText))
         << outputs[k].first;
   }
   EXPECT_EQ(log, expected);
+  // No line comes near an area's size, so each area is made once, by the first output.
+  EXPECT_EQ(enlarged, WriterThread::kAreas);
+}
+
+// A line longer than an area, made while earlier pieces are still in flight: the area it
+// is made in grows with the text before it kept, and no piece in flight is touched.
+TEST_P(WriterThreadTest, AreaGrownForALongLineKeepsItsTextAndThePiecesInFlight) {
+  PrototypeDescription script = largeScript(240000);
+  script.literals = {std::string(std::size_t{3} << 20, 'x')};
+  const auto middle = script.instructions.begin() + 200000;
+  script.instructions.insert(middle, {op(1, 0, 0), op(2, 1, 7)});
+  const testing::StoredTree tree = treeOf(script);
+  const std::string text = wholeText(*tree);
+
+  Progress progress;
+  std::vector<std::string> log;
+  std::string joined;
+  std::size_t enlarged = 0;
+  {
+    WriterThread writer(GetParam(), std::make_unique<WatchingFiles>(log, &progress));
+    NoConsole console;
+    writer.open("long");
+    HandingOn sink(writer, [&](std::string_view piece) {
+      progress.hand(piece);
+      joined += piece;
+    });
+    TextOutput out(sink, console, kNoLimit);
+    writeSource(out, *tree);
+    writer.commit();
+    enlarged = sink.enlarged;
+    progress.finish();
+    EXPECT_TRUE(writer.settle());
+  }
+  EXPECT_TRUE(joined == text);
+  EXPECT_GT(enlarged, WriterThread::kAreas);
+  for (const std::string& entry : log) EXPECT_EQ(entry.find("changed"), std::string::npos) << entry;
+  EXPECT_EQ(log.back(), "commit long");
 }
 
 INSTANTIATE_TEST_SUITE_P(, WriterThreadTest,
@@ -198,7 +277,7 @@ TEST_P(WriterFailureTest, NoOutputIsMadeAfterTheFirstFailure) {
     for (const char* name : {"a", "b", "c"}) {
       writer.open(name);
       reached.push_back(writer.reachCurrent());
-      for (const std::string_view piece : {"1st", "2nd"}) writer.write(piece);
+      for (const std::string_view piece : {"1st", "2nd"}) writer.handOn(piece);
       writer.commit();
     }
     settled = writer.settle();
@@ -230,13 +309,13 @@ INSTANTIATE_TEST_SUITE_P(
             FailureCase{"CreateOfTheSecond",
                         {"b", "", ""},
                         {true, false, false},
-                        logOf(kOutputA, {"create b", "drop b"}),
+                        logOf(kOutputA, {"create b", "discard b"}),
                         false},
             // Its messages would still go out: the file exists.
             FailureCase{"WriteOfTheSecond",
                         {"", "b", ""},
                         {true, true, false},
-                        logOf(kOutputA, {"create b", "write b 1st", "drop b"}),
+                        logOf(kOutputA, {"create b", "write b 1st", "discard b"}),
                         false}),
         ::testing::Values(Threading::Never, Threading::WhenOverlapping)),
     [](const auto& info) {

@@ -1,5 +1,6 @@
 #include "driver/convert_file.h"
 
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -75,20 +76,7 @@ bool FileConverter::convert(const std::filesystem::path& input) {
 
     writer_.open(output);
     try {
-      // A message goes out only once every earlier output is known to be written and this
-      // one to exist, as in a run that wrote each output before going on.
-      Console console(nullptr);
-      if (console_ != nullptr) {
-        console = Console([this, stream = Console(console_)](std::string_view message) {
-          if (!writer_.reachCurrent()) throw OutputFailed();
-          stream.print(message);
-        });
-      }
-      // The file stores every line end as CR LF, names from the input included.
-      TextOutput text(
-          writer_.textRoom(), outputLimitFor(bytes.size()),
-          [this](std::string_view piece) { writer_.write(piece); }, std::move(console),
-          LineEnd::CrLf);
+      TextOutput text(writer_, messages_, outputLimitFor(bytes.size()));
       writeSource(text, *root);
     } catch (...) {
       writer_.discard();
@@ -99,6 +87,13 @@ bool FileConverter::convert(const std::filesystem::path& input) {
   } catch (const std::exception&) {
     // Too large a text, memory exhausted, an earlier output failed, or the console did.
     return false;
+  }
+}
+
+void FileConverter::Messages::print(std::string_view line) {
+  if (!writer_.reachCurrent()) throw OutputFailed();
+  if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size()) {
+    throw std::runtime_error("cannot write to the console");
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <filesystem>
 #include <string_view>
 
@@ -20,12 +19,10 @@ std::size_t outputLimitFor(std::size_t inputSize);
 
 // Converts compiled scripts into the pseudo-source files beside them, one after another,
 // keeping its buffers from one file to the next, on one converting thread; the outputs
-// are created, written and committed by a WriterThread.
+// are created, written and committed by a WriterThread. Diagnostics about unknown opcodes
+// go to standard output.
 class FileConverter {
  public:
-  // Diagnostics about unknown opcodes go to `console`.
-  explicit FileConverter(std::FILE* console = stdout) : console_(console) {}
-
   // Returns false, leaving any earlier output untouched, when the file cannot be read, is
   // not a compiled script, or an earlier file's text could not be written. The file's own
   // text may still fail to be written: `finish` tells.
@@ -34,10 +31,21 @@ class FileConverter {
   bool finish();
 
  private:
-  std::FILE* console_;
+  // A message goes out only once every earlier output is known to be written and the
+  // current one to exist, as in a run that wrote each output before going on.
+  class Messages final : public Console {
+   public:
+    explicit Messages(WriterThread& writer) : writer_(writer) {}
+    void print(std::string_view line) override;
+
+   private:
+    WriterThread& writer_;
+  };
+
   ReadBuffer input_;
   PageTreeStorage tables_;
   WriterThread writer_;
+  Messages messages_{writer_};
 };
 
 }  // namespace cnut

@@ -1,5 +1,6 @@
 #include "driver/writer_thread.h"
 
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -20,7 +21,7 @@ bool DiskFiles::commit() {
   return ok;
 }
 
-void DiskFiles::drop() {
+void DiskFiles::discard() {
   file_.reset();
 }
 
@@ -45,13 +46,26 @@ void WriterThread::open(std::filesystem::path target) {
   ++openedCount_;
 }
 
-void WriterThread::write(std::string_view piece) {
-  piecesPosted_.push_back(post(Job{Job::Kind::Write, {}, piece}));
-  if (piecesPosted_.size() > kPiecesAhead) {
-    const std::size_t oldest = piecesPosted_.front();
-    piecesPosted_.pop_front();
-    waitFor(oldest);
-  }
+TextArea WriterThread::area() {
+  const Area& area = areas_[currentArea_];
+  return TextArea{area.memory.get(), area.capacity};
+}
+
+TextArea WriterThread::handOn(std::string_view piece) {
+  areas_[currentArea_].lastPiecePosted = post(Job{Job::Kind::Write, {}, piece});
+  handedPiece_ = true;
+  currentArea_ = (currentArea_ + 1) % kAreas;
+  waitFor(areas_[currentArea_].lastPiecePosted);
+  return area();
+}
+
+TextArea WriterThread::enlarge(std::size_t kept, std::size_t capacity) {
+  Area& area = areas_[currentArea_];
+  PageBuffer larger(capacity);
+  if (kept > 0) std::memcpy(larger.get(), area.memory.get(), kept);
+  area.memory = std::move(larger);
+  area.capacity = capacity;
+  return TextArea{area.memory.get(), area.capacity};
 }
 
 void WriterThread::commit() {
@@ -84,7 +98,7 @@ std::size_t WriterThread::post(Job job) {
   // would add its start and the hand-overs.
   if (threading_ == Threading::WhenOverlapping && !thread_.joinable() &&
       (job.kind == Job::Kind::Open ? openedCount_ > 0
-                                   : job.kind == Job::Kind::Write && !piecesPosted_.empty())) {
+                                   : job.kind == Job::Kind::Write && handedPiece_)) {
     try {
       thread_ = std::thread([this] { run(); });
     } catch (const std::system_error&) {
@@ -127,12 +141,12 @@ bool WriterThread::doNext(std::unique_lock<std::mutex>& lock) {
   if (jobs_.empty()) return false;
   Job job = std::move(jobs_.front());
   jobs_.pop_front();
-  const bool droppedBefore = firstFailure_.has_value();
+  const bool failedBefore = firstFailure_.has_value();
   lock.unlock();
   if (job.kind == Job::Kind::Open) {
     currentNumber_ = openedSeen_++;
-    // Every output after a failed one is dropped before its file is made.
-    if (droppedBefore) job.kind = Job::Kind::Discard;
+    // Every output after a failed one is discarded before its file is made.
+    if (failedBefore) job.kind = Job::Kind::Discard;
   }
   const bool failed = !perform(job);
   lock.lock();
@@ -153,12 +167,12 @@ bool WriterThread::perform(Job& job) {
       return current_ != Current::Failed;
     case Job::Kind::Commit: {
       const bool ok = current_ == Current::None || (current_ == Current::Open && files_->commit());
-      if (current_ == Current::Failed) files_->drop();
+      if (current_ == Current::Failed) files_->discard();
       current_ = Current::None;
       return ok;
     }
     case Job::Kind::Discard:
-      if (current_ != Current::None) files_->drop();
+      if (current_ != Current::None) files_->discard();
       current_ = Current::None;
       return true;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -10,7 +11,6 @@
 #include <string_view>
 #include <thread>
 
-#include "driver/page_storage.h"
 #include "driver/platform.h"
 #include "generator/text_output.h"
 
@@ -28,7 +28,7 @@ class OutputFiles {
   // The output started last replaces its target; false when anything failed on the way.
   virtual bool commit() = 0;
   // The output started last is given up, and nothing of it stays.
-  virtual void drop() = 0;
+  virtual void discard() = 0;
 };
 
 // Outputs as OutputFile makes them: a temporary file that replaces the target on commit.
@@ -37,7 +37,7 @@ class DiskFiles final : public OutputFiles {
   bool create(std::filesystem::path target) override;
   bool write(std::string_view piece) override;
   bool commit() override;
-  void drop() override;
+  void discard() override;
 
  private:
   std::optional<OutputFile> file_;
@@ -46,26 +46,27 @@ class DiskFiles final : public OutputFiles {
 // Creates, writes and commits output files, so that the file system work and the writing
 // of one piece overlap the making of the next.
 //
-// How it works, as the converting thread sees it: the caller makes each piece in
-// `textRoom()` and hands it to `write`; a piece is in its file (or dropped, after a failure)
-// once the call handing over the `kPiecesAhead`-th piece after it returns, and the room has
-// one area more than that, so a piece is never made over one still to be written. Outputs
-// are created, written and committed or given up one at a time, in the order they were
-// opened, each piece in the order handed over; none appears under its target's name before
-// it is committed whole. Once an output fails, every later one is dropped before its file
-// is made, as if the run had stopped there, and `failed` says so. Console lines are the
-// caller's: `reachCurrent` tells when one about the current output may go out, as in a run
-// that wrote each output before going on.
+// How it works, as the converting thread sees it: the caller makes each piece in the area
+// it was given and hands it on with `handOn`, which gives it the next area of a ring of
+// `kAreas`. A piece stays in its area until it is in its file (or discarded, after a
+// failure): before `handOn` gives out an area, it waits until the piece made in it last is
+// written. So up to `kAreas - 1` pieces are in flight while the next is made, and none is
+// ever made over one still to be written. Outputs are created, written and committed or
+// given up one at a time, in the order they were opened, each piece in the order handed
+// over; none appears under its target's name before it is committed whole. Once an output
+// fails, every later one is discarded before its file is made, as if the run had stopped
+// there, and `failed` says so. Console lines are the caller's: `reachCurrent` tells when one
+// about the current output may go out, as in a run that wrote each output before going on.
 //
 // With `Threading::Never`, or until there is something to overlap (a second piece or a
 // second output), the jobs wait in order and the caller does them whenever it has to wait
 // for one: the same order and the same pieces in flight, on one thread.
-class WriterThread {
+class WriterThread final : public TextSink {
  public:
   enum class Threading { Never, WhenOverlapping };
 
-  // How many pieces the caller may have handed over and not yet seen written.
-  static constexpr std::size_t kPiecesAhead = 3;
+  // The ring of text areas: a piece is in flight while the next kAreas - 1 are made.
+  static constexpr std::size_t kAreas = 4;
 
   explicit WriterThread(Threading threading = Threading::WhenOverlapping,
                         std::unique_ptr<OutputFiles> files = std::make_unique<DiskFiles>());
@@ -74,14 +75,15 @@ class WriterThread {
   WriterThread(const WriterThread&) = delete;
   WriterThread& operator=(const WriterThread&) = delete;
 
-  // Where the caller makes the pieces it hands to `write`.
-  TextBuffer& textRoom() { return areas_; }
-
   // Starts the next output, which replaces `target` once committed.
   void open(std::filesystem::path target);
-  // Hands over a piece of the current output, and waits until the piece `kPiecesAhead`
-  // before it, of this output or an earlier one, is written (or dropped).
-  void write(std::string_view piece);
+  // The area the caller makes the next piece in.
+  TextArea area() override;
+  // Hands over a piece of the current output, and gives out the next area of the ring once
+  // the piece made in it last, of this output or an earlier one, is written (or discarded).
+  TextArea handOn(std::string_view piece) override;
+  // The current area, larger; it holds no piece in flight.
+  TextArea enlarge(std::size_t kept, std::size_t capacity) override;
   // The current output is whole: it replaces its target.
   void commit();
   // The current output is given up: its temporary file goes.
@@ -113,8 +115,15 @@ class WriterThread {
   // False when the job made its output fail.
   bool perform(Job& job);
 
-  // One area more than the pieces that may be in flight.
-  PageTextBuffer areas_{kPiecesAhead + 1};
+  struct Area {
+    PageBuffer memory;
+    std::size_t capacity = 0;  // as asked for; the memory may hold more
+    // The jobs posted up to and including the piece made in it last.
+    std::size_t lastPiecePosted = 0;
+  };
+  // Used by the calling thread only, as the threads share only the pieces' bytes.
+  std::array<Area, kAreas> areas_;
+  std::size_t currentArea_ = 0;
 
   std::unique_ptr<OutputFiles> files_;
   std::mutex mutex_;
@@ -136,8 +145,7 @@ class WriterThread {
   std::size_t openedCount_ = 0;
   // The jobs posted up to and including the current output's Open.
   std::size_t currentOpenPosted_ = 0;
-  // For each piece that may not be written yet, the jobs posted up to and including it.
-  std::deque<std::size_t> piecesPosted_;
+  bool handedPiece_ = false;
 
   // Used by whichever thread does the jobs: the caller until the thread starts, then the
   // thread only.

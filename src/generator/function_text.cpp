@@ -87,7 +87,7 @@ void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t
     if (empty && names[i] == "this") continue;
     if (!empty) out.put(FMT_COMPILE(", "));
     empty = false;
-    out.put(FMT_COMPILE("{}"), out.inputText(names[i]));
+    out.put(FMT_COMPILE("{}"), InputText{names[i]});
     if (i >= firstDefaulted) {
       out.put(FMT_COMPILE(" = stack[{}]"), function.defaultParams[i - firstDefaulted]);
     }
@@ -119,7 +119,7 @@ void writeSource(TextOutput& out, const FunctionPrototype& root) {
 void writeHeader(TextOutput& out, const FunctionPrototype& function, std::uint32_t level) {
   // Names come from the input as they are: a line feed inside one starts a new line.
   auto line = [&](std::string_view label, std::string_view name) {
-    out.line(level, FMT_COMPILE("{}{}"), label, out.inputText(name));
+    out.line(level, FMT_COMPILE("{}{}"), label, InputText{name});
   };
   if (!function.sourceName.empty()) line("// original filename: ", function.sourceName);
   if (!function.name.empty()) line("// entry point name: ", function.name);
@@ -128,8 +128,7 @@ void writeHeader(TextOutput& out, const FunctionPrototype& function, std::uint32
   out.line(level, FMT_COMPILE("// localVarInfoList:"));
   for (auto local = function.localVarInfoList.rbegin(); local != function.localVarInfoList.rend();
        ++local) {
-    out.line(level, FMT_COMPILE("//   stack[{}] : {}"), local->stackPos,
-             out.inputText(local->name));
+    out.line(level, FMT_COMPILE("//   stack[{}] : {}"), local->stackPos, InputText{local->name});
   }
   out.line(level, FMT_COMPILE("// generator: {}"), truthText(function.generator));
   out.line(level, FMT_COMPILE("// variable param count: {}"), function.varParamCount);

@@ -216,9 +216,8 @@ void putForeach(const Translation& t) {
 // keeps a comment line with the instruction's fields.
 void putUnknown(const Translation& t) {
   const Instruction& ins = t.instruction;
-  if (const Console& console = t.out.console()) {
-    console.print(fmt::format(FMT_COMPILE("Error: squirrel reverse compile(op = {}).\n"), ins.op));
-  }
+  t.out.console().print(
+      fmt::format(FMT_COMPILE("Error: squirrel reverse compile(op = {}).\n"), ins.op));
   t.line(FMT_COMPILE("// unknown op: {:3} {:3} {:3} {:3} {:3}"), ins.op, ins.arg0, ins.arg1,
          ins.arg2, ins.arg3);
 }
@@ -254,15 +253,15 @@ void translateOpcode(const Translation& t) {
     case OP_SETOUTER:
       if (ins.arg0 != kNoValue) {
         t.line(FMT_COMPILE("stack[{}] = setOuter({}, stack[{}]);"), ins.arg0,
-               OuterNameField(t.out, t.function, ins.arg1), ins.arg2);
+               OuterNameField(t.function, ins.arg1), ins.arg2);
       } else {
-        t.line(FMT_COMPILE("setOuter({}, stack[{}]);"), OuterNameField(t.out, t.function, ins.arg1),
+        t.line(FMT_COMPILE("setOuter({}, stack[{}]);"), OuterNameField(t.function, ins.arg1),
                ins.arg2);
       }
       break;
     case OP_GETOUTER:
       t.line(FMT_COMPILE("stack[{}] = getOuter({});"), ins.arg0,
-             OuterNameField(t.out, t.function, ins.arg1));
+             OuterNameField(t.function, ins.arg1));
       break;
 
     // Slot access and operators. A call's object is copied first; the member is then read

@@ -87,12 +87,12 @@ class LiteralField {
 
 // The name of outer value `index` in double quotes, exactly as stored, or a marker naming
 // the bad index (unquoted, so it cannot pass for a variable of that name). Raw line feeds
-// get the line end of `out`.
+// become CR LF, as every line end of the file.
 class OuterNameField {
  public:
-  OuterNameField(const TextOutput& out, const FunctionPrototype& function, std::uint32_t index)
-      : valid_(index < function.outerValues.size()), name_(out.inputText({})), index_(index) {
-    if (valid_) name_ = out.inputText(function.outerValues[index].name);
+  OuterNameField(const FunctionPrototype& function, std::uint32_t index)
+      : valid_(index < function.outerValues.size()), index_(index) {
+    if (valid_) name_.text = function.outerValues[index].name;
   }
 
   std::size_t bound() const {

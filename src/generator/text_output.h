@@ -1,19 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <functional>
-#include <limits>
-#include <memory>
 #include <stdexcept>
-#include <string>
 #include <string_view>
-#include <type_traits>
-#include <utility>
-#include <vector>
 
 #include <fmt/compile.h>
 #include <fmt/format.h>
@@ -31,103 +22,62 @@ class OutputLimitExceeded : public std::runtime_error {
 // Where messages about the input go while a document is made.
 class Console {
  public:
-  // Straight to `file`; nullptr keeps them quiet. Not explicit: a stream is a console.
-  Console(std::FILE* file) : file_(file) {}
-  // Each message, a whole line, to `print`.
-  explicit Console(std::function<void(std::string_view)> print) : print_(std::move(print)) {}
+  // A whole line. Throws when it cannot be written: the document then fails with it.
+  virtual void print(std::string_view line) = 0;
 
-  explicit operator bool() const { return file_ != nullptr || print_ != nullptr; }
-  // Throws when the message cannot be written: the document then fails with it.
-  void print(std::string_view message) const {
-    if (print_) return print_(message);
-    if (file_ && std::fwrite(message.data(), 1, message.size(), file_) != message.size()) {
-      throw std::runtime_error("cannot write to the console");
-    }
-  }
-
- private:
-  std::FILE* file_ = nullptr;
-  std::function<void(std::string_view)> print_;
+ protected:
+  ~Console() = default;
 };
 
-// How lines end in the produced text. Files store CR LF; the text functions use LF.
-enum class LineEnd { Lf, CrLf };
-
-// Text taken from the input as a piece of a formatted line: its raw line feeds get the
-// document's line end.
+// Text taken from the input as a piece of a formatted line. Files store every line end as
+// CR LF, so its raw line feeds are widened as the text's own line ends are.
 struct InputText {
   std::string_view text;
-  bool widenLineFeeds = false;
 
-  std::size_t bound() const { return widenLineFeeds ? 2 * text.size() : text.size(); }
-  char* write(char* out) const {
-    if (widenLineFeeds) return writeWidened(out, text);
-    if (!text.empty()) std::memcpy(out, text.data(), text.size());
-    return out + text.size();
-  }
+  std::size_t bound() const { return 2 * text.size(); }
+  char* write(char* out) const { return writeWidened(out, text); }
 
  private:
   static char* writeWidened(char* out, std::string_view text);
 };
 
-// Room for generated text that can outlive the output writing into it, so that a run over
-// many files allocates it once. One output at a time may write into it; each starts afresh.
-class TextBuffer {
- public:
-  virtual ~TextBuffer() = default;
-  TextBuffer(const TextBuffer&) = delete;
-  TextBuffer& operator=(const TextBuffer&) = delete;
-  // With n areas used in turn, a piece handed to a sink stays as it is until the sink has
-  // been called n - 1 more times, by this output or the next ones on this buffer: the sink
-  // may go on using it while the following pieces are made.
-  explicit TextBuffer(std::size_t areas = 1) : areas_(std::max<std::size_t>(areas, 1)) {}
-
-  // Of the area being written.
-  std::size_t capacity() const { return areas_[current_].capacity; }
-
- protected:
-  // Uninitialised room for `size` characters; systems with huge pages may override this.
-  virtual std::shared_ptr<char> newRoom(std::size_t size);
-
- private:
-  friend class TextOutput;
-  struct Area {
-    std::shared_ptr<char> data;
-    std::size_t capacity = 0;
-  };
-  std::vector<Area> areas_;
-  std::size_t current_ = 0;
+// Memory a piece of text is made in.
+struct TextArea {
+  char* data = nullptr;
+  std::size_t capacity = 0;
 };
 
-// Where generated text goes: one growing buffer that is handed to a sink in large pieces
+// Where the pieces of a text go. It gives out the areas they are made in: how long a piece
+// stays as it was handed on is the sink's business.
+class TextSink {
+ public:
+  // The area the next piece is to be made in, from its start.
+  virtual TextArea area() = 0;
+  // Takes `piece`, made at the start of the current area, and gives out the area the next
+  // piece is to be made in.
+  virtual TextArea handOn(std::string_view piece) = 0;
+  // The current area made at least `capacity` bytes large, its first `kept` bytes as they
+  // were. Throws std::bad_alloc when the memory cannot be had.
+  virtual TextArea enlarge(std::size_t kept, std::size_t capacity) = 0;
+
+ protected:
+  ~TextSink() = default;
+};
+
+// Where generated text goes: it is made in the sink's areas and handed on in large pieces
 // between instructions, so a document of any size streams out without being held whole.
-// Line ends are written as the text is made, so the pieces need no second pass.
+// Line ends are written as CR LF as the text is made, so the pieces need no second pass.
 class TextOutput {
  public:
-  using Sink = std::function<void(std::string_view)>;
-
-  // Without a sink the whole text stays in the buffer; `take` returns it. Diagnostics about
-  // the input go to `console`; nullptr keeps them quiet.
-  explicit TextOutput(std::size_t limit = std::numeric_limits<std::size_t>::max(),
-                      Sink sink = nullptr, Console console = stdout, LineEnd lineEnd = LineEnd::Lf);
-  // The same, writing into `storage`, which keeps its room when this output is gone.
-  explicit TextOutput(TextBuffer& storage,
-                      std::size_t limit = std::numeric_limits<std::size_t>::max(),
-                      Sink sink = nullptr, Console console = stdout, LineEnd lineEnd = LineEnd::Lf);
+  // Diagnostics about the input go to `console`; a text longer than `limit` throws
+  // OutputLimitExceeded.
+  TextOutput(TextSink& sink, Console& console, std::size_t limit);
 
   TextOutput(const TextOutput&) = delete;
   TextOutput& operator=(const TextOutput&) = delete;
 
-  std::size_t size() const { return flushed_ + pending(); }
-
-  // Text from the input, as a piece of a formatted text: its raw line feeds get the
-  // document's line end, as every line of the text does.
-  InputText inputText(std::string_view text) const {
-    return InputText{text, lineEnd_ == LineEnd::CrLf};
-  }
-
   // Formats with a compiled format string (FMT_COMPILE) in the shapes compiled_pattern.h
-  // knows; the room is made for the widest text the arguments can give.
+  // knows; room is made for the widest text the arguments can give.
   template <typename Format, typename... Args>
   void put(const Format& format, const Args&... args) {
     const std::size_t bound = pattern::bound(format, args...);
@@ -152,13 +102,7 @@ class TextOutput {
     pattern::checkWritten(start, cursor_, bound);
   }
 
-  // Room for `size` more characters after the pending text.
-  char* room(std::size_t size) {
-    if (static_cast<std::size_t>(end_ - cursor_) < size) reserve(size);
-    return cursor_;
-  }
-
-  // Called where the text may be cut: enforces the size limit and hands a full buffer on.
+  // Called where the text may be cut: enforces the size limit and hands a full piece on.
   void checkpoint() {
     // Below that size neither can be due: one comparison per instruction.
     if (cursor_ >= due_) checkpointDue();
@@ -167,14 +111,21 @@ class TextOutput {
   // Hands any remaining text to the sink.
   void finish();
 
-  // The text of an output without a sink, which stays in its buffer.
-  std::string take() { return std::string(begin_, pending()); }
-
-  const Console& console() const { return console_; }
+  Console& console() const { return console_; }
 
  private:
-  static constexpr std::size_t kChunkSize = std::size_t{1} << 20;
-  static constexpr std::size_t kInitialSize = 256;
+  // Room for `size` more characters after the pending text.
+  char* room(std::size_t size) {
+    if (static_cast<std::size_t>(end_ - cursor_) < size) enlarge(size);
+    return cursor_;
+  }
+
+  std::size_t size() const { return handedOn_ + pending(); }
+
+  static constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+  // A piece is handed on at the first checkpoint past kPieceSize: the area holds what one
+  // instruction may add before it without growing.
+  static constexpr std::size_t kAreaSize = kPieceSize + kPieceSize / 4;
 
   // Indentation up to eight levels, as deep as nearly all code goes, is one 16-byte copy.
   static constexpr std::size_t kBlankSize = 16;
@@ -191,36 +142,30 @@ class TextOutput {
   }
   static char* indentWide(char* out, std::size_t width);
 
-  // Both bytes are always copied, so a line end costs no branch; room is made for two.
-  char* writeLineEnd(char* out) const {
-    std::memcpy(out, lineEndBytes_, 2);
-    return out + lineEndSize_;
+  static char* writeLineEnd(char* out) {
+    std::memcpy(out, "\r\n", 2);
+    return out + 2;
   }
 
-  void flush();
-  void useCurrentArea();
+  void handOn();
+  void use(TextArea area);
   void checkpointDue();
   void updateDueAt();
 
   std::size_t pending() const { return static_cast<std::size_t>(cursor_ - begin_); }
-  // Makes room for `size` more characters after the pending text.
-  void reserve(std::size_t size);
+  // Makes the area hold `size` more characters after the pending text.
+  void enlarge(std::size_t size);
 
-  TextBuffer own_;  // unused when the caller gives storage
-  TextBuffer& storage_;
-  // The pending text is [begin_, cursor_); room runs on to end_.
-  char* begin_;
+  TextSink& sink_;
+  Console& console_;
+  std::size_t limit_;
+  // The pending text is [begin_, cursor_) of the current area, which runs on to end_.
+  char* begin_ = nullptr;
   char* cursor_ = nullptr;
   char* end_ = nullptr;
-  std::size_t flushed_ = 0;
-  std::size_t limit_;
+  std::size_t handedOn_ = 0;
   // Where the pending text passes the limit or fills a piece to hand on.
   char* due_ = nullptr;
-  Sink sink_;
-  Console console_;
-  LineEnd lineEnd_;
-  char lineEndBytes_[2];
-  std::size_t lineEndSize_;
 };
 
 }  // namespace cnut

@@ -1,6 +1,6 @@
 #pragma once
 
-// Small scripts that several test programs build.
+// Small scripts that several test programs build, as descriptions.
 
 #include <cstdint>
 #include <string>
@@ -8,12 +8,13 @@
 
 #include "reader/function_prototype.h"
 #include "support/closure_encoder.h"
+#include "support/prototype_description.h"
 
 namespace cnut::testing {
 
 // Opcodes past 60 mixed with ordinary ones, so that their console lines show up.
-inline FunctionPrototype unknownOpcodeScript() {
-  FunctionPrototype root;
+inline PrototypeDescription unknownOpcodeScript() {
+  PrototypeDescription root;
   root.sourceName = "odd.nut";
   root.name = "main";
   root.parameterList = {"this"};
@@ -26,23 +27,23 @@ inline FunctionPrototype unknownOpcodeScript() {
 // so that its text can be made in many ranges: the functions have labels and unknown
 // opcodes, every tenth prints a function of its own, one is printed twice, one closure
 // names no function, and the root's first instruction jumps to near its last.
-inline FunctionPrototype manyFunctionsScript(std::uint32_t count) {
-  FunctionPrototype inner;
+inline PrototypeDescription manyFunctionsScript(std::uint32_t count) {
+  PrototypeDescription inner;
   inner.name = "inner";
   inner.parameterList = {"this", "x"};
   inner.instructions = {op(2, 1, 7), op(28, 0, 1), op(70, 1, 2, 3, 4), op(23, 1)};
   inner.stackSize = 2;
 
-  FunctionPrototype root;
+  PrototypeDescription root;
   root.sourceName = "many.nut";
   root.name = "main";
   root.parameterList = {"this"};
-  root.literals = {std::string_view("f")};
+  root.literals = {"f"};
   root.stackSize = 4;
   root.instructions.push_back(op(28, 0, 3 * count + 1));
   for (std::uint32_t k = 0; k < count; ++k) {
-    FunctionPrototype f;
-    f.name = stored("f" + std::to_string(k));
+    PrototypeDescription f;
+    f.name = "f" + std::to_string(k);
     f.parameterList = {"this", "a"};
     for (std::uint32_t i = 0; i < 40; ++i) {
       f.instructions.push_back(i % 4 == 1 ? op(28, 0, 2) : op(2, 1, k * 40 + i));

@@ -1,54 +1,74 @@
 #pragma once
 
 // The generator's texts as strings, for tests: each one made by the program's own writers
-// into an output without a sink.
+// into a collecting sink, with CR LF line ends given back as line feeds.
 
 #include <cstdint>
-#include <limits>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "generator/function_text.h"
 #include "generator/opcode_text.h"
 #include "generator/text_output.h"
+#include "support/prototype_description.h"
+#include "support/stored_tree.h"
+#include "support/text_sink.h"
 
 namespace cnut {
 
-// Diagnostics about unknown opcodes go to standard output, as the program's do.
+// Console lines about unknown opcodes go to standard output, as the program's do.
+class StandardOutputConsole final : public Console {
+ public:
+  void print(std::string_view line) override { std::fwrite(line.data(), 1, line.size(), stdout); }
+};
+
+// An output of the text forms: console lines to standard output.
+struct FormOutput {
+  testing::CollectingSink sink;
+  StandardOutputConsole console;
+  TextOutput out{sink, console, static_cast<std::size_t>(-1)};
+
+  std::string text() {
+    out.finish();
+    return sink.text();
+  }
+  std::string raw() {
+    out.finish();
+    return sink.raw();
+  }
+};
+
 inline std::string headerText(const FunctionPrototype& function, std::uint32_t level) {
-  TextOutput out;
-  writeHeader(out, function, level);
-  return out.take();
+  FormOutput collected;
+  writeHeader(collected.out, function, level);
+  return collected.text();
 }
 
 inline std::string bodyText(const FunctionPrototype& function, std::uint32_t level) {
-  TextOutput out;
-  writeBody(out, function, level);
-  return out.take();
+  FormOutput collected;
+  writeBody(collected.out, function, level);
+  return collected.text();
 }
 
 inline std::string sourceText(const FunctionPrototype& root) {
-  TextOutput out;
-  writeSource(out, root);
-  return out.take();
-}
-
-// The rest print nothing.
-inline TextOutput quietOutput() {
-  return TextOutput(std::numeric_limits<std::size_t>::max(), nullptr, nullptr);
+  FormOutput collected;
+  writeSource(collected.out, root);
+  return collected.text();
 }
 
 inline std::string indentText(std::uint32_t level) {
-  TextOutput out = quietOutput();
-  out.indent(level);
-  return out.take();
+  FormOutput collected;
+  collected.out.indent(level);
+  return collected.text();
 }
 
+// As stored: a piece may hold line ends of its own.
 template <typename Piece>
 std::string pieceText(const Piece& piece) {
-  TextOutput out = quietOutput();
-  out.put(FMT_COMPILE("{}"), piece);
-  return out.take();
+  FormOutput collected;
+  collected.out.put(FMT_COMPILE("{}"), piece);
+  return collected.raw();
 }
 
 inline std::string literalText(const FunctionPrototype& function, std::uint32_t index) {
@@ -56,16 +76,32 @@ inline std::string literalText(const FunctionPrototype& function, std::uint32_t 
 }
 
 inline std::string outerNameText(const FunctionPrototype& function, std::uint32_t index) {
-  TextOutput out = quietOutput();
-  out.put(FMT_COMPILE("{}"), OuterNameField(out, function, index));
-  return out.take();
+  return pieceText(OuterNameField(function, index));
+}
+
+// The same, of the tree the program's reader makes of a description.
+inline std::string headerText(const testing::PrototypeDescription& function, std::uint32_t level) {
+  return headerText(*testing::treeOf(function), level);
+}
+inline std::string bodyText(const testing::PrototypeDescription& function, std::uint32_t level) {
+  return bodyText(*testing::treeOf(function), level);
+}
+inline std::string sourceText(const testing::PrototypeDescription& root) {
+  return sourceText(*testing::treeOf(root));
+}
+inline std::string literalText(const testing::PrototypeDescription& function, std::uint32_t index) {
+  return literalText(*testing::treeOf(function), index);
+}
+inline std::string outerNameText(const testing::PrototypeDescription& function,
+                                 std::uint32_t index) {
+  return outerNameText(*testing::treeOf(function), index);
 }
 
 // The escaped form of `text`, as a string literal shows it between its quotes.
 inline std::string escapeStringLiteral(std::string_view text) {
-  FunctionPrototype function;
-  function.literals = {text};
-  const std::string quoted = literalText(function, 0);
+  testing::PrototypeDescription function;
+  function.literals = {std::string(text)};
+  const std::string quoted = literalText(*testing::treeOf(function), 0);
   return quoted.substr(1, quoted.size() - 2);
 }
 

@@ -1,0 +1,144 @@
+#pragma once
+
+// Collects the text the program makes, through the same TextOutput and the same calls as a
+// file gets it, in areas the sink owns; and the console lines that come with it.
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generator/text_output.h"
+
+namespace cnut::testing {
+
+// Keeps a copy of every piece handed on. Each piece must start at the start of the area the
+// sink gave out last and stay inside it: an output writing anywhere else is caught. Two
+// areas are used in turn, so an output that went on in the old one is caught at its next
+// piece.
+class CollectingSink final : public TextSink {
+ public:
+  CollectingSink() = default;
+  CollectingSink(const CollectingSink&) = delete;
+  CollectingSink& operator=(const CollectingSink&) = delete;
+  // Its areas go back to the spares, so that the many small outputs of a test do not each
+  // map megabytes.
+  ~CollectingSink() {
+    for (unsigned k = 0; k < 2; ++k) {
+      if (areas_[k]) spares().push_back({std::move(areas_[k]), capacities_[k]});
+    }
+  }
+
+  TextArea area() override { return TextArea{areas_[current_].get(), capacities_[current_]}; }
+  TextArea handOn(std::string_view piece) override {
+    if (piece.data() != areas_[current_].get() || piece.size() > capacities_[current_]) {
+      throw std::logic_error("a piece was not made in the area given out for it");
+    }
+    pieces_.emplace_back(piece);
+    current_ ^= 1;
+    return area();
+  }
+  TextArea enlarge(std::size_t kept, std::size_t capacity) override {
+    if (kept > capacities_[current_] || capacity < kept) {
+      throw std::logic_error("an area enlarged to less than its text");
+    }
+    Spare larger = spare(capacity);
+    if (kept > 0) std::memcpy(larger.memory.get(), areas_[current_].get(), kept);
+    areas_[current_] = std::move(larger.memory);
+    capacities_[current_] = capacity;
+    return area();
+  }
+
+  const std::vector<std::string>& pieces() const { return pieces_; }
+
+  // The bytes as a file stores them.
+  std::string raw() const {
+    std::string joined;
+    for (const std::string& piece : pieces_) joined += piece;
+    return joined;
+  }
+
+  // The text with each CR LF as a line feed, as tests write their expectations. A bare line
+  // feed or a lone CR throws, so every line end is still checked to be CR LF.
+  std::string text() const { return lineFeedText(raw()); }
+
+  static std::string lineFeedText(std::string_view stored) {
+    std::string text;
+    text.reserve(stored.size());
+    for (std::size_t k = 0; k < stored.size(); ++k) {
+      const char c = stored[k];
+      if (c == '\r' && k + 1 < stored.size() && stored[k + 1] == '\n') continue;
+      if (c == '\r' || (c == '\n' && (k == 0 || stored[k - 1] != '\r'))) {
+        throw std::logic_error(std::string(c == '\r' ? "a lone CR" : "a bare line feed") +
+                               " at byte " + std::to_string(k));
+      }
+      text += c;
+    }
+    return text;
+  }
+
+ private:
+  struct Spare {
+    std::unique_ptr<char[]> memory;
+    std::size_t capacity = 0;
+  };
+  static std::vector<Spare>& spares() {
+    static thread_local std::vector<Spare> kept;
+    return kept;
+  }
+  // Left uninitialised, as the program's areas are.
+  static Spare spare(std::size_t capacity) {
+    std::vector<Spare>& kept = spares();
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+      if (it->capacity == capacity) {
+        Spare found = std::move(*it);
+        kept.erase(it);
+        return found;
+      }
+    }
+    return Spare{std::unique_ptr<char[]>(new char[capacity]), capacity};
+  }
+
+  std::unique_ptr<char[]> areas_[2];
+  std::size_t capacities_[2] = {0, 0};
+  unsigned current_ = 0;
+  std::vector<std::string> pieces_;
+};
+
+// Keeps the console lines.
+class CollectingConsole final : public cnut::Console {
+ public:
+  void print(std::string_view line) override { lines_ += line; }
+  const std::string& lines() const { return lines_; }
+
+ private:
+  std::string lines_;
+};
+
+// An output into a collecting sink, with its console: `finish` and then `text` or `raw`.
+class CollectedOutput {
+ public:
+  explicit CollectedOutput(std::size_t limit = static_cast<std::size_t>(-1))
+      : out(sink, console, limit) {}
+  CollectedOutput(const CollectedOutput&) = delete;
+  CollectedOutput& operator=(const CollectedOutput&) = delete;
+
+  // The text handed on so far and what is still pending.
+  std::string text() {
+    out.finish();
+    return sink.text();
+  }
+  std::string raw() {
+    out.finish();
+    return sink.raw();
+  }
+
+  CollectingSink sink;
+  CollectingConsole console;
+  TextOutput out;
+};
+
+}  // namespace cnut::testing
