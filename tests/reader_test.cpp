@@ -1343,21 +1343,6 @@ TEST(OuterKind, HalfOfAnEightByteKindIsPadding) {
   }
 }
 
-TEST(OuterKind, UpperHalfOfAnEightByteKindIsPaddingAsBefore) {
-  WidthsInUse use(kWideIntegers);
-  for (const std::uint32_t padding : {0x00000001u, 0xDEADBEEFu, 0xFFFFFFFFu}) {
-    SCOPED_TRACE(padding);
-    RawPrototype raw = populatedRaw();
-    raw.tables[kOuterValues] = kind(0, padding) + intObj(5) + strObj("up");
-    const std::string bytes = fileOf(raw.bytes());
-    auto p = readFile(bytes);
-    ASSERT_TRUE(p);
-    ASSERT_EQ(p->outerValues.size(), 1u);
-    EXPECT_EQ(p->outerValues[0].type, 0u);
-    EXPECT_EQ(p->outerValues[0].source, 5u);
-  }
-}
-
 // A float object of an 8-byte-float stream is a literal holding the double it stores.
 TEST(FloatLiterals, EightByteFloatObjectsAreLiterals) {
   for (const testing::Widths widths : {testing::Widths{4, 8}, kWideBoth}) {
