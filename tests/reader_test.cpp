@@ -157,14 +157,13 @@ std::string floatObj() {
 }
 
 std::string header(std::uint8_t first = 0xFA, std::uint8_t second = 0xFA,
-                   std::string_view streamTag = streamTag(),
-                   std::uint32_t charSize = gWidths.character,
+                   std::string_view tag = streamTag(), std::uint32_t charSize = gWidths.character,
                    std::uint32_t intSize = gWidths.integer,
                    std::uint32_t floatSize = gWidths.floating) {
   return ByteWriter(gWidths)
       .byte(first)
       .byte(second)
-      .raw(streamTag)
+      .raw(tag)
       .u32(charSize)
       .u32(intSize)
       .u32(floatSize)
@@ -978,14 +977,14 @@ std::vector<MalformedFile> malformedFilesInUse() {
   std::vector<MalformedFile> cases;
   const std::string good = fileOf(populatedRaw().bytes());
   const std::string body = populatedRaw().bytes();
-  const std::size_t h = kHeaderSize;
+  constexpr std::size_t h = kHeaderSize;
   const std::size_t end = h + body.size();
   auto add = [&cases](std::string name, C cause, std::optional<std::size_t> at, std::string bytes) {
     cases.push_back({std::move(name), std::move(bytes), cause, at});
   };
   // `at` gives the offset in the root's bytes from the changed prototype, when it is fixed.
-  auto change = [&add, h](std::string name, C cause, auto edit,
-                          std::optional<std::size_t> (*at)(const RawPrototype&) = nullptr) {
+  auto change = [&add](std::string name, C cause, auto edit,
+                       std::optional<std::size_t> (*at)(const RawPrototype&) = nullptr) {
     RawPrototype raw = populatedRaw();
     edit(raw);
     std::optional<std::size_t> offset;
