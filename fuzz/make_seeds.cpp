@@ -99,6 +99,7 @@ PrototypeDescription unicodeStrings() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  constexpr auto kBig = cnut::ByteOrder::kBig;
   if (argc != 2) {
     fmt::print(stderr, "usage: make_seeds folder\n");
     return 1;
@@ -115,6 +116,12 @@ int main(int argc, char** argv) {
       {"crafted_unicode_int4.cnut", encodeClosureFile(unicodeStrings(), {4, 4, 2})},
       {"crafted_unicode_int8.cnut", encodeClosureFile(unicodeStrings(), {8, 4, 2})},
       {"crafted_unicode_wide_values.cnut", encodeClosureFile(wideValues(), {8, 8, 2})},
+      // As big-endian machines write them.
+      {"crafted_every_opcode_big_endian.cnut", encodeClosureFile(everyOpcode(), {4, 4, 1, kBig})},
+      {"crafted_wide_values_big_endian.cnut", encodeClosureFile(wideValues(), {8, 8, 1, kBig})},
+      {"crafted_unicode_big_endian.cnut", encodeClosureFile(unicodeStrings(), {4, 4, 2, kBig})},
+      {"crafted_unicode_wide_values_big_endian.cnut",
+       encodeClosureFile(wideValues(), {8, 8, 2, kBig})},
   };
   for (const auto& [name, bytes] : seeds) {
     std::ofstream file(folder + "/" + name, std::ios::binary);

@@ -37,6 +37,7 @@
 #include "driver/platform.h"
 #include "generator/function_text.h"
 #include "generator/text_output.h"
+#include "reader/prototype_reader.h"
 #include "support/closure_encoder.h"
 #include "support/program_run.h"
 #include "support/sample_scripts.h"
@@ -621,6 +622,7 @@ TEST_F(CommandLineTest, InputIsReadToItsEndWhateverSizeItReportedBefore) {
       {"unchanged", full, full},
       {"shrank", full, full.substr(0, full.size() / 2)},
       {"shrank to nothing", full, ""},
+      {"shrank inside its header", full, full.substr(0, kHeaderSize / 2)},
       {"grew by one byte", full, full + "x"},
       {"grew far past its size", full.substr(0, 10), large},
       {"small again after large", large, full},
@@ -634,7 +636,8 @@ TEST_F(CommandLineTest, InputIsReadToItsEndWhateverSizeItReportedBefore) {
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->size, change.before.size());
     put("c.cnut", change.after);
-    ASSERT_TRUE(in.readAll(buffer, file->size));
+    ASSERT_TRUE(in.readStart(buffer, kHeaderSize));
+    ASSERT_TRUE(in.readRest(buffer, file->size));
     EXPECT_TRUE(buffer.bytes() == change.after) << buffer.bytes().size() << " bytes read";
   }
 }

@@ -37,6 +37,19 @@ using testing::encodeClosureFile;
 using testing::op;
 using testing::PrototypeDescription;
 
+// Every case is written in both byte orders: as a little-endian machine's compiler writes it
+// and as a big-endian one's does.
+constexpr testing::Widths kBothOrders[] = {{4, 4, 1, ByteOrder::kLittle},
+                                           {4, 4, 1, ByteOrder::kBig}};
+
+// Why the program's reader refuses `bytes`, read in this process.
+FailureCause causeOf(std::string_view bytes) {
+  TreeStorage storage;
+  ReadFailure failure;
+  EXPECT_FALSE(readClosureFile(bytes, storage, &failure).has_value());
+  return failure.cause;
+}
+
 // A hang is turned into a failure well inside the test harness's own timeout.
 constexpr std::chrono::seconds kWatchdog{45};
 // Far above what any conversion here needs, even under the sanitizers, and far below what
@@ -97,6 +110,14 @@ class HostileInputTest : public ::testing::Test {
     EXPECT_EQ(entries(), before);
   }
 
+  // The same, where the reader must refuse the bytes for `cause`, so that a case written
+  // for one cause cannot pass for another.
+  void expectRefused(const std::string& name, std::string_view bytes, FailureCause cause) const {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(static_cast<int>(causeOf(bytes)), static_cast<int>(cause));
+    expectRefused(write(name, bytes));
+  }
+
   void expectRefused(const std::string& name, std::string_view bytes) const {
     SCOPED_TRACE(name);
     expectRefused(write(name, bytes));
@@ -124,8 +145,11 @@ TEST_F(HostileInputTest, TruncatedFilesFail) {
   root.instructions = {op(1, 1, 0), op(48, 2, 0), op(23, 255)};
   root.functions = {nested};
   // As 32-bit builds write it, and as 64-bit builds with double floats do.
-  for (const testing::Widths widths : {testing::Widths{4, 4}, testing::Widths{8, 8}}) {
-    SCOPED_TRACE(widths.integer);
+  for (const testing::Widths widths :
+       {testing::Widths{4, 4}, testing::Widths{8, 8}, testing::Widths{4, 4, 1, ByteOrder::kBig},
+        testing::Widths{8, 8, 1, ByteOrder::kBig}}) {
+    SCOPED_TRACE(::testing::Message()
+                 << widths.integer << (widths.order == ByteOrder::kBig ? " big-endian" : ""));
     const std::string bytes = encodeClosureFile(root, widths);
     const ProcessResult whole = runConverter({write("whole.cnut", bytes).string()});
     ASSERT_EQ(whole.status, 0);
@@ -136,6 +160,30 @@ TEST_F(HostileInputTest, TruncatedFilesFail) {
     expectRefused("cut_tail.cnut", bytes.substr(0, bytes.size() - 1));
     std::filesystem::remove(dir_ / "whole.cnut");
     std::filesystem::remove(dir_ / "whole.nut");
+  }
+}
+
+// A header's tag tells the order of every value after it: the other order's tag before
+// the same values is refused at the header, whose sizes then read as 2^24 and more.
+TEST_F(HostileInputTest, StreamTagOfTheOtherOrderFails) {
+  PrototypeDescription root;
+  root.sourceName = "order.nut";
+  root.literals = {"text"};
+  root.instructions = {op(1, 1, 0), op(23, 255)};
+  for (const testing::Widths widths :
+       {testing::Widths{4, 4}, testing::Widths{8, 4}, testing::Widths{4, 4, 1, ByteOrder::kBig},
+        testing::Widths{8, 4, 1, ByteOrder::kBig}}) {
+    const bool big = widths.order == ByteOrder::kBig;
+    SCOPED_TRACE(::testing::Message() << widths.integer << (big ? " big-endian" : ""));
+    std::string bytes = encodeClosureFile(root, widths);
+    ASSERT_EQ(bytes.substr(2, 4), big ? "SQIR" : "RIQS");
+    const ProcessResult whole = runConverter({write("whole.cnut", bytes).string()});
+    ASSERT_EQ(whole.status, 0);
+    std::filesystem::remove(dir_ / "whole.cnut");
+    std::filesystem::remove(dir_ / "whole.nut");
+    bytes.replace(2, 4, big ? "RIQS" : "SQIR");
+    expectRefused(big ? "riqs_with_big_endian_values.cnut" : "sqir_with_little_endian_values.cnut",
+                  bytes, FailureCause::kHeader);
   }
 }
 
@@ -217,8 +265,8 @@ TEST_F(HostileInputTest, FailedConversionLeavesExistingOutputUntouched) {
 // A chain of `levels` functions below the root, written without recursion so that the depth
 // is limited by nothing in the test. With `withClosures` each function creates a closure of
 // the one inside it, so the generator descends as deep as the reader did.
-std::string nestedChain(std::size_t levels, bool withClosures) {
-  ByteWriter w;
+std::string nestedChain(std::size_t levels, bool withClosures, testing::Widths widths = {}) {
+  ByteWriter w(widths);
   w.header();
   const Instruction closure = op(48, 0, 0);
   for (std::size_t level = 0; level <= levels; ++level) {
@@ -236,8 +284,11 @@ std::string nestedChain(std::size_t levels, bool withClosures) {
 }
 
 TEST_F(HostileInputTest, HundredThousandLevelsOfNestingFail) {
-  expectRefused("deep.cnut", nestedChain(100000, false));
-  expectRefused("deep_closures.cnut", nestedChain(100000, true));
+  for (const testing::Widths widths : kBothOrders) {
+    expectRefused("deep.cnut", nestedChain(100000, false, widths), FailureCause::kNestingTooDeep);
+    expectRefused("deep_closures.cnut", nestedChain(100000, true, widths),
+                  FailureCause::kNestingTooDeep);
+  }
 }
 
 TEST_F(HostileInputTest, NestingAtTheDepthLimitConvertsAndOneMoreFails) {
@@ -257,12 +308,15 @@ TEST_F(HostileInputTest, NestingAtTheDepthLimitConvertsAndOneMoreFails) {
   const std::string innermost = std::string(2 * (kMaxNestingDepth - 1), ' ') + "// parameterList:";
   EXPECT_NE(text.find(innermost), std::string::npos);
 
-  expectRefused("too_deep.cnut", nestedChain(kMaxNestingDepth + 1, true));
+  for (const testing::Widths widths : kBothOrders) {
+    expectRefused("too_deep.cnut", nestedChain(kMaxNestingDepth + 1, true, widths),
+                  FailureCause::kNestingTooDeep);
+  }
 }
 
 // The eight table counts of an otherwise empty root function, in stream order.
-std::string rootWithCounts(const std::uint32_t (&counts)[8]) {
-  ByteWriter w;
+std::string rootWithCounts(const std::uint32_t (&counts)[8], testing::Widths widths) {
+  ByteWriter w(widths);
   w.header().part().nullObject().nullObject().part();
   for (const std::uint32_t count : counts) w.u32(count);
   for (int k = 0; k < 8; ++k) w.part();
@@ -270,41 +324,48 @@ std::string rootWithCounts(const std::uint32_t (&counts)[8]) {
 }
 
 TEST_F(HostileInputTest, CountsWithTheTopBitSetFail) {
-  for (int table = 0; table < 8; ++table) {
-    for (const std::uint32_t count : {0x80000000u, 0xFFFFFFFFu, 0x80000001u}) {
-      std::uint32_t counts[8] = {};
-      counts[table] = count;
-      expectRefused(fmt::format("count_{}_{:x}.cnut", table, count), rootWithCounts(counts));
+  for (const testing::Widths widths : kBothOrders) {
+    for (int table = 0; table < 8; ++table) {
+      for (const std::uint32_t count : {0x80000000u, 0xFFFFFFFFu, 0x80000001u}) {
+        std::uint32_t counts[8] = {};
+        counts[table] = count;
+        expectRefused(fmt::format("count_{}_{:x}.cnut", table, count),
+                      rootWithCounts(counts, widths), FailureCause::kCountTooLarge);
+      }
     }
   }
 }
 
 TEST_F(HostileInputTest, CountsWithTheTopBitSetInANestedFunctionFail) {
-  for (int table = 0; table < 8; ++table) {
-    std::uint32_t counts[8] = {};
-    counts[table] = 0xFFFFFFF0u;
-    // The root announces one nested function, whose bytes are the damaged one's prototype.
-    std::string nested = rootWithCounts(counts);
-    nested = nested.substr(18, nested.size() - 18 - 4);
-    ByteWriter w;
-    w.header().part().nullObject().nullObject().part();
-    for (int k = 0; k < 7; ++k) w.u32(0);
-    w.u32(1);
-    for (int k = 0; k < 8; ++k) w.part();
-    w.raw(nested).u32(0).byte(0).u32(0).tail();
-    expectRefused(fmt::format("nested_count_{}.cnut", table), w.bytes());
+  for (const testing::Widths widths : kBothOrders) {
+    for (int table = 0; table < 8; ++table) {
+      std::uint32_t counts[8] = {};
+      counts[table] = 0xFFFFFFF0u;
+      // The root announces one nested function, whose bytes are the damaged one's prototype.
+      std::string nested = rootWithCounts(counts, widths);
+      nested = nested.substr(18, nested.size() - 18 - 4);
+      ByteWriter w(widths);
+      w.header().part().nullObject().nullObject().part();
+      for (int k = 0; k < 7; ++k) w.u32(0);
+      w.u32(1);
+      for (int k = 0; k < 8; ++k) w.part();
+      w.raw(nested).u32(0).byte(0).u32(0).tail();
+      expectRefused(fmt::format("nested_count_{}.cnut", table), w.bytes(),
+                    FailureCause::kCountTooLarge);
+    }
   }
 }
 
 // Encodes `root`, then gives the string object holding `marker` the stored length `length`.
 std::string withStringLength(const PrototypeDescription& root, std::string_view marker,
-                             std::uint32_t length) {
-  std::string bytes = encodeClosureFile(root);
+                             std::uint32_t length, testing::Widths widths) {
+  std::string bytes = encodeClosureFile(root, widths);
   const std::size_t at = bytes.find(marker);
   EXPECT_NE(at, std::string::npos);
   EXPECT_EQ(bytes.find(marker, at + 1), std::string::npos);
   if (at == std::string::npos || at < 4) return bytes;
-  for (int k = 0; k < 4; ++k) bytes[at - 4 + k] = static_cast<char>((length >> (8 * k)) & 0xFF);
+  const std::string stored = ByteWriter(widths).u32(length).take();
+  bytes.replace(at - 4, 4, stored);
   return bytes;
 }
 
@@ -338,13 +399,15 @@ TEST_F(HostileInputTest, StringLengthsNearTwoToTheThirtyTwoFail) {
          p.functions = {nested};
        }},
   };
-  for (const Place& place : places) {
-    for (const std::uint32_t length : {0xFFFFFFFFu, 0xFFFFFFF0u, 0x80000000u, 0x7FFFFFFFu}) {
-      PrototypeDescription root;
-      root.instructions = {op(1, 0, 1), op(23, 0, 0)};
-      place.put(root, marker);
-      expectRefused(fmt::format("{}_{:x}.cnut", place.name, length),
-                    withStringLength(root, kMarker, length));
+  for (const testing::Widths widths : kBothOrders) {
+    for (const Place& place : places) {
+      for (const std::uint32_t length : {0xFFFFFFFFu, 0xFFFFFFF0u, 0x80000000u, 0x7FFFFFFFu}) {
+        PrototypeDescription root;
+        root.instructions = {op(1, 0, 1), op(23, 0, 0)};
+        place.put(root, marker);
+        expectRefused(fmt::format("{}_{:x}.cnut", place.name, length),
+                      withStringLength(root, kMarker, length, widths), FailureCause::kCutShort);
+      }
     }
   }
 }

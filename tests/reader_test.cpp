@@ -87,17 +87,55 @@ constexpr testing::Widths kWideBoth{8, 8};
 constexpr testing::Widths kNarrowUnicode{4, 4, 2};
 constexpr testing::Widths kWideUnicode{8, 4, 2};
 constexpr testing::Widths kWideBothUnicode{8, 8, 2};
-constexpr testing::Widths kAllWidths[] = {kNarrow,        kWideIntegers, kWideBoth,
-                                          kNarrowUnicode, kWideUnicode,  kWideBothUnicode};
+// Each build's widths in the byte order of a big-endian machine.
+constexpr testing::Widths bigEndian(testing::Widths widths) {
+  widths.order = ByteOrder::kBig;
+  return widths;
+}
+constexpr testing::Widths kAllWidths[] = {kNarrow,
+                                          kWideIntegers,
+                                          kWideBoth,
+                                          kNarrowUnicode,
+                                          kWideUnicode,
+                                          kWideBothUnicode,
+                                          bigEndian(kNarrow),
+                                          bigEndian(kWideIntegers),
+                                          bigEndian(kWideBoth),
+                                          bigEndian(kNarrowUnicode),
+                                          bigEndian(kWideUnicode),
+                                          bigEndian(kWideBothUnicode)};
 
 std::string widthsName(testing::Widths widths) {
   return "Int" + std::to_string(widths.integer) + "Float" + std::to_string(widths.floating) +
-         (widths.character == 1 ? "" : "Char" + std::to_string(widths.character));
+         (widths.character == 1 ? "" : "Char" + std::to_string(widths.character)) +
+         (widths.order == ByteOrder::kBig ? "BigEndian" : "");
+}
+
+// The tags of the order in use: 4-byte integers, so their bytes come in that order.
+bool bigEndianInUse() {
+  return gWidths.order == ByteOrder::kBig;
+}
+std::string streamTag() {
+  return bigEndianInUse() ? "SQIR" : "RIQS";
+}
+std::string partTag() {
+  return bigEndianInUse() ? "PART" : "TRAP";
+}
+std::string tailTag() {
+  return bigEndianInUse() ? "TAIL" : "LIAT";
+}
+std::string reversed(std::string text) {
+  std::reverse(text.begin(), text.end());
+  return text;
+}
+std::string lowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(c | 0x20);
+  return text;
 }
 
 // A kind tag or other field that is 4 bytes in every stream.
 std::string u32(std::uint32_t value) {
-  return ByteWriter().u32(value).take();
+  return ByteWriter(gWidths).u32(value).take();
 }
 // An integer of the stream.
 std::string num(std::uint64_t value) {
@@ -107,7 +145,7 @@ std::string kind(std::uint32_t value, std::uint32_t padding = 0) {
   return ByteWriter(gWidths).outerKind(value, padding).take();
 }
 std::string nullObj() {
-  return ByteWriter().nullObject().take();
+  return ByteWriter(gWidths).nullObject().take();
 }
 std::string intObj(std::uint64_t value) {
   return ByteWriter(gWidths).integerObject(value).take();
@@ -117,25 +155,25 @@ std::string strObj(std::string_view text) {
 }
 // A float object as the stream's float size has it; only 8-byte ones are ever accepted.
 std::string floatObj() {
-  if (gWidths.floating == 8) return ByteWriter().floatObject(1.0).take();
+  if (gWidths.floating == 8) return ByteWriter(gWidths).floatObject(1.0).take();
   return u32(kFloatTag) + u32(0x3F800000);
 }
 
 std::string header(std::uint8_t first = 0xFA, std::uint8_t second = 0xFA,
-                   std::string_view streamTag = "RIQS", std::uint32_t charSize = gWidths.character,
+                   std::string_view tag = streamTag(), std::uint32_t charSize = gWidths.character,
                    std::uint32_t intSize = gWidths.integer,
                    std::uint32_t floatSize = gWidths.floating) {
-  return ByteWriter()
+  return ByteWriter(gWidths)
       .byte(first)
       .byte(second)
-      .raw(streamTag)
+      .raw(tag)
       .u32(charSize)
       .u32(intSize)
       .u32(floatSize)
       .take();
 }
 
-std::string fileOf(std::string_view prototype, std::string_view tail = "LIAT") {
+std::string fileOf(std::string_view prototype, std::string_view tail = tailTag()) {
   return header() + std::string(prototype) + std::string(tail);
 }
 
@@ -152,12 +190,35 @@ class Input : private OwnedBytes, public ByteStream {
   explicit Input(std::string bytes)
       : OwnedBytes{std::make_unique<const std::string>(std::move(bytes))},
         ByteStream(*OwnedBytes::bytes) {
-    setWidths(gWidths.integer == 8, gWidths.floating == 8, gWidths.character == 2);
+    setWidths(gWidths.integer == 8, gWidths.floating == 8, gWidths.character == 2, gWidths.order);
     setTextStorage(*texts);
   }
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 };
+
+std::string causeName(FailureCause cause) {
+  switch (cause) {
+    case FailureCause::kNone: return "none";
+    case FailureCause::kCutShort: return "cut short";
+    case FailureCause::kHeader: return "header";
+    case FailureCause::kTag: return "tag";
+    case FailureCause::kCountTooLarge: return "count too large";
+    case FailureCause::kObjectKind: return "object kind";
+    case FailureCause::kLiteralTooLong: return "literal too long";
+    case FailureCause::kOuterValue: return "outer value";
+    case FailureCause::kNestingTooDeep: return "nesting too deep";
+    case FailureCause::kOutOfMemory: return "out of memory";
+  }
+  return "unknown";
+}
+
+ReadFailure failureOf(std::string_view bytes) {
+  TreeStorage storage;
+  ReadFailure failure;
+  EXPECT_FALSE(readClosureFile(bytes, storage, &failure).has_value());
+  return failure;
+}
 
 StoredTree readFile(std::string_view bytes) {
   return StoredTree(bytes);
@@ -214,6 +275,42 @@ TEST(ByteStreamU32, DecodesLittleEndianUnsignedValues) {
   EXPECT_EQ(in.u32(), 1u);
   EXPECT_FALSE(in.failed());
   EXPECT_EQ(remainingBytes(in), 0u);
+}
+
+// Every multi-byte value of a big-endian stream, worked by hand, whatever the host's order.
+TEST(ByteStreamBigEndian, DecodesEachWidthMostSignificantByteFirst) {
+  WidthsInUse use(bigEndian(kWideIntegers));
+  Input in(bytesOf({0x12, 0x34, 0x56, 0x78, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,
+                    0x05, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00,
+                    0x08, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02,
+                    'o',  'k',  0x00, 0x00, 0x00, 0x07, 0xAA, 0xBB, 0xCC, 0xDD}));
+  EXPECT_EQ(in.u32<ByteOrder::kBig>(), 0x12345678u);
+  EXPECT_EQ((in.integerOf<8, ByteOrder::kBig>()), 0x0102030405060708u);
+  EXPECT_EQ((in.integerObjectOf<8, ByteOrder::kBig>()), 0x100000000u);
+  EXPECT_EQ(readString(in), "ok");
+  // The kind of an outer value is its first four bytes; the padding after them is ignored.
+  EXPECT_EQ((in.outerKindOf<8, ByteOrder::kBig>()), 7u);
+  EXPECT_FALSE(in.failed());
+  EXPECT_EQ(remainingBytes(in), 0u);
+}
+
+// 2-byte characters of a big-endian Unicode build: U+00E9, then U+1F600 as the pair D83D
+// DE00, most significant byte first, give the UTF-8 C3 A9 F0 9F 98 80; read in the other
+// order the same bytes are U+E900, U+3DD8, U+00DE, three characters of their own.
+TEST(ByteStreamBigEndian, CodeUnitsAreMostSignificantByteFirst) {
+  const std::string units = bytesOf({0x00, 0xE9, 0xD8, 0x3D, 0xDE, 0x00});
+  {
+    WidthsInUse use(bigEndian(kNarrowUnicode));
+    Input in(u32(kStringTag) + num(3) + units);
+    EXPECT_EQ(readString(in), "\xC3\xA9\xF0\x9F\x98\x80");
+    EXPECT_FALSE(in.failed());
+  }
+  {
+    WidthsInUse use(kNarrowUnicode);
+    Input in(u32(kStringTag) + num(3) + units);
+    EXPECT_EQ(readString(in), "\xEE\xA4\x80\xE3\xB7\x98\xC3\x9E");
+    EXPECT_FALSE(in.failed());
+  }
 }
 
 TEST(ByteStreamU32, ShortReadFailsAndEveryLaterReadFailsToo) {
@@ -478,6 +575,19 @@ struct RawPrototype {
     for (int t = 0; t < kTableCount; ++t) out += tags[2 + t] + tables[t];
     return out + trailer;
   }
+
+  // Where, in bytes(), tag k starts.
+  std::size_t tagAt(int k) const {
+    std::size_t at = tags[0].size() + sourceName.size() + name.size();
+    if (k == 0) return 0;
+    if (k == 1) return at;
+    at += tags[1].size() + kTableCount * gWidths.integer;
+    for (int t = 0; t < k - 2; ++t) at += tags[2 + t].size() + tables[t].size();
+    return at;
+  }
+  // Where table t's entries start.
+  std::size_t tableAt(int t) const { return tagAt(2 + t) + tags[2 + t].size(); }
+  std::size_t nameAt() const { return tags[0].size() + sourceName.size(); }
 };
 
 std::string trailer(std::uint64_t stackSize, std::uint8_t generator, std::uint64_t varParams) {
@@ -486,7 +596,7 @@ std::string trailer(std::uint64_t stackSize, std::uint8_t generator, std::uint64
 
 RawPrototype emptyRaw() {
   RawPrototype p;
-  p.tags.fill("TRAP");
+  p.tags.fill(partTag());
   p.sourceName = nullObj();
   p.name = nullObj();
   p.trailer = trailer(0, 0, 0);
@@ -509,7 +619,7 @@ RawPrototype populatedRaw() {
   p.set(kLocalVars, 1, strObj("x") + num(1) + num(0) + num(3));
   p.set(kLineInfos, 1, num(10) + num(0));
   p.set(kDefaultParams, 1, num(4));
-  p.set(kInstructions, 1, bytesOf({0x05, 0x00, 0x00, 0x00, 0x2A, 0x01, 0x02, 0x03}));
+  p.set(kInstructions, 1, ByteWriter(gWidths).instruction(op(0x2A, 0x01, 5, 0x02, 0x03)).take());
   p.set(kFunctions, 1, inner.bytes());
   p.trailer = trailer(5, 1, 0);
   return p;
@@ -775,6 +885,40 @@ TEST(ReadFunctionPrototype, TablesOfSmallestEntriesRead) {
   }
 }
 
+// A big-endian instruction's arg1 is its one integer; op, arg0, arg2 and arg3 stay in the
+// order they come. A line record is two integers of the stream.
+TEST(ReadBigEndianFile, InstructionsAndLineRecordsByHand) {
+  for (const testing::Widths widths : {bigEndian(kNarrow), bigEndian(kWideIntegers)}) {
+    SCOPED_TRACE(widthsName(widths));
+    WidthsInUse use(widths);
+    RawPrototype raw = populatedRaw();
+    raw.set(kInstructions, 2,
+            bytesOf({0x01, 0x02, 0x03, 0x04, 0x2A, 0x05, 0x06, 0x07, 0xFF, 0xFF, 0xFF, 0xFE, 0x17,
+                     0x00, 0x01, 0x02}));
+    const std::string line =
+        widths.integer == 8 ? bytesOf({0, 0, 0, 0, 0, 0, 0x01, 0x02, 0, 0, 0, 0, 0, 0, 0, 0x03})
+                            : bytesOf({0, 0, 0x01, 0x02, 0, 0, 0, 0x03});
+    raw.set(kLineInfos, 1, line);
+    const std::string bytes = fileOf(raw.bytes());
+    auto p = readFile(bytes);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->instructions.size(), 2u);
+    EXPECT_EQ(p->instructions[0].arg1, 0x01020304u);
+    EXPECT_EQ(+p->instructions[0].op, 0x2A);
+    EXPECT_EQ(+p->instructions[0].arg0, 0x05);
+    EXPECT_EQ(+p->instructions[0].arg2, 0x06);
+    EXPECT_EQ(+p->instructions[0].arg3, 0x07);
+    EXPECT_EQ(p->instructions[1].arg1, 0xFFFFFFFEu);
+    EXPECT_EQ(+p->instructions[1].op, 0x17);
+    EXPECT_EQ(+p->instructions[1].arg3, 0x02);
+    ASSERT_EQ(p->lineInfos.size(), 1u);
+    EXPECT_EQ(p->lineInfos[0].line, 0x0102u);
+    EXPECT_EQ(p->lineInfos[0].opIndex, 3u);
+    // The file's own bytes are left as they were.
+    EXPECT_EQ(bytes, fileOf(raw.bytes()));
+  }
+}
+
 TEST(ReadClosureFile, SmallestFileIs111Bytes) {
   const std::string bytes = encodeClosureFile(PrototypeDescription{});
   ASSERT_EQ(bytes.size(), 111u);
@@ -809,7 +953,14 @@ TEST(ReadClosureFile, EveryCutOfASmallFileFails) {
     ASSERT_TRUE(readFile(bytes));
     for (std::size_t size = 0; size < bytes.size(); ++size) {
       SCOPED_TRACE(::testing::Message() << widthsName(widths) << " cut at " << size);
-      EXPECT_EQ(readFile(std::string_view(bytes).substr(0, size)), std::nullopt);
+      const std::string_view cut = std::string_view(bytes).substr(0, size);
+      EXPECT_EQ(readFile(cut), std::nullopt);
+      // A read runs past the end, or a table announces more than is left.
+      const ReadFailure failure = failureOf(cut);
+      if (failure.cause != FailureCause::kCountTooLarge) {
+        EXPECT_EQ(causeName(failure.cause), causeName(FailureCause::kCutShort));
+      }
+      EXPECT_LE(failure.offset, size);
     }
   }
 }
@@ -817,166 +968,286 @@ TEST(ReadClosureFile, EveryCutOfASmallFileFails) {
 struct MalformedFile {
   std::string name;
   std::string bytes;
+  // Why, and where when that is fixed, the reader must refuse it.
+  FailureCause cause;
+  std::optional<std::size_t> offset;
 };
 
 void PrintTo(const MalformedFile& file, std::ostream* out) {
   *out << file.name;
 }
 
-// The damaged files of the widths in use, each a change of one valid file.
+// The damaged files of the widths in use, each a change of one valid file, with why the
+// reader refuses it and, where that is fixed, at which byte.
 std::vector<MalformedFile> malformedFilesInUse() {
+  using C = FailureCause;
   std::vector<MalformedFile> cases;
   const std::string good = fileOf(populatedRaw().bytes());
   const std::string body = populatedRaw().bytes();
-  auto add = [&cases](std::string name, std::string bytes) {
-    cases.push_back({std::move(name), std::move(bytes)});
+  constexpr std::size_t h = kHeaderSize;
+  const std::size_t end = h + body.size();
+  auto add = [&cases](std::string name, C cause, std::optional<std::size_t> at, std::string bytes) {
+    cases.push_back({std::move(name), std::move(bytes), cause, at});
   };
-  auto change = [&add](std::string name, auto edit) {
+  // `at` gives the offset in the root's bytes from the changed prototype, when it is fixed.
+  auto change = [&add](std::string name, C cause, auto edit,
+                       std::optional<std::size_t> (*at)(const RawPrototype&) = nullptr) {
     RawPrototype raw = populatedRaw();
     edit(raw);
-    add(std::move(name), fileOf(raw.bytes()));
+    std::optional<std::size_t> offset;
+    if (at != nullptr && at(raw)) offset = h + *at(raw);
+    add(std::move(name), cause, offset, fileOf(raw.bytes()));
   };
-  auto changeNested = [&change](std::string name, auto edit) {
-    change(std::move(name), [&edit](RawPrototype& root) {
+  auto changeNested = [&change](std::string name, C cause, auto edit) {
+    change(std::move(name), cause, [&edit](RawPrototype& root) {
       RawPrototype inner = emptyRaw();
       edit(inner);
       root.tables[kFunctions] = inner.bytes();
     });
   };
+  using At = std::optional<std::size_t> (*)(const RawPrototype&);
+  const At atSourceName = [](const RawPrototype& p) -> std::optional<std::size_t> {
+    return p.tags[0].size();
+  };
+  const At atName = [](const RawPrototype& p) -> std::optional<std::size_t> { return p.nameAt(); };
+  const At atLiterals = [](const RawPrototype& p) -> std::optional<std::size_t> {
+    return p.tableAt(kLiterals);
+  };
+  const At atParameters = [](const RawPrototype& p) -> std::optional<std::size_t> {
+    return p.tableAt(kParameters);
+  };
+  const At atOuter = [](const RawPrototype& p) -> std::optional<std::size_t> {
+    return p.tableAt(kOuterValues);
+  };
+  // The object after an outer value's kind.
+  const At atOuterSource = [](const RawPrototype& p) -> std::optional<std::size_t> {
+    return p.tableAt(kOuterValues) + gWidths.integer;
+  };
+  const At atOuterName = [](const RawPrototype& p) -> std::optional<std::size_t> {
+    return p.tableAt(kOuterValues) + gWidths.integer + 4 + gWidths.integer;
+  };
+  const At atLocals = [](const RawPrototype& p) -> std::optional<std::size_t> {
+    return p.tableAt(kLocalVars);
+  };
 
   // Header
-  add("Empty", "");
-  add("OneByte", good.substr(0, 1));
-  add("SeventeenBytes", good.substr(0, 17));
-  add("HeaderOnly", good.substr(0, 18));
-  add("SignatureFAFB", header(0xFA, 0xFB) + body + "LIAT");
-  add("SignatureFBFA", header(0xFB, 0xFA) + body + "LIAT");
-  add("StreamTagReversed", header(0xFA, 0xFA, "SQIR") + body + "LIAT");
-  add("StreamTagLowerCase", header(0xFA, 0xFA, "riqs") + body + "LIAT");
+  add("Empty", C::kCutShort, 0, "");
+  add("OneByte", C::kCutShort, 0, good.substr(0, 1));
+  add("SeventeenBytes", C::kCutShort, 0, good.substr(0, 17));
+  add("HeaderOnly", C::kCutShort, h, good.substr(0, 18));
+  add("SignatureFAFB", C::kHeader, 0, header(0xFA, 0xFB) + body + tailTag());
+  add("SignatureFBFA", C::kHeader, 0, header(0xFB, 0xFA) + body + tailTag());
+  // The other order's tag before values in this order: its sizes read as 2^24 and more.
+  add("StreamTagReversed", C::kHeader, 0,
+      header(0xFA, 0xFA, reversed(streamTag())) + body + tailTag());
+  add("StreamTagLowerCase", C::kHeader, 0,
+      header(0xFA, 0xFA, lowerCase(streamTag())) + body + tailTag());
+  add("StreamTagMixed", C::kHeader, 0, header(0xFA, 0xFA, "SQIS") + body + tailTag());
   // One size field wrong at a time, the others those of the body.
   const std::uint32_t w = gWidths.integer;
   const std::uint32_t f = gWidths.floating;
   auto sizes = [&](std::string name, std::uint32_t charSize, std::uint32_t intSize,
                    std::uint32_t floatSize) {
-    add("SizeFields_" + name,
-        header(0xFA, 0xFA, "RIQS", charSize, intSize, floatSize) + body + "LIAT");
+    add("SizeFields_" + name, C::kHeader, 0,
+        header(0xFA, 0xFA, streamTag(), charSize, intSize, floatSize) + body + tailTag());
   };
   const std::uint32_t c = gWidths.character;
-  for (std::uint32_t charSize : {0u, 3u, 4u, 8u, 3 - c}) {
+  for (std::uint32_t charSize : {0u, 3u, 4u, 8u}) {
     sizes(fmt::format("{}_{}_{}", charSize, w, f), charSize, w, f);
   }
+  // The other character size is a header the reader takes; the source name "main.nut" is
+  // then read as 8 characters of that size, and the name is looked for in its bytes.
+  add("OtherCharacterSize", C::kObjectKind, h + 4 + (4 + w) + 8 * (3 - c),
+      header(0xFA, 0xFA, streamTag(), 3 - c, w, f) + body + tailTag());
   for (std::uint32_t intSize : {0u, 1u, 2u, 16u}) {
     sizes(fmt::format("{}_{}_{}", c, intSize, f), c, intSize, f);
   }
   for (std::uint32_t floatSize : {0u, 1u, 2u, 16u}) {
     sizes(fmt::format("{}_{}_{}", c, w, floatSize), c, w, floatSize);
   }
-  sizes("CharBigEndian", c << 24, w, f);
-  sizes("IntBigEndian", c, w << 24, f);
-  sizes("FloatBigEndian", c, w, f << 24);
+  // Each size in the other byte order.
+  sizes("CharOtherOrder", c << 24, w, f);
+  sizes("IntOtherOrder", c, w << 24, f);
+  sizes("FloatOtherOrder", c, w, f << 24);
 
   // Tail
-  add("MissingTail", fileOf(body, ""));
-  add("TailReversed", fileOf(body, "TAIL"));
-  add("TailCut", fileOf(body, "LIA"));
-  add("TailIsPartTag", fileOf(body, "TRAP"));
-  add("TailLowerCase", fileOf(body, "liat"));
+  add("MissingTail", C::kCutShort, end, fileOf(body, ""));
+  add("TailReversed", C::kTag, end, fileOf(body, reversed(tailTag())));
+  add("TailCut", C::kCutShort, end, fileOf(body, tailTag().substr(0, 3)));
+  add("TailIsPartTag", C::kTag, end, fileOf(body, partTag()));
+  add("TailLowerCase", C::kTag, end, fileOf(body, lowerCase(tailTag())));
 
   // Part tags of the root and of a nested prototype, each one replaced in turn.
+  static const At kTagAt[10] = {
+      [](const RawPrototype& p) -> std::optional<std::size_t> { return p.tagAt(0); },
+      [](const RawPrototype& p) -> std::optional<std::size_t> { return p.tagAt(1); },
+      [](const RawPrototype& p) -> std::optional<std::size_t> { return p.tagAt(2); },
+      [](const RawPrototype& p) -> std::optional<std::size_t> { return p.tagAt(3); },
+      [](const RawPrototype& p) -> std::optional<std::size_t> { return p.tagAt(4); },
+      [](const RawPrototype& p) -> std::optional<std::size_t> { return p.tagAt(5); },
+      [](const RawPrototype& p) -> std::optional<std::size_t> { return p.tagAt(6); },
+      [](const RawPrototype& p) -> std::optional<std::size_t> { return p.tagAt(7); },
+      [](const RawPrototype& p) -> std::optional<std::size_t> { return p.tagAt(8); },
+      [](const RawPrototype& p) -> std::optional<std::size_t> { return p.tagAt(9); },
+  };
   for (int k = 0; k < 10; ++k) {
-    change("RootPartTag" + std::to_string(k) + "Reversed",
-           [k](RawPrototype& p) { p.tags[k] = "PART"; });
-    change("RootPartTag" + std::to_string(k) + "IsTail",
-           [k](RawPrototype& p) { p.tags[k] = "LIAT"; });
-    changeNested("NestedPartTag" + std::to_string(k) + "Reversed",
-                 [k](RawPrototype& p) { p.tags[k] = "PART"; });
+    change(
+        "RootPartTag" + std::to_string(k) + "Reversed", C::kTag,
+        [k](RawPrototype& p) { p.tags[k] = reversed(partTag()); }, kTagAt[k]);
+    change(
+        "RootPartTag" + std::to_string(k) + "IsTail", C::kTag,
+        [k](RawPrototype& p) { p.tags[k] = tailTag(); }, kTagAt[k]);
+    changeNested("NestedPartTag" + std::to_string(k) + "Reversed", C::kTag,
+                 [k](RawPrototype& p) { p.tags[k] = reversed(partTag()); });
   }
 
   // Names
-  change("SourceNameInteger", [](RawPrototype& p) { p.sourceName = intObj(1); });
-  change("NameInteger", [](RawPrototype& p) { p.name = intObj(1); });
-  change("NameFloat", [](RawPrototype& p) { p.name = floatObj(); });
-  change("SourceNameHugeLength",
-         [](RawPrototype& p) { p.sourceName = u32(kStringTag) + num(0xFFFFFFF0); });
-  changeNested("NestedNameInteger", [](RawPrototype& p) { p.name = intObj(1); });
+  change(
+      "SourceNameInteger", C::kObjectKind, [](RawPrototype& p) { p.sourceName = intObj(1); },
+      atSourceName);
+  change(
+      "NameInteger", C::kObjectKind, [](RawPrototype& p) { p.name = intObj(1); }, atName);
+  change(
+      "NameFloat", C::kObjectKind, [](RawPrototype& p) { p.name = floatObj(); }, atName);
+  change(
+      "SourceNameHugeLength", C::kCutShort,
+      [](RawPrototype& p) { p.sourceName = u32(kStringTag) + num(0xFFFFFFF0); }, atSourceName);
+  changeNested("NestedNameInteger", C::kObjectKind, [](RawPrototype& p) { p.name = intObj(1); });
 
   // Literals and parameters
-  change("LiteralNull", [](RawPrototype& p) { p.tables[kLiterals] = nullObj(); });
+  change(
+      "LiteralNull", C::kObjectKind, [](RawPrototype& p) { p.tables[kLiterals] = nullObj(); },
+      atLiterals);
   // Floats are objects in the literal table of 8-byte-float streams, and nowhere else.
   if (gWidths.floating == 4) {
-    change("LiteralFloat", [](RawPrototype& p) { p.tables[kLiterals] = floatObj(); });
+    change(
+        "LiteralFloat", C::kObjectKind, [](RawPrototype& p) { p.tables[kLiterals] = floatObj(); },
+        atLiterals);
     // A whole 8-byte float object, which only the header's float size refuses.
-    change("LiteralEightByteFloat",
-           [](RawPrototype& p) { p.tables[kLiterals] = ByteWriter().floatObject(1.0).take(); });
+    change(
+        "LiteralEightByteFloat", C::kObjectKind,
+        [](RawPrototype& p) { p.tables[kLiterals] = ByteWriter(gWidths).floatObject(1.0).take(); },
+        atLiterals);
   }
-  change("SourceNameFloat", [](RawPrototype& p) { p.sourceName = floatObj(); });
-  change("ParameterFloat", [](RawPrototype& p) { p.tables[kParameters] = floatObj(); });
-  change("OuterFloatSource",
-         [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + floatObj() + strObj("up"); });
-  change("OuterFloatName",
-         [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + intObj(2) + floatObj(); });
-  change("LocalFloatName",
-         [](RawPrototype& p) { p.tables[kLocalVars] = floatObj() + num(1) + num(0) + num(3); });
-  changeNested("NestedLiteralCutFloat",
+  change(
+      "SourceNameFloat", C::kObjectKind, [](RawPrototype& p) { p.sourceName = floatObj(); },
+      atSourceName);
+  change(
+      "ParameterFloat", C::kObjectKind, [](RawPrototype& p) { p.tables[kParameters] = floatObj(); },
+      atParameters);
+  change(
+      "OuterFloatSource", C::kObjectKind,
+      [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + floatObj() + strObj("up"); },
+      atOuterSource);
+  change(
+      "OuterFloatName", C::kObjectKind,
+      [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + intObj(2) + floatObj(); },
+      atOuterName);
+  change(
+      "LocalFloatName", C::kObjectKind,
+      [](RawPrototype& p) { p.tables[kLocalVars] = floatObj() + num(1) + num(0) + num(3); },
+      atLocals);
+  // Where floats are 4 bytes, the object's kind is refused; where they are 8, the object
+  // cut short takes its last bytes from the tag after it, which is then out of step.
+  changeNested("NestedLiteralCutFloat", gWidths.floating == 8 ? C::kTag : C::kObjectKind,
                [](RawPrototype& p) { p.set(kLiterals, 1, floatObj().substr(0, 8)); });
-  change("LiteralHugeLength",
-         [](RawPrototype& p) { p.tables[kLiterals] = u32(kStringTag) + num(0xFFFFFFF0) + "lit"; });
-  change("ParameterInteger", [](RawPrototype& p) { p.tables[kParameters] = intObj(3); });
-  change("ParameterNull", [](RawPrototype& p) { p.tables[kParameters] = nullObj(); });
+  change(
+      "LiteralHugeLength", C::kCutShort,
+      [](RawPrototype& p) { p.tables[kLiterals] = u32(kStringTag) + num(0xFFFFFFF0) + "lit"; },
+      atLiterals);
+  change(
+      "ParameterInteger", C::kObjectKind,
+      [](RawPrototype& p) { p.tables[kParameters] = intObj(3); }, atParameters);
+  change(
+      "ParameterNull", C::kObjectKind, [](RawPrototype& p) { p.tables[kParameters] = nullObj(); },
+      atParameters);
 
   // Outer values
-  change("OuterType2",
-         [](RawPrototype& p) { p.tables[kOuterValues] = kind(2) + intObj(2) + strObj("up"); });
-  change("OuterTypeAllOnes", [](RawPrototype& p) {
-    p.tables[kOuterValues] = kind(0xFFFFFFFF) + intObj(2) + strObj("up");
-  });
+  change(
+      "OuterType2", C::kOuterValue,
+      [](RawPrototype& p) { p.tables[kOuterValues] = kind(2) + intObj(2) + strObj("up"); },
+      atOuter);
+  change(
+      "OuterTypeAllOnes", C::kOuterValue,
+      [](RawPrototype& p) { p.tables[kOuterValues] = kind(0xFFFFFFFF) + intObj(2) + strObj("up"); },
+      atOuter);
   if (gWidths.integer == 8) {
-    // The upper half is padding, but the lower half must still be 0 or 1.
-    change("OuterType2Padded", [](RawPrototype& p) {
-      p.tables[kOuterValues] = kind(2, 0xDEADBEEF) + intObj(2) + strObj("up");
-    });
+    // The padding half is ignored, but the kind's own half must still be 0 or 1.
+    change(
+        "OuterType2Padded", C::kOuterValue,
+        [](RawPrototype& p) {
+          p.tables[kOuterValues] = kind(2, 0xDEADBEEF) + intObj(2) + strObj("up");
+        },
+        atOuter);
   }
-  change("OuterType0x100",
-         [](RawPrototype& p) { p.tables[kOuterValues] = kind(0x100) + intObj(2) + strObj("up"); });
-  change("OuterIntegerName",
-         [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + intObj(2) + intObj(3); });
-  change("OuterNullName",
-         [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + intObj(2) + nullObj(); });
-  change("OuterEmptyName",
-         [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + intObj(2) + strObj(""); });
-  change("OuterStringSource",
-         [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + strObj("2") + strObj("up"); });
-  change("OuterNullSource",
-         [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + nullObj() + strObj("up"); });
+  change(
+      "OuterType0x100", C::kOuterValue,
+      [](RawPrototype& p) { p.tables[kOuterValues] = kind(0x100) + intObj(2) + strObj("up"); },
+      atOuter);
+  change(
+      "OuterIntegerName", C::kObjectKind,
+      [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + intObj(2) + intObj(3); },
+      atOuterName);
+  change(
+      "OuterNullName", C::kObjectKind,
+      [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + intObj(2) + nullObj(); },
+      atOuterName);
+  change(
+      "OuterEmptyName", C::kOuterValue,
+      [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + intObj(2) + strObj(""); }, atOuter);
+  change(
+      "OuterStringSource", C::kObjectKind,
+      [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + strObj("2") + strObj("up"); },
+      atOuterSource);
+  change(
+      "OuterNullSource", C::kObjectKind,
+      [](RawPrototype& p) { p.tables[kOuterValues] = kind(1) + nullObj() + strObj("up"); },
+      atOuterSource);
 
   // Local variables
-  change("LocalNullName",
-         [](RawPrototype& p) { p.tables[kLocalVars] = nullObj() + num(1) + num(0) + num(3); });
-  change("LocalIntegerName",
-         [](RawPrototype& p) { p.tables[kLocalVars] = intObj(1) + num(1) + num(0) + num(3); });
+  change(
+      "LocalNullName", C::kObjectKind,
+      [](RawPrototype& p) { p.tables[kLocalVars] = nullObj() + num(1) + num(0) + num(3); },
+      atLocals);
+  change(
+      "LocalIntegerName", C::kObjectKind,
+      [](RawPrototype& p) { p.tables[kLocalVars] = intObj(1) + num(1) + num(0) + num(3); },
+      atLocals);
 
-  // Counts that disagree with their tables
-  change("LiteralCountOneTooMany", [](RawPrototype& p) { p.counts[kLiterals] = 2; });
-  change("LiteralCountZeroWithEntry", [](RawPrototype& p) { p.counts[kLiterals] = 0; });
-  change("InstructionCountOneTooMany", [](RawPrototype& p) { p.counts[kInstructions] = 2; });
-  change("FunctionCountOneTooMany", [](RawPrototype& p) { p.counts[kFunctions] = 2; });
-  change("DefaultCountOneTooFew", [](RawPrototype& p) { p.tables[kDefaultParams] += num(5); });
+  // Counts that disagree with their tables: the reads go out of step, and the next thing
+  // that is not what its place takes fails the file.
+  change(
+      "LiteralCountOneTooMany", C::kObjectKind, [](RawPrototype& p) { p.counts[kLiterals] = 2; },
+      [](const RawPrototype& p) -> std::optional<std::size_t> { return p.tagAt(2 + kParameters); });
+  change(
+      "LiteralCountZeroWithEntry", C::kTag, [](RawPrototype& p) { p.counts[kLiterals] = 0; },
+      atLiterals);
+  change("InstructionCountOneTooMany", C::kTag,
+         [](RawPrototype& p) { p.counts[kInstructions] = 2; });
+  change("FunctionCountOneTooMany", C::kCountTooLarge,
+         [](RawPrototype& p) { p.counts[kFunctions] = 2; });
+  change(
+      "DefaultCountOneTooFew", C::kTag, [](RawPrototype& p) { p.tables[kDefaultParams] += num(5); },
+      [](const RawPrototype& p) -> std::optional<std::size_t> {
+        return p.tagAt(2 + kInstructions) - gWidths.integer;
+      });
 
   // Trailing values
-  change("RootTrailerWithoutVarParams", [](RawPrototype& p) { p.trailer = num(5) + "\x01"; });
-  change("NestedTrailerMissing", [](RawPrototype& p) {
+  change("RootTrailerWithoutVarParams", C::kCutShort,
+         [](RawPrototype& p) { p.trailer = num(5) + "\x01"; });
+  change("NestedTrailerMissing", C::kCutShort, [](RawPrototype& p) {
     RawPrototype inner = emptyRaw();
     inner.trailer.clear();
     p.tables[kFunctions] = inner.bytes();
   });
 
   // Failures deeper down and in a later sibling
-  change("SecondSiblingFails", [](RawPrototype& p) {
+  change("SecondSiblingFails", C::kTag, [](RawPrototype& p) {
     RawPrototype bad = emptyRaw();
-    bad.tags[5] = "PART";
+    bad.tags[5] = reversed(partTag());
     p.set(kFunctions, 2, emptyRaw().bytes() + bad.bytes());
   });
-  change("GrandchildFails", [](RawPrototype& p) {
+  change("GrandchildFails", C::kObjectKind, [](RawPrototype& p) {
     RawPrototype grandchild = emptyRaw();
     grandchild.tables[kLiterals] = nullObj();
     grandchild.counts[kLiterals] = 1;
@@ -994,7 +1265,8 @@ std::vector<MalformedFile> malformedFiles() {
   for (const testing::Widths widths : kAllWidths) {
     WidthsInUse use(widths);
     for (MalformedFile& file : malformedFilesInUse()) {
-      cases.push_back({widthsName(widths) + "_" + file.name, std::move(file.bytes)});
+      file.name = widthsName(widths) + "_" + file.name;
+      cases.push_back(std::move(file));
     }
   }
   return cases;
@@ -1002,11 +1274,16 @@ std::vector<MalformedFile> malformedFiles() {
 
 class MalformedClosureFile : public ::testing::TestWithParam<MalformedFile> {};
 
-TEST_P(MalformedClosureFile, Fails) {
+TEST_P(MalformedClosureFile, FailsForItsCause) {
   AddressSpaceCap cap;
   StoredTree result;
   EXPECT_NO_THROW(result = readFile(GetParam().bytes));
   EXPECT_EQ(result, std::nullopt);
+  const ReadFailure failure = failureOf(GetParam().bytes);
+  EXPECT_EQ(causeName(failure.cause), causeName(GetParam().cause));
+  if (GetParam().offset) {
+    EXPECT_EQ(failure.offset, *GetParam().offset);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedClosureFile, ::testing::ValuesIn(malformedFiles()),
@@ -1044,19 +1321,31 @@ TEST(MalformedClosureFileBase, IsAcceptedWithEveryBuildsSizes) {
   }
 }
 
-// An 8-byte stream pads the 4-byte outer kind with whatever the compiler's memory held.
-TEST(OuterKind, UpperHalfOfAnEightByteKindIsPadding) {
-  WidthsInUse use(kWideIntegers);
-  for (const std::uint32_t padding : {0x00000001u, 0xDEADBEEFu, 0xFFFFFFFFu}) {
-    SCOPED_TRACE(padding);
-    RawPrototype raw = populatedRaw();
-    raw.tables[kOuterValues] = kind(0, padding) + intObj(5) + strObj("up");
-    const std::string bytes = fileOf(raw.bytes());
-    auto p = readFile(bytes);
-    ASSERT_TRUE(p);
-    ASSERT_EQ(p->outerValues.size(), 1u);
-    EXPECT_EQ(p->outerValues[0].type, 0u);
-    EXPECT_EQ(p->outerValues[0].source, 5u);
+// An 8-byte stream pads the 4-byte outer kind with whatever the compiler's memory held: the
+// kind is written first, so it is the lower half of a little-endian integer and the upper
+// half of a big-endian one.
+TEST(OuterKind, HalfOfAnEightByteKindIsPadding) {
+  // The encoder writes the kind where the compiler does.
+  EXPECT_EQ(ByteWriter(kWideIntegers).outerKind(1, 0xDEADBEEF).take(),
+            bytesOf({0x01, 0x00, 0x00, 0x00, 0xEF, 0xBE, 0xAD, 0xDE}));
+  EXPECT_EQ(ByteWriter(bigEndian(kWideIntegers)).outerKind(1, 0xDEADBEEF).take(),
+            bytesOf({0x00, 0x00, 0x00, 0x01, 0xDE, 0xAD, 0xBE, 0xEF}));
+  for (const testing::Widths widths : {kWideIntegers, bigEndian(kWideIntegers)}) {
+    WidthsInUse use(widths);
+    for (const std::uint32_t padding : {0x00000001u, 0xDEADBEEFu, 0xFFFFFFFFu}) {
+      for (const std::uint32_t type : {0u, 1u}) {
+        SCOPED_TRACE(::testing::Message()
+                     << widthsName(widths) << " padding " << padding << " kind " << type);
+        RawPrototype raw = populatedRaw();
+        raw.tables[kOuterValues] = kind(type, padding) + intObj(5) + strObj("up");
+        const std::string bytes = fileOf(raw.bytes());
+        auto p = readFile(bytes);
+        ASSERT_TRUE(p);
+        ASSERT_EQ(p->outerValues.size(), 1u);
+        EXPECT_EQ(p->outerValues[0].type, type);
+        EXPECT_EQ(p->outerValues[0].source, 5u);
+      }
+    }
   }
 }
 
@@ -1121,8 +1410,9 @@ TEST(WideIntegers, FieldsKeepAllSixtyFourBits) {
 std::vector<std::uint64_t> oversizedCounts() {
   std::vector<std::uint64_t> counts = {0x80000000u, 0xFFFFFFFFu, 0x10000000u, 0x80000002u};
   if (gWidths.integer == 8) {
-    counts.insert(counts.end(), {0x100000000u, 0x100000001u, 0x100000004u, 0x8000000000000000u,
-                                 0x8000000000000002u, 0xFFFFFFFFFFFFFFFFu});
+    // 2^61 + 2 eight-byte records wrap to 16 bytes.
+    counts.insert(counts.end(), {0x100000000u, 0x100000001u, 0x100000004u, 0x2000000000000002u,
+                                 0x8000000000000000u, 0x8000000000000002u, 0xFFFFFFFFFFFFFFFFu});
   }
   return counts;
 }
@@ -1141,6 +1431,9 @@ TEST(OversizedCounts, FailAtOnceWithoutReservingStorage) {
         StoredTree result;
         EXPECT_NO_THROW(result = readFile(bytes));
         EXPECT_EQ(result, std::nullopt);
+        const ReadFailure failure = failureOf(bytes);
+        EXPECT_EQ(causeName(failure.cause), causeName(FailureCause::kCountTooLarge));
+        EXPECT_EQ(failure.offset, kHeaderSize + raw.tableAt(t));
       }
     }
   }
@@ -1159,6 +1452,9 @@ TEST(OversizedCounts, InANestedPrototypeFailTheFile) {
       StoredTree result;
       EXPECT_NO_THROW(result = readFile(fileOf(root.bytes())));
       EXPECT_EQ(result, std::nullopt);
+      const ReadFailure failure = failureOf(fileOf(root.bytes()));
+      EXPECT_EQ(causeName(failure.cause), causeName(FailureCause::kCountTooLarge));
+      EXPECT_EQ(failure.offset, kHeaderSize + root.tableAt(kFunctions) + inner.tableAt(t));
     }
   }
 }
@@ -1186,6 +1482,7 @@ void hugeStringFailsEverywhere(const std::string& huge) {
     StoredTree result;
     EXPECT_NO_THROW(result = readFile(fileOf(raw.bytes())));
     EXPECT_EQ(result, std::nullopt);
+    EXPECT_EQ(causeName(failureOf(fileOf(raw.bytes())).cause), causeName(FailureCause::kCutShort));
   }
 }
 
@@ -1239,22 +1536,27 @@ TEST(Nesting, DepthLimitIsInclusive) {
     SCOPED_TRACE(widthsName(widths));
     WidthsInUse use(widths);
     EXPECT_TRUE(readFile(nestedChainFile(kMaxNestingDepth)));
-    EXPECT_EQ(readFile(nestedChainFile(kMaxNestingDepth + 1)), std::nullopt);
+    const std::string deeper = nestedChainFile(kMaxNestingDepth + 1);
+    EXPECT_EQ(readFile(deeper), std::nullopt);
+    EXPECT_EQ(causeName(failureOf(deeper).cause), causeName(FailureCause::kNestingTooDeep));
   }
 }
 
 TEST(Nesting, HundredThousandLevelsFailCleanly) {
-  EXPECT_EQ(readFile(nestedChainFile(100000)), std::nullopt);
+  const std::string bytes = nestedChainFile(100000);
+  EXPECT_EQ(readFile(bytes), std::nullopt);
+  EXPECT_EQ(causeName(failureOf(bytes).cause), causeName(FailureCause::kNestingTooDeep));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Strings of 2-byte characters (Windows Unicode builds)
 
-constexpr testing::Widths kUnicodeWidths[] = {kNarrowUnicode, kWideUnicode};
+constexpr testing::Widths kUnicodeWidths[] = {kNarrowUnicode, kWideUnicode,
+                                              bigEndian(kNarrowUnicode), bigEndian(kWideUnicode)};
 
 // A string object of 2-byte characters holding `units`, whatever its announced length.
 std::string unitsObj(const std::u16string& units, std::uint64_t length) {
-  return u32(kStringTag) + num(length) + ByteWriter().codeUnits(units).take();
+  return u32(kStringTag) + num(length) + ByteWriter(gWidths).codeUnits(units).take();
 }
 std::string unitsObj(const std::u16string& units) {
   return unitsObj(units, units.size());
@@ -1345,9 +1647,9 @@ TEST(Utf16Strings, LengthCountsCodeUnits) {
       {3, 3, std::nullopt}, {0, 0, ""},           {0, 1, ""},           {1, 1, std::nullopt},
       {1, 2, "a"},          {4, 7, std::nullopt},
   };
-  const std::string units = ByteWriter().codeUnits(u"abcd").take();
   for (const testing::Widths widths : kUnicodeWidths) {
     WidthsInUse use(widths);
+    const std::string units = ByteWriter(gWidths).codeUnits(u"abcd").take();
     for (const Case& c : cases) {
       SCOPED_TRACE(::testing::Message() << widthsName(widths) << " length " << c.length << ", "
                                         << c.payloadBytes << " bytes left");
@@ -1372,7 +1674,8 @@ TEST(Utf16Strings, DoubledLengthNeverWraps) {
     WidthsInUse use(widths);
     for (const std::uint64_t length : oversizedCounts()) {
       SCOPED_TRACE(::testing::Message() << widthsName(widths) << " length " << length);
-      Input in(u32(kStringTag) + num(length) + ByteWriter().codeUnits(u"ab").take() + "TRAP");
+      Input in(u32(kStringTag) + num(length) + ByteWriter(gWidths).codeUnits(u"ab").take() +
+               partTag());
       AddressSpaceCap cap;
       EXPECT_NO_THROW(EXPECT_EQ(readString(in), ""));
       EXPECT_TRUE(in.failed());
@@ -1386,7 +1689,7 @@ TEST(StringLength, EightByteLengthKeepsItsUpperHalf) {
     SCOPED_TRACE(widthsName(widths));
     WidthsInUse use(widths);
     const std::string payload =
-        widths.character == 2 ? ByteWriter().codeUnits(u"abc").take() : std::string("abc");
+        widths.character == 2 ? ByteWriter(widths).codeUnits(u"abc").take() : std::string("abc");
     for (const std::uint64_t length : {0x100000003u, 0xFFFFFFFF00000003u}) {
       SCOPED_TRACE(length);
       Input in(u32(kStringTag) + num(length) + payload + "TRAP");
@@ -1402,11 +1705,10 @@ TEST(StringLength, EightByteLengthKeepsItsUpperHalf) {
 // A whole float object (tag and 8-byte double) is a literal only where the header says
 // floats are 8 bytes.
 TEST(FloatLiterals, FloatObjectFailsWhereFloatsAreFourBytes) {
-  const std::string object = ByteWriter().floatObject(1.5).take() + "TRAP";
   for (const testing::Widths widths : kAllWidths) {
     SCOPED_TRACE(widthsName(widths));
     WidthsInUse use(widths);
-    Input in(object);
+    Input in(ByteWriter(gWidths).floatObject(1.5).take() + partTag());
     const Literal literal = readLiteral(in);
     if (widths.floating == 8) {
       EXPECT_FALSE(in.failed());

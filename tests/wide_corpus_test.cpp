@@ -202,5 +202,80 @@ TEST(UnicodeCorpus, EveryStoredGoldenFileIsChecked) {
   EXPECT_EQ(stored, kUnicodeGolden);
 }
 
+// Scripts compiled on big-endian machines convert to exactly the bytes their little-endian
+// twins give, which are their reviewed goldens where the twin has one, console lines and
+// exit status included.
+struct BigEndianBuild {
+  const char* folder;
+  const char* twinFolder;  // under the corpus, and under the goldens
+};
+const BigEndianBuild kBigEndianBuilds[] = {{"be32", ""}, {"be64", "64"}};
+
+struct FolderRun {
+  int status = -1;
+  std::string console;
+  std::vector<std::string> texts;  // of the folder's scripts, in name order
+};
+
+// Converts copies of all the scripts of `dir` in one run.
+FolderRun convertFolder(const fs::path& dir) {
+  FolderRun result;
+  testing::TempDir temp("cnut2nut-be");
+  testing::Launch launch;
+  const std::vector<std::string> names = namesIn(dir);
+  for (const std::string& name : names) {
+    std::error_code error;
+    fs::copy_file(dir / (name + ".cnut"), temp.path() / (name + ".cnut"), error);
+    EXPECT_FALSE(error) << "cannot copy " << name << " (" << error.message() << ")";
+    launch.args.push_back((temp.path() / (name + ".cnut")).string());
+  }
+  const testing::Finished finished = testing::run(launch);
+  if (finished.exited) result.status = finished.status;
+  result.console = finished.out + finished.err;
+  for (const std::string& name : names)
+    result.texts.push_back(readBytes(temp.path() / (name + ".nut")));
+  return result;
+}
+
+TEST(BigEndianCorpus, HoldsATwinOfEveryScript) {
+  for (const BigEndianBuild& build : kBigEndianBuilds) {
+    SCOPED_TRACE(build.folder);
+    const testing::CorpusListing listing = testing::listCorpus(kCorpusDir / build.folder);
+    ASSERT_TRUE(listing.problem.empty()) << listing.problem;
+    EXPECT_EQ(namesIn(kCorpusDir / build.folder), namesIn(kCorpusDir / build.twinFolder));
+  }
+}
+
+// Every file of the folder is big-endian indeed, or the folder would prove nothing.
+TEST(BigEndianCorpus, EveryScriptIsBigEndian) {
+  for (const BigEndianBuild& build : kBigEndianBuilds) {
+    for (const fs::path& script : testing::listCorpus(kCorpusDir / build.folder).scripts) {
+      SCOPED_TRACE(script.filename().string());
+      EXPECT_EQ(readBytes(script).substr(0, 6), "\xFA\xFASQIR");
+    }
+  }
+}
+
+TEST(BigEndianCorpus, ConvertsToTheTwinsBytesAndConsole) {
+  for (const BigEndianBuild& build : kBigEndianBuilds) {
+    SCOPED_TRACE(build.folder);
+    const std::vector<std::string> names = namesIn(kCorpusDir / build.folder);
+    const FolderRun big = convertFolder(kCorpusDir / build.folder);
+    const FolderRun twin = convertFolder(kCorpusDir / build.twinFolder);
+    EXPECT_EQ(big.status, 0);
+    EXPECT_EQ(big.status, twin.status);
+    EXPECT_EQ(big.console, twin.console);
+    ASSERT_EQ(big.texts.size(), names.size());
+    ASSERT_EQ(twin.texts.size(), names.size());
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      SCOPED_TRACE(names[k]);
+      const fs::path golden = kGoldenDir / build.twinFolder / (names[k] + ".nut");
+      const std::string expected = fs::exists(golden) ? readBytes(golden) : twin.texts[k];
+      ASSERT_NE(expected.find("\r\n"), std::string::npos);
+      EXPECT_TRUE(big.texts[k] == expected);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cnut

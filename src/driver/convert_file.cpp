@@ -61,9 +61,11 @@ bool FileConverter::convert(const std::filesystem::path& input) {
       if (!file) return false;
       const std::optional<FileIdentity> existing = entryIdentity(output);
       if (existing && *existing == file->identity) return false;
+      // A file whose header the reader refuses is not read further, however large.
+      if (!in.readStart(input_, kHeaderSize) || !readHeader(input_.bytes())) return false;
       // A copy rather than a view of the file: one changed while it is read gives the bytes
-      // it held then, never a fault.
-      if (!in.readAll(input_, file->size)) return false;
+      // it held then, never a fault. The header read first stays its start.
+      if (!in.readRest(input_, file->size)) return false;
     }
     const std::string_view bytes = input_.bytes();
     if (bytes.empty()) return false;

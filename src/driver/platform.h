@@ -119,10 +119,14 @@ class InputFile {
   // folder, a FIFO, a device) gives nothing.
   std::optional<Regular> regular() const;
 
-  // Reads from the current position to the end of the file, however far that is from the
-  // size asked earlier: the file may have shrunk or grown since. `sizeHint` is the size the
-  // file last reported. False on a read error.
-  bool readAll(ReadBuffer& buffer, std::uint64_t sizeHint) const;
+  // Reads the file's first `n` bytes, or all of it when it is shorter, into the emptied
+  // buffer: a file can be judged by its start before the rest is read. False on a read
+  // error.
+  bool readStart(ReadBuffer& buffer, std::size_t n) const;
+  // Reads from the current position to the end of the file after what the buffer holds,
+  // however far that is from the size asked earlier: the file may have shrunk or grown
+  // since. `sizeHint` is the size the file last reported. False on a read error.
+  bool readRest(ReadBuffer& buffer, std::uint64_t sizeHint) const;
 
  private:
   // Reads at most `most` bytes into `into`: how many were read, 0 at the end of the file,
@@ -132,13 +136,24 @@ class InputFile {
   std::intptr_t handle_;
 };
 
-inline bool InputFile::readAll(ReadBuffer& buffer, std::uint64_t sizeHint) const {
-  constexpr std::size_t kMinReadSize = std::size_t{64} << 10;
+inline bool InputFile::readStart(ReadBuffer& buffer, std::size_t n) const {
   buffer.size_ = 0;
-  // One byte more than announced, so that a file that grew shows in the first read.
-  std::size_t ask = static_cast<std::size_t>(std::min<std::uint64_t>(
-                        sizeHint, std::numeric_limits<std::size_t>::max() / 4)) +
-                    1;
+  while (buffer.size_ < n) {
+    const std::size_t ask = n - buffer.size_;
+    const std::optional<std::size_t> got = readSome(buffer.room(ask), ask);
+    if (!got) return false;
+    if (*got == 0) return true;
+    buffer.size_ += *got;
+  }
+  return true;
+}
+
+inline bool InputFile::readRest(ReadBuffer& buffer, std::uint64_t sizeHint) const {
+  constexpr std::size_t kMinReadSize = std::size_t{64} << 10;
+  // One byte more than announced is left, so that a file that grew shows in the first read.
+  const auto announced = static_cast<std::size_t>(
+      std::min<std::uint64_t>(sizeHint, std::numeric_limits<std::size_t>::max() / 4));
+  std::size_t ask = (announced > buffer.size_ ? announced - buffer.size_ : 0) + 1;
   for (;;) {
     const std::optional<std::size_t> got = readSome(buffer.room(ask), ask);
     if (!got) return false;

@@ -49,15 +49,18 @@ class ByteStream {
   explicit ByteStream(std::string_view bytes) : start_(bytes.data()), rest_(bytes) {}
 
   // What the header announces: integers of 4 or 8 bytes, whether floats are 8 bytes, which
-  // makes float constants objects of the literal table, and whether characters are 2 bytes
-  // (UTF-16 code units, as a Windows Unicode build writes them).
-  void setWidths(bool wideIntegers, bool doubleFloats, bool wideChars = false) {
+  // makes float constants objects of the literal table, whether characters are 2 bytes
+  // (UTF-16 code units, as a Windows Unicode build writes them), and the byte order.
+  void setWidths(bool wideIntegers, bool doubleFloats, bool wideChars = false,
+                 ByteOrder order = ByteOrder::kLittle) {
     wide_ = wideIntegers;
     doubles_ = doubleFloats;
     wideChars_ = wideChars;
+    order_ = order;
   }
   std::size_t integerSize() const { return wide_ ? 8 : 4; }
   std::size_t charSize() const { return wideChars_ ? 2 : 1; }
+  ByteOrder byteOrder() const { return order_; }
 
   // Where the UTF-8 texts of 2-byte strings are made; they are never given back to it.
   void setTextStorage(std::pmr::memory_resource& storage) { textStorage_ = &storage; }
@@ -91,9 +94,10 @@ class ByteStream {
     return bytes.empty() ? 0 : static_cast<std::uint8_t>(bytes[0]);
   }
 
+  template <ByteOrder O = ByteOrder::kLittle>
   std::uint32_t u32() {
     const std::string_view bytes = take(4);
-    return bytes.empty() ? 0 : decodeLittleEndian32(bytes.data());
+    return bytes.empty() ? 0 : decode32<O>(bytes.data());
   }
 
   // Four bytes that must equal `expected`, compared as bytes.
@@ -112,72 +116,72 @@ class ByteStream {
     return 0;
   }
 
-  // The object reads below are for integers `W` and characters `C` bytes wide: the reader
-  // chooses the widths once per file, not on every read.
+  // The object reads below are for integers `W` and characters `C` bytes wide, in byte
+  // order `O`: the reader chooses them once per file, not on every read.
 
   // An integer, zero-extended.
-  template <std::size_t W>
+  template <std::size_t W, ByteOrder O = ByteOrder::kLittle>
   std::uint64_t integerOf() {
     static_assert(W == 4 || W == 8);
     if constexpr (W == 4) {
-      return u32();
+      return u32<O>();
     } else {
       const std::string_view bytes = take(8);
-      return bytes.empty() ? 0 : decodeLittleEndian64(bytes.data());
+      return bytes.empty() ? 0 : decode64<O>(bytes.data());
     }
   }
 
   // A string object: with 1-byte characters its own bytes, with 2-byte ones their UTF-8 text.
-  template <std::size_t W, std::size_t C = 1>
+  template <std::size_t W, std::size_t C = 1, ByteOrder O = ByteOrder::kLittle>
   std::string_view stringOf() {
     static_assert(C == 1 || C == 2);
     if constexpr (C == 2) {
-      return wideStringOf<W>();
+      return wideStringOf<W, O>();
     } else {
       // Most objects are strings: a whole one is taken at once.
       constexpr std::size_t kHead = 4 + W;
-      if (rest_.size() >= kHead && decodeLittleEndian32(rest_.data()) == kStringTag) {
-        const std::uint64_t length = W == 8 ? decodeLittleEndian64(rest_.data() + 4)
-                                            : decodeLittleEndian32(rest_.data() + 4);
+      if (rest_.size() >= kHead && decode32<O>(rest_.data()) == kStringTag) {
+        const std::uint64_t length =
+            W == 8 ? decode64<O>(rest_.data() + 4) : decode32<O>(rest_.data() + 4);
         if (length <= rest_.size() - kHead) {
           const std::string_view text = rest_.substr(kHead, static_cast<std::size_t>(length));
           rest_.remove_prefix(kHead + static_cast<std::size_t>(length));
           return text;
         }
       }
-      failStringObject();
+      failStringObject<O>();
       return {};
     }
   }
 
   // A string object, or a null object that gives the empty text.
-  template <std::size_t W, std::size_t C = 1>
+  template <std::size_t W, std::size_t C = 1, ByteOrder O = ByteOrder::kLittle>
   std::string_view stringOrNullOf() {
-    if (rest_.size() >= 4 && decodeLittleEndian32(rest_.data()) == kNullTag) {
+    if (rest_.size() >= 4 && decode32<O>(rest_.data()) == kNullTag) {
       rest_.remove_prefix(4);
       return {};
     }
-    return stringOf<W, C>();
+    return stringOf<W, C, O>();
   }
 
   // An integer object.
-  template <std::size_t W>
+  template <std::size_t W, ByteOrder O = ByteOrder::kLittle>
   std::uint64_t integerObjectOf() {
     const std::size_t at = offset();
-    if (u32() != kIntegerTag) failAt(FailureCause::kObjectKind, at);
-    return integerOf<W>();
+    if (u32<O>() != kIntegerTag) failAt(FailureCause::kObjectKind, at);
+    return integerOf<W, O>();
   }
 
   // A string or an integer object; in a stream of 8-byte floats, also a float object.
-  template <std::size_t W, std::size_t C = 1>
+  template <std::size_t W, std::size_t C = 1, ByteOrder O = ByteOrder::kLittle>
   Literal literalOf() {
     if (rest_.size() >= 4) {
-      const std::uint32_t tag = decodeLittleEndian32(rest_.data());
-      if (tag == kIntegerTag) return Literal(integerObjectOf<W>());
-      if (tag == kFloatTag && doubles_) return floatObject();
+      const std::uint32_t tag = decode32<O>(rest_.data());
+      if (tag == kIntegerTag) return Literal(integerObjectOf<W, O>());
+      if (tag == kFloatTag && doubles_) return floatObject<O>();
     }
     const std::size_t at = offset();
-    const std::string_view text = stringOf<W, C>();
+    const std::string_view text = stringOf<W, C, O>();
     // Only an 8-byte length, or the UTF-8 of 2-byte characters, can pass what a literal holds.
     if constexpr (W == 8 || C == 2) {
       if (text.size() > Literal::kMaxTextSize) {
@@ -189,17 +193,19 @@ class ByteStream {
   }
 
   // The kind of an outer value: an 8-byte stream pads the 4-byte field with whatever
-  // followed it in the compiler's memory, so only the lower half counts.
-  template <std::size_t W>
+  // followed it in the compiler's memory, so only the 4 bytes written first count, the
+  // lower half of the 8-byte integer when little-endian, the upper half when big-endian.
+  template <std::size_t W, ByteOrder O = ByteOrder::kLittle>
   std::uint32_t outerKindOf() {
     const std::string_view bytes = take(W);
-    return bytes.empty() ? 0 : decodeLittleEndian32(bytes.data());
+    return bytes.empty() ? 0 : decode32<O>(bytes.data());
   }
 
  private:
   // Why the string object at the cursor cannot be taken.
+  template <ByteOrder O>
   void failStringObject() {
-    if (rest_.size() >= 4 && decodeLittleEndian32(rest_.data()) != kStringTag) {
+    if (rest_.size() >= 4 && decode32<O>(rest_.data()) != kStringTag) {
       fail(FailureCause::kObjectKind);
     } else {
       // Its head, or the characters its length announces, run past the end.
@@ -209,36 +215,38 @@ class ByteStream {
 
   // Its length counts code units, so the payload is twice as many bytes; the length is
   // checked against what is left before it is doubled, and before anything is allocated.
-  template <std::size_t W>
+  template <std::size_t W, ByteOrder O>
   std::string_view wideStringOf() {
     constexpr std::size_t kHead = 4 + W;
-    if (rest_.size() >= kHead && decodeLittleEndian32(rest_.data()) == kStringTag) {
+    if (rest_.size() >= kHead && decode32<O>(rest_.data()) == kStringTag) {
       const std::uint64_t units =
-          W == 8 ? decodeLittleEndian64(rest_.data() + 4) : decodeLittleEndian32(rest_.data() + 4);
+          W == 8 ? decode64<O>(rest_.data() + 4) : decode32<O>(rest_.data() + 4);
       if (units <= (rest_.size() - kHead) / 2) {
         const std::string_view payload = rest_.substr(kHead, 2 * static_cast<std::size_t>(units));
         rest_.remove_prefix(kHead + payload.size());
-        return utf8Of(payload);
+        return utf8Of<O>(payload);
       }
     }
-    failStringObject();
+    failStringObject<O>();
     return {};
   }
 
+  template <ByteOrder O>
   std::string_view utf8Of(std::string_view codeUnits) {
-    const std::size_t size = utf8SizeOfUtf16(codeUnits);
+    const std::size_t size = utf8SizeOfUtf16<O>(codeUnits);
     if (size == 0) return {};
     char* const text = static_cast<char*>(textStorage_->allocate(size, 1));
-    writeUtf8OfUtf16(codeUnits, text);
+    writeUtf8OfUtf16<O>(codeUnits, text);
     return std::string_view(text, size);
   }
 
+  template <ByteOrder O>
   Literal floatObject() {
     static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559);
     rest_.remove_prefix(4);
     const std::string_view bytes = take(8);
     if (bytes.empty()) return Literal();
-    const std::uint64_t bits = decodeLittleEndian64(bytes.data());
+    const std::uint64_t bits = decode64<O>(bytes.data());
     double value;
     std::memcpy(&value, &bits, sizeof value);
     return Literal::floating(value);
@@ -250,6 +258,7 @@ class ByteStream {
   bool wide_ = false;
   bool doubles_ = false;
   bool wideChars_ = false;
+  ByteOrder order_ = ByteOrder::kLittle;
   std::pmr::memory_resource* textStorage_ = nullptr;
 };
 

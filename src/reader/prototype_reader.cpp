@@ -1,5 +1,6 @@
 #include "reader/prototype_reader.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -25,10 +26,11 @@ namespace {
 #define CNUT_LOADER
 #endif
 
-constexpr std::string_view kPartTag = "TRAP";
-constexpr std::string_view kTailTag = "LIAT";
-constexpr std::string_view kStreamTag = "RIQS";
-constexpr std::size_t kHeaderSize = 18;
+// The tags are 4-byte integers, so their bytes come in the stream's order.
+template <ByteOrder O>
+constexpr std::string_view kPartTag = O == ByteOrder::kBig ? "PART" : "TRAP";
+template <ByteOrder O>
+constexpr std::string_view kTailTag = O == ByteOrder::kBig ? "TAIL" : "LIAT";
 constexpr std::size_t kInstructionSize = 8;
 
 // Fewest bytes one table entry can take in a stream whose integers are `w` bytes wide.
@@ -60,76 +62,76 @@ struct Counts {
 void loadHeader(ByteStream& in) {
   const std::string_view h = in.take(kHeaderSize);
   if (in.failed()) return;
-  const std::uint32_t charSize = decodeLittleEndian32(h.data() + 6);
-  const std::uint32_t intSize = decodeLittleEndian32(h.data() + 10);
-  const std::uint32_t floatSize = decodeLittleEndian32(h.data() + 14);
-  if (static_cast<unsigned char>(h[0]) != 0xFA || static_cast<unsigned char>(h[1]) != 0xFA ||
-      h.substr(2, 4) != kStreamTag || (charSize != 1 && charSize != 2) ||
-      (intSize != 4 && intSize != 8) || (floatSize != 4 && floatSize != 8)) {
+  const std::optional<StreamFormat> format = readHeader(h);
+  if (!format) {
     in.failAt(FailureCause::kHeader, 0);
     return;
   }
-  in.setWidths(intSize == 8, floatSize == 8, charSize == 2);
+  in.setWidths(format->integerSize == 8, format->floatSize == 8, format->charSize == 2,
+               format->order);
 }
 
-template <std::size_t W, std::size_t C>
+template <std::size_t W, std::size_t C, ByteOrder O>
 CNUT_LOADER void loadNames(ByteStream& in, FunctionPrototype& p) {
-  in.tag(kPartTag);
-  p.sourceName = in.template stringOrNullOf<W, C>();
-  p.name = in.template stringOrNullOf<W, C>();
+  in.tag(kPartTag<O>);
+  p.sourceName = in.template stringOrNullOf<W, C, O>();
+  p.name = in.template stringOrNullOf<W, C, O>();
 }
 
-template <std::size_t W>
+template <std::size_t W, ByteOrder O>
 CNUT_LOADER void loadCounts(ByteStream& in, Counts& counts) {
-  in.tag(kPartTag);
-  counts.literals = in.template integerOf<W>();
-  counts.parameters = in.template integerOf<W>();
-  counts.outerValues = in.template integerOf<W>();
-  counts.localVars = in.template integerOf<W>();
-  counts.lineInfos = in.template integerOf<W>();
-  counts.defaultParams = in.template integerOf<W>();
-  counts.instructions = in.template integerOf<W>();
-  counts.functions = in.template integerOf<W>();
+  in.tag(kPartTag<O>);
+  counts.literals = in.template integerOf<W, O>();
+  counts.parameters = in.template integerOf<W, O>();
+  counts.outerValues = in.template integerOf<W, O>();
+  counts.localVars = in.template integerOf<W, O>();
+  counts.lineInfos = in.template integerOf<W, O>();
+  counts.defaultParams = in.template integerOf<W, O>();
+  counts.instructions = in.template integerOf<W, O>();
+  counts.functions = in.template integerOf<W, O>();
 }
 
 // Opens a table section of `count` entries and gives room for them, or none when they
 // cannot fit in what is left (always so once the stream failed, but for no entries).
-template <typename T>
+template <ByteOrder O, typename T>
 T* openTable(ByteStream& in, TreeStorage& room, std::uint64_t& count, std::size_t minEntrySize) {
-  in.tag(kPartTag);
+  in.tag(kPartTag<O>);
   count = in.checkedCount(count, minEntrySize);
   return room.records<T>(static_cast<std::size_t>(count));
 }
 
-template <std::size_t W, std::size_t C>
+template <std::size_t W, std::size_t C, ByteOrder O>
 CNUT_LOADER void loadLiterals(ByteStream& in, TreeStorage& room, std::uint64_t count,
                               FunctionPrototype& p) {
-  Literal* const table = openTable<Literal>(in, room, count, minStringObjectSize(W));
-  for (std::uint64_t k = 0; k < count; ++k) new (table + k) Literal(in.template literalOf<W, C>());
+  Literal* const table = openTable<O, Literal>(in, room, count, minStringObjectSize(W));
+  for (std::uint64_t k = 0; k < count; ++k) {
+    new (table + k) Literal(in.template literalOf<W, C, O>());
+  }
   p.literals = Table<Literal>::view(table, count);
 }
 
-template <std::size_t W, std::size_t C>
+template <std::size_t W, std::size_t C, ByteOrder O>
 CNUT_LOADER void loadParameters(ByteStream& in, TreeStorage& room, std::uint64_t count,
                                 FunctionPrototype& p) {
   std::string_view* const table =
-      openTable<std::string_view>(in, room, count, minStringObjectSize(W));
+      openTable<O, std::string_view>(in, room, count, minStringObjectSize(W));
   for (std::uint64_t k = 0; k < count; ++k) {
-    new (table + k) std::string_view(in.template stringOf<W, C>());
+    new (table + k) std::string_view(in.template stringOf<W, C, O>());
   }
   p.parameterList = Table<std::string_view>::view(table, count);
 }
 
-template <std::size_t W, std::size_t C>
+template <std::size_t W, std::size_t C, ByteOrder O>
 CNUT_LOADER void loadOuterValues(ByteStream& in, TreeStorage& room, std::uint64_t count,
                                  FunctionPrototype& p) {
-  OuterValueInfo* const table = openTable<OuterValueInfo>(in, room, count, minOuterValueSize(W, C));
+  OuterValueInfo* const table =
+      openTable<O, OuterValueInfo>(in, room, count, minOuterValueSize(W, C));
   for (std::uint64_t k = 0; k < count; ++k) {
     OuterValueInfo& outer = *new (table + k) OuterValueInfo;
     const std::size_t at = in.offset();
-    outer.type = in.template outerKindOf<W>();
-    outer.source = in.template integerObjectOf<W>();
-    outer.name = in.template stringOf<W, C>();
+    outer.type = in.template outerKindOf<W, O>();
+    outer.source = in.template integerObjectOf<W, O>();
+    outer.name = in.template stringOf<W, C, O>();
     if ((outer.type != 0 && outer.type != 1) || outer.name.empty()) {
       in.failAt(FailureCause::kOuterValue, at);
     }
@@ -137,90 +139,116 @@ CNUT_LOADER void loadOuterValues(ByteStream& in, TreeStorage& room, std::uint64_
   p.outerValues = Table<OuterValueInfo>::view(table, count);
 }
 
-template <std::size_t W, std::size_t C>
+template <std::size_t W, std::size_t C, ByteOrder O>
 CNUT_LOADER void loadLocalVariables(ByteStream& in, TreeStorage& room, std::uint64_t count,
                                     FunctionPrototype& p) {
-  LocalVarInfo* const table = openTable<LocalVarInfo>(in, room, count, minLocalVarSize(W));
+  LocalVarInfo* const table = openTable<O, LocalVarInfo>(in, room, count, minLocalVarSize(W));
   for (std::uint64_t k = 0; k < count; ++k) {
     LocalVarInfo& local = *new (table + k) LocalVarInfo;
-    local.name = in.template stringOf<W, C>();
-    local.stackPos = in.template integerOf<W>();
-    local.startOp = in.template integerOf<W>();
-    local.endOp = in.template integerOf<W>();
+    local.name = in.template stringOf<W, C, O>();
+    local.stackPos = in.template integerOf<W, O>();
+    local.startOp = in.template integerOf<W, O>();
+    local.endOp = in.template integerOf<W, O>();
   }
   p.localVarInfoList = Table<LocalVarInfo>::view(table, count);
 }
 
 // The stream bytes of a table of `count` records of `size` bytes: none when they are not
 // all there.
+template <ByteOrder O>
 std::string_view fixedRecordBytes(ByteStream& in, std::uint64_t count, std::size_t size) {
-  in.tag(kPartTag);
+  in.tag(kPartTag<O>);
   count = in.checkedCount(count, size);
   return in.take(static_cast<std::size_t>(count) * size);
 }
 
-template <std::size_t Width>
+template <std::size_t Width, ByteOrder O>
 std::uint64_t decodeInteger(const char* at) {
   if constexpr (Width == 8) {
-    return decodeLittleEndian64(at);
+    return decode64<O>(at);
   } else {
-    return decodeLittleEndian32(at);
+    return decode32<O>(at);
+  }
+}
+
+// The tables kept as views decode the little-endian layout: a big-endian one is copied
+// into the tree's storage with the first `field` bytes of every `stride` reversed, the
+// integers of its records.
+template <ByteOrder O>
+std::string_view inViewOrder(TreeStorage& room, std::string_view bytes, std::size_t field,
+                             std::size_t stride) {
+  if constexpr (O == ByteOrder::kLittle) {
+    return bytes;
+  } else {
+    // Every record's size is a multiple of 8.
+    char* const copy = reinterpret_cast<char*>(room.records<std::uint64_t>(bytes.size() / 8));
+    for (std::size_t at = 0; at < bytes.size(); at += stride) {
+      std::reverse_copy(bytes.data() + at, bytes.data() + at + field, copy + at);
+      std::copy(bytes.data() + at + field, bytes.data() + at + stride, copy + at + field);
+    }
+    return std::string_view(copy, bytes.size());
   }
 }
 
 // Kept as a view of their stream bytes, as the instructions are.
-template <std::size_t W>
-CNUT_LOADER void loadLineInfos(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  const std::string_view bytes = fixedRecordBytes(in, count, 2 * W);
+template <std::size_t W, ByteOrder O>
+CNUT_LOADER void loadLineInfos(ByteStream& in, TreeStorage& room, std::uint64_t count,
+                               FunctionPrototype& p) {
+  const std::string_view bytes = inViewOrder<O>(room, fixedRecordBytes<O>(in, count, 2 * W), W, W);
   p.lineInfos = Table<LineInfo>::view(bytes.data(), bytes.size() / (2 * W), W == 8);
 }
 
-template <std::size_t W>
+template <std::size_t W, ByteOrder O>
 CNUT_LOADER void loadDefaultParameters(ByteStream& in, TreeStorage& room, std::uint64_t count,
                                        FunctionPrototype& p) {
-  const std::string_view bytes = fixedRecordBytes(in, count, W);
+  const std::string_view bytes = fixedRecordBytes<O>(in, count, W);
   const std::size_t n = bytes.size() / W;
   std::uint64_t* const records = room.records<std::uint64_t>(n);
-  for (std::size_t k = 0; k < n; ++k) records[k] = decodeInteger<W>(bytes.data() + k * W);
+  for (std::size_t k = 0; k < n; ++k) records[k] = decodeInteger<W, O>(bytes.data() + k * W);
   p.defaultParams = Table<std::uint64_t>::view(records, n);
 }
 
-CNUT_LOADER void loadInstructions(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  const std::string_view bytes = fixedRecordBytes(in, count, kInstructionSize);
+// An instruction's `arg1` is its one integer; the four 1-byte fields keep their order.
+template <ByteOrder O>
+CNUT_LOADER void loadInstructions(ByteStream& in, TreeStorage& room, std::uint64_t count,
+                                  FunctionPrototype& p) {
+  const std::string_view bytes =
+      inViewOrder<O>(room, fixedRecordBytes<O>(in, count, kInstructionSize), 4, kInstructionSize);
   p.instructions = Table<Instruction>::view(bytes.data(), bytes.size() / kInstructionSize, false);
 }
 
-template <std::size_t W, std::size_t C>
+template <std::size_t W, std::size_t C, ByteOrder O>
 void readPrototypeOf(ByteStream& in, TreeStorage& room, FunctionPrototype& p, std::size_t depth);
 
-template <std::size_t W, std::size_t C>
+template <std::size_t W, std::size_t C, ByteOrder O>
 void loadNestedFunctions(ByteStream& in, TreeStorage& room, std::uint64_t count,
                          FunctionPrototype& p, std::size_t depth) {
   FunctionPrototype* const table =
-      openTable<FunctionPrototype>(in, room, count, minPrototypeSize(W));
+      openTable<O, FunctionPrototype>(in, room, count, minPrototypeSize(W));
   // All made first, so that a tree cut short still holds only records that exist.
   for (std::uint64_t k = 0; k < count; ++k) new (table + k) FunctionPrototype;
   p.functions = Table<FunctionPrototype>::view(table, count);
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
-    readPrototypeOf<W, C>(in, room, table[k], depth + 1);
+    readPrototypeOf<W, C, O>(in, room, table[k], depth + 1);
   }
 }
 
-template <std::size_t W>
+template <std::size_t W, ByteOrder O>
 CNUT_LOADER void loadTrailingValues(ByteStream& in, FunctionPrototype& p) {
-  p.stackSize = in.template integerOf<W>();
+  p.stackSize = in.template integerOf<W, O>();
   p.generator = in.byte() != 0;
-  p.varParamCount = in.template integerOf<W>();
+  p.varParamCount = in.template integerOf<W, O>();
 }
 
 void loadTail(ByteStream& in) {
-  in.tag(kTailTag);
+  in.tag(in.byteOrder() == ByteOrder::kBig ? kTailTag<ByteOrder::kBig>
+                                           : kTailTag<ByteOrder::kLittle>);
 }
 
 // With a reader for each character size in this file, the compiler's inlining budget no
 // longer covers the helpers of either, and a 1-byte file costs more; flattened, every
 // helper not kept out of line on purpose is inlined.
-template <std::size_t W, std::size_t C>
+template <std::size_t W, std::size_t C, ByteOrder O>
 [[gnu::flatten]] void readPrototypeOf(ByteStream& in, TreeStorage& room, FunctionPrototype& p,
                                       std::size_t depth) {
   if (depth > kMaxNestingDepth) {
@@ -228,34 +256,72 @@ template <std::size_t W, std::size_t C>
     return;
   }
   Counts counts{};
-  loadNames<W, C>(in, p);
-  loadCounts<W>(in, counts);
-  loadLiterals<W, C>(in, room, counts.literals, p);
-  loadParameters<W, C>(in, room, counts.parameters, p);
-  loadOuterValues<W, C>(in, room, counts.outerValues, p);
-  loadLocalVariables<W, C>(in, room, counts.localVars, p);
-  loadLineInfos<W>(in, counts.lineInfos, p);
-  loadDefaultParameters<W>(in, room, counts.defaultParams, p);
-  loadInstructions(in, counts.instructions, p);
-  loadNestedFunctions<W, C>(in, room, counts.functions, p, depth);
-  loadTrailingValues<W>(in, p);
+  loadNames<W, C, O>(in, p);
+  loadCounts<W, O>(in, counts);
+  loadLiterals<W, C, O>(in, room, counts.literals, p);
+  loadParameters<W, C, O>(in, room, counts.parameters, p);
+  loadOuterValues<W, C, O>(in, room, counts.outerValues, p);
+  loadLocalVariables<W, C, O>(in, room, counts.localVars, p);
+  loadLineInfos<W, O>(in, room, counts.lineInfos, p);
+  loadDefaultParameters<W, O>(in, room, counts.defaultParams, p);
+  loadInstructions<O>(in, room, counts.instructions, p);
+  loadNestedFunctions<W, C, O>(in, room, counts.functions, p, depth);
+  loadTrailingValues<W, O>(in, p);
+}
+
+template <ByteOrder O>
+void readRootPrototypeIn(ByteStream& in, TreeStorage& room, FunctionPrototype& p) {
+  if (in.charSize() == 2) {
+    if (in.integerSize() == 8) {
+      readPrototypeOf<8, 2, O>(in, room, p, 0);
+    } else {
+      readPrototypeOf<4, 2, O>(in, room, p, 0);
+    }
+  } else if (in.integerSize() == 8) {
+    readPrototypeOf<8, 1, O>(in, room, p, 0);
+  } else {
+    readPrototypeOf<4, 1, O>(in, room, p, 0);
+  }
 }
 
 void readRootPrototype(ByteStream& in, TreeStorage& room, FunctionPrototype& p) {
-  if (in.charSize() == 2) {
-    if (in.integerSize() == 8) {
-      readPrototypeOf<8, 2>(in, room, p, 0);
-    } else {
-      readPrototypeOf<4, 2>(in, room, p, 0);
-    }
-  } else if (in.integerSize() == 8) {
-    readPrototypeOf<8, 1>(in, room, p, 0);
+  if (in.byteOrder() == ByteOrder::kBig) {
+    readRootPrototypeIn<ByteOrder::kBig>(in, room, p);
   } else {
-    readPrototypeOf<4, 1>(in, room, p, 0);
+    readRootPrototypeIn<ByteOrder::kLittle>(in, room, p);
   }
 }
 
 }  // namespace
+
+std::optional<StreamFormat> readHeader(std::string_view bytes) {
+  if (bytes.size() < kHeaderSize || static_cast<unsigned char>(bytes[0]) != 0xFA ||
+      static_cast<unsigned char>(bytes[1]) != 0xFA) {
+    return std::nullopt;
+  }
+  // The stream tag is a 4-byte integer too: its bytes tell the order of the rest.
+  ByteOrder order;
+  const std::string_view tag = bytes.substr(2, 4);
+  if (tag == "RIQS") {
+    order = ByteOrder::kLittle;
+  } else if (tag == "SQIR") {
+    order = ByteOrder::kBig;
+  } else {
+    return std::nullopt;
+  }
+  auto size = [&bytes, order](std::size_t at) {
+    return order == ByteOrder::kBig ? decodeBigEndian32(bytes.data() + at)
+                                    : decodeLittleEndian32(bytes.data() + at);
+  };
+  const std::uint32_t charSize = size(6);
+  const std::uint32_t intSize = size(10);
+  const std::uint32_t floatSize = size(14);
+  if ((charSize != 1 && charSize != 2) || (intSize != 4 && intSize != 8) ||
+      (floatSize != 4 && floatSize != 8)) {
+    return std::nullopt;
+  }
+  return StreamFormat{charSize, intSize, floatSize, order};
+}
 
 std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeStorage& storage,
                                                  ReadFailure* failure) {

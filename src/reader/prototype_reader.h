@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +14,21 @@ namespace cnut {
 // Nesting deeper than this is treated as malformed input; compilers never come near it, and
 // refusing it keeps both the reader and the generator far from the end of the call stack.
 inline constexpr std::size_t kMaxNestingDepth = 1000;
+
+// The first bytes of a compiled script: signature, stream tag and the three sizes.
+inline constexpr std::size_t kHeaderSize = 18;
+
+// What a header announces, in bytes, and the order of every multi-byte value after it.
+struct StreamFormat {
+  std::uint32_t charSize;
+  std::uint32_t integerSize;
+  std::uint32_t floatSize;
+  ByteOrder order;
+};
+
+// The format the first kHeaderSize bytes of `bytes` announce; nothing when they are not the
+// header of a stream the reader knows, or are fewer.
+std::optional<StreamFormat> readHeader(std::string_view bytes);
 
 // Reads a whole compiled script: header, root prototype and tail; nothing when it is
 // malformed, and then, given `failure`, why and where. The tree's names and literals refer

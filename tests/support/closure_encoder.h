@@ -19,12 +19,14 @@
 namespace cnut::testing {
 
 // What a build of the compiler writes in the header: the sizes of an integer, of a float and
-// of a character. Integers of the stream take the integer size; floats of 8 bytes are float
-// objects; with 2-byte characters a string is UTF-16 code units, counted in units.
+// of a character, and the byte order of the machine it ran on. Integers of the stream take
+// the integer size; floats of 8 bytes are float objects; with 2-byte characters a string is
+// UTF-16 code units, counted in units. Every multi-byte value is in the machine's order.
 struct Widths {
   std::uint32_t integer = 4;
   std::uint32_t floating = 4;
   std::uint32_t character = 1;
+  ByteOrder order = ByteOrder::kLittle;
 };
 
 // The UTF-16 code units of UTF-8 text, read the other way round from the reader's rules: a
@@ -71,20 +73,23 @@ inline std::u16string utf16Of(std::string_view text) {
   return units;
 }
 
-// Little-endian byte writer with the stream's building blocks.
+// A byte writer with the stream's building blocks, in the byte order of its widths.
 class ByteWriter {
  public:
   explicit ByteWriter(Widths widths = {}) : widths_(widths) {}
 
   const Widths& widths() const { return widths_; }
-  ByteWriter& u32(std::uint32_t value) {
-    for (int k = 0; k < 4; ++k) bytes_ += static_cast<char>((value >> (8 * k)) & 0xFF);
+  bool bigEndian() const { return widths_.order == ByteOrder::kBig; }
+  // `size` bytes of `value`, in the stream's order.
+  ByteWriter& ordered(std::uint64_t value, int size) {
+    for (int k = 0; k < size; ++k) {
+      const int shift = 8 * (bigEndian() ? size - 1 - k : k);
+      bytes_ += static_cast<char>((value >> shift) & 0xFF);
+    }
     return *this;
   }
-  ByteWriter& u64(std::uint64_t value) {
-    for (int k = 0; k < 8; ++k) bytes_ += static_cast<char>((value >> (8 * k)) & 0xFF);
-    return *this;
-  }
+  ByteWriter& u32(std::uint32_t value) { return ordered(value, 4); }
+  ByteWriter& u64(std::uint64_t value) { return ordered(value, 8); }
   // An integer of the stream, as wide as the header says.
   ByteWriter& integer(std::uint64_t value) {
     if (widths_.integer == 8) return u64(value);
@@ -99,7 +104,8 @@ class ByteWriter {
     bytes_.append(text);
     return *this;
   }
-  ByteWriter& part() { return raw("TRAP"); }
+  // Tags are 4-byte integers, their bytes in the stream's order.
+  ByteWriter& part() { return raw(bigEndian() ? "PART" : "TRAP"); }
   ByteWriter& nullObject() { return u32(kNullTag); }
   ByteWriter& integerObject(std::uint64_t value) { return u32(kIntegerTag).integer(value); }
   // With 2-byte characters, `text` is UTF-8 and goes in as its code units.
@@ -112,11 +118,9 @@ class ByteWriter {
     u32(kStringTag).integer(units.size());
     return codeUnits(units);
   }
-  // Little-endian code units, without an object around them.
+  // Code units in the stream's order, without an object around them.
   ByteWriter& codeUnits(std::u16string_view units) {
-    for (const char16_t unit : units) {
-      byte(static_cast<std::uint8_t>(unit & 0xFF)).byte(static_cast<std::uint8_t>(unit >> 8));
-    }
+    for (const char16_t unit : units) ordered(unit, 2);
     return *this;
   }
   // A float object holds an IEEE double, whatever the header says.
@@ -142,7 +146,9 @@ class ByteWriter {
     }
     return floatObject(literal.real);
   }
-  // The 4-byte kind of an outer value, padded to the integer size with `padding`.
+  // The 4-byte kind of an outer value, padded to the integer size with `padding`: written as
+  // the compiler does, the kind first, so the padding is the upper half of an 8-byte
+  // little-endian integer and the lower half of a big-endian one.
   ByteWriter& outerKind(std::uint32_t kind, std::uint32_t padding = 0) {
     u32(kind);
     if (widths_.integer != 8) return *this;
@@ -159,12 +165,12 @@ class ByteWriter {
   ByteWriter& header() {
     return byte(0xFA)
         .byte(0xFA)
-        .raw("RIQS")
+        .raw(bigEndian() ? "SQIR" : "RIQS")
         .u32(widths_.character)
         .u32(widths_.integer)
         .u32(widths_.floating);
   }
-  ByteWriter& tail() { return raw("LIAT"); }
+  ByteWriter& tail() { return raw(bigEndian() ? "TAIL" : "LIAT"); }
 
   ByteWriter& prototype(const FunctionPrototype& p) {
     part().nameObject(p.sourceName).nameObject(p.name);
