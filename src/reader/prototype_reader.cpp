@@ -29,7 +29,6 @@ constexpr std::string_view kPartTag = "TRAP";
 constexpr std::string_view kTailTag = "LIAT";
 constexpr std::string_view kStreamTag = "RIQS";
 constexpr std::size_t kHeaderSize = 18;
-constexpr std::size_t kInstructionSize = 8;
 
 // Fewest bytes one table entry can take in a stream whose integers are `w` bytes wide.
 constexpr std::size_t minStringObjectSize(std::size_t w) {
@@ -106,7 +105,7 @@ CNUT_LOADER void loadLiterals(ByteStream& in, TreeStorage& room, std::uint64_t c
                               FunctionPrototype& p) {
   Literal* const table = openTable<Literal>(in, room, count, minStringObjectSize(W));
   for (std::uint64_t k = 0; k < count; ++k) new (table + k) Literal(in.template literalOf<W, C>());
-  p.literals = Table<Literal>::view(table, count);
+  p.literals = RecordView<Literal>(table, count);
 }
 
 template <std::size_t W, std::size_t C>
@@ -117,7 +116,7 @@ CNUT_LOADER void loadParameters(ByteStream& in, TreeStorage& room, std::uint64_t
   for (std::uint64_t k = 0; k < count; ++k) {
     new (table + k) std::string_view(in.template stringOf<W, C>());
   }
-  p.parameterList = Table<std::string_view>::view(table, count);
+  p.parameterList = RecordView<std::string_view>(table, count);
 }
 
 template <std::size_t W, std::size_t C>
@@ -134,7 +133,7 @@ CNUT_LOADER void loadOuterValues(ByteStream& in, TreeStorage& room, std::uint64_
       in.failAt(FailureCause::kOuterValue, at);
     }
   }
-  p.outerValues = Table<OuterValueInfo>::view(table, count);
+  p.outerValues = RecordView<OuterValueInfo>(table, count);
 }
 
 template <std::size_t W, std::size_t C>
@@ -148,7 +147,7 @@ CNUT_LOADER void loadLocalVariables(ByteStream& in, TreeStorage& room, std::uint
     local.startOp = in.template integerOf<W>();
     local.endOp = in.template integerOf<W>();
   }
-  p.localVarInfoList = Table<LocalVarInfo>::view(table, count);
+  p.localVarInfoList = RecordView<LocalVarInfo>(table, count);
 }
 
 // The stream bytes of a table of `count` records of `size` bytes: none when they are not
@@ -172,7 +171,7 @@ std::uint64_t decodeInteger(const char* at) {
 template <std::size_t W>
 CNUT_LOADER void loadLineInfos(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   const std::string_view bytes = fixedRecordBytes(in, count, 2 * W);
-  p.lineInfos = Table<LineInfo>::view(bytes.data(), bytes.size() / (2 * W), W == 8);
+  p.lineInfos = LineInfoView(bytes.data(), bytes.size() / (2 * W), W == 8);
 }
 
 template <std::size_t W>
@@ -182,12 +181,13 @@ CNUT_LOADER void loadDefaultParameters(ByteStream& in, TreeStorage& room, std::u
   const std::size_t n = bytes.size() / W;
   std::uint64_t* const records = room.records<std::uint64_t>(n);
   for (std::size_t k = 0; k < n; ++k) records[k] = decodeInteger<W>(bytes.data() + k * W);
-  p.defaultParams = Table<std::uint64_t>::view(records, n);
+  p.defaultParams = RecordView<std::uint64_t>(records, n);
 }
 
 CNUT_LOADER void loadInstructions(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
-  const std::string_view bytes = fixedRecordBytes(in, count, kInstructionSize);
-  p.instructions = Table<Instruction>::view(bytes.data(), bytes.size() / kInstructionSize, false);
+  constexpr std::size_t kSize = InstructionView::kRecordSize;
+  const std::string_view bytes = fixedRecordBytes(in, count, kSize);
+  p.instructions = InstructionView(bytes.data(), bytes.size() / kSize);
 }
 
 template <std::size_t W, std::size_t C>
@@ -200,7 +200,7 @@ void loadNestedFunctions(ByteStream& in, TreeStorage& room, std::uint64_t count,
       openTable<FunctionPrototype>(in, room, count, minPrototypeSize(W));
   // All made first, so that a tree cut short still holds only records that exist.
   for (std::uint64_t k = 0; k < count; ++k) new (table + k) FunctionPrototype;
-  p.functions = Table<FunctionPrototype>::view(table, count);
+  p.functions = RecordView<FunctionPrototype>(table, count);
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
     readPrototypeOf<W, C>(in, room, table[k], depth + 1);
   }
