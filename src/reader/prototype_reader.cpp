@@ -31,7 +31,7 @@ template <ByteOrder O>
 constexpr std::string_view kPartTag = O == ByteOrder::kBig ? "PART" : "TRAP";
 template <ByteOrder O>
 constexpr std::string_view kTailTag = O == ByteOrder::kBig ? "TAIL" : "LIAT";
-constexpr std::size_t kInstructionSize = 8;
+constexpr std::size_t kInstructionSize = InstructionView::kRecordSize;
 
 // Fewest bytes one table entry can take in a stream whose integers are `w` bytes wide.
 constexpr std::size_t minStringObjectSize(std::size_t w) {
@@ -107,7 +107,7 @@ CNUT_LOADER void loadLiterals(ByteStream& in, TreeStorage& room, std::uint64_t c
   for (std::uint64_t k = 0; k < count; ++k) {
     new (table + k) Literal(in.template literalOf<W, C, O>());
   }
-  p.literals = Table<Literal>::view(table, count);
+  p.literals = RecordView<Literal>(table, count);
 }
 
 template <std::size_t W, std::size_t C, ByteOrder O>
@@ -118,7 +118,7 @@ CNUT_LOADER void loadParameters(ByteStream& in, TreeStorage& room, std::uint64_t
   for (std::uint64_t k = 0; k < count; ++k) {
     new (table + k) std::string_view(in.template stringOf<W, C, O>());
   }
-  p.parameterList = Table<std::string_view>::view(table, count);
+  p.parameterList = RecordView<std::string_view>(table, count);
 }
 
 template <std::size_t W, std::size_t C, ByteOrder O>
@@ -136,7 +136,7 @@ CNUT_LOADER void loadOuterValues(ByteStream& in, TreeStorage& room, std::uint64_
       in.failAt(FailureCause::kOuterValue, at);
     }
   }
-  p.outerValues = Table<OuterValueInfo>::view(table, count);
+  p.outerValues = RecordView<OuterValueInfo>(table, count);
 }
 
 template <std::size_t W, std::size_t C, ByteOrder O>
@@ -150,7 +150,7 @@ CNUT_LOADER void loadLocalVariables(ByteStream& in, TreeStorage& room, std::uint
     local.startOp = in.template integerOf<W, O>();
     local.endOp = in.template integerOf<W, O>();
   }
-  p.localVarInfoList = Table<LocalVarInfo>::view(table, count);
+  p.localVarInfoList = RecordView<LocalVarInfo>(table, count);
 }
 
 // The stream bytes of a table of `count` records of `size` bytes: none when they are not
@@ -195,7 +195,7 @@ template <std::size_t W, ByteOrder O>
 CNUT_LOADER void loadLineInfos(ByteStream& in, TreeStorage& room, std::uint64_t count,
                                FunctionPrototype& p) {
   const std::string_view bytes = inViewOrder<O>(room, fixedRecordBytes<O>(in, count, 2 * W), W, W);
-  p.lineInfos = Table<LineInfo>::view(bytes.data(), bytes.size() / (2 * W), W == 8);
+  p.lineInfos = LineInfoView(bytes.data(), bytes.size() / (2 * W), W == 8);
 }
 
 template <std::size_t W, ByteOrder O>
@@ -205,7 +205,7 @@ CNUT_LOADER void loadDefaultParameters(ByteStream& in, TreeStorage& room, std::u
   const std::size_t n = bytes.size() / W;
   std::uint64_t* const records = room.records<std::uint64_t>(n);
   for (std::size_t k = 0; k < n; ++k) records[k] = decodeInteger<W, O>(bytes.data() + k * W);
-  p.defaultParams = Table<std::uint64_t>::view(records, n);
+  p.defaultParams = RecordView<std::uint64_t>(records, n);
 }
 
 // An instruction's `arg1` is its one integer; the four 1-byte fields keep their order.
@@ -214,7 +214,7 @@ CNUT_LOADER void loadInstructions(ByteStream& in, TreeStorage& room, std::uint64
                                   FunctionPrototype& p) {
   const std::string_view bytes =
       inViewOrder<O>(room, fixedRecordBytes<O>(in, count, kInstructionSize), 4, kInstructionSize);
-  p.instructions = Table<Instruction>::view(bytes.data(), bytes.size() / kInstructionSize, false);
+  p.instructions = InstructionView(bytes.data(), bytes.size() / kInstructionSize);
 }
 
 template <std::size_t W, std::size_t C, ByteOrder O>
@@ -227,7 +227,7 @@ void loadNestedFunctions(ByteStream& in, TreeStorage& room, std::uint64_t count,
       openTable<O, FunctionPrototype>(in, room, count, minPrototypeSize(W));
   // All made first, so that a tree cut short still holds only records that exist.
   for (std::uint64_t k = 0; k < count; ++k) new (table + k) FunctionPrototype;
-  p.functions = Table<FunctionPrototype>::view(table, count);
+  p.functions = RecordView<FunctionPrototype>(table, count);
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
     readPrototypeOf<W, C, O>(in, room, table[k], depth + 1);
   }

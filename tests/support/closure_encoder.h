@@ -4,7 +4,6 @@
 // depend on opaque binary files.
 
 #include <cstdint>
-#include <deque>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -130,14 +129,6 @@ class ByteWriter {
     __builtin_memcpy(&bits, &value, sizeof bits);
     return u32(kFloatTag).u64(bits);
   }
-  ByteWriter& literalObject(const Literal& literal) {
-    switch (literal.kind()) {
-      case Literal::Kind::kText: return stringObject(literal.text());
-      case Literal::Kind::kInteger: return integerObject(literal.integer());
-      case Literal::Kind::kFloat: break;
-    }
-    return floatObject(literal.floating());
-  }
   ByteWriter& literalObject(const LiteralValue& literal) {
     switch (literal.kind) {
       case Literal::Kind::kText: return stringObject(literal.text);
@@ -171,37 +162,6 @@ class ByteWriter {
         .u32(widths_.floating);
   }
   ByteWriter& tail() { return raw(bigEndian() ? "TAIL" : "LIAT"); }
-
-  ByteWriter& prototype(const FunctionPrototype& p) {
-    part().nameObject(p.sourceName).nameObject(p.name);
-    part();
-    for (std::size_t count : {p.literals.size(), p.parameterList.size(), p.outerValues.size(),
-                              p.localVarInfoList.size(), p.lineInfos.size(), p.defaultParams.size(),
-                              p.instructions.size(), p.functions.size()}) {
-      integer(count);
-    }
-    part();
-    for (const auto& literal : p.literals) literalObject(literal);
-    part();
-    for (const auto& parameter : p.parameterList) stringObject(parameter);
-    part();
-    for (const auto& outer : p.outerValues) {
-      outerKind(outer.type).integerObject(outer.source).stringObject(outer.name);
-    }
-    part();
-    for (const auto& local : p.localVarInfoList) {
-      stringObject(local.name).integer(local.stackPos).integer(local.startOp).integer(local.endOp);
-    }
-    part();
-    for (const auto& line : p.lineInfos) integer(line.line).integer(line.opIndex);
-    part();
-    for (auto slot : p.defaultParams) integer(slot);
-    part();
-    for (const auto& ins : p.instructions) instruction(ins);
-    part();
-    for (const auto& nested : p.functions) prototype(nested);
-    return integer(p.stackSize).byte(p.generator ? 1 : 0).integer(p.varParamCount);
-  }
 
   ByteWriter& prototype(const PrototypeDescription& p) {
     part().nameObject(p.sourceName).nameObject(p.name);
@@ -245,19 +205,11 @@ class ByteWriter {
   std::vector<std::size_t> paddings_;
 };
 
-inline std::string encodePrototype(const FunctionPrototype& p, Widths widths = {}) {
-  return ByteWriter(widths).prototype(p).take();
-}
-
-// A whole compiled script file around `root`.
-inline std::string encodeClosureFile(const FunctionPrototype& root, Widths widths = {}) {
-  return ByteWriter(widths).header().prototype(root).tail().take();
-}
-
 inline std::string encodePrototype(const PrototypeDescription& p, Widths widths = {}) {
   return ByteWriter(widths).prototype(p).take();
 }
 
+// A whole compiled script file around `root`.
 inline std::string encodeClosureFile(const PrototypeDescription& root, Widths widths = {}) {
   return ByteWriter(widths).header().prototype(root).tail().take();
 }
@@ -305,13 +257,6 @@ inline Widths widthsFor(const PrototypeDescription& p) {
   if (detail::needsWideIntegers(p)) widths.integer = 8;
   if (detail::needsDoubleFloats(p)) widths.floating = 8;
   return widths;
-}
-
-// Records refer to bytes they do not own; text made in a test is kept here for the rest of
-// the run so that prototypes built from it can be copied and returned freely.
-inline std::string_view stored(std::string text) {
-  static std::deque<std::string> texts;
-  return texts.emplace_back(std::move(text));
 }
 
 inline Instruction op(std::uint8_t code, std::uint8_t arg0 = 0, std::uint32_t arg1 = 0,
