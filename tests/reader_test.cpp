@@ -269,10 +269,10 @@ class AddressSpaceCap {
 TEST(ByteStreamU32, DecodesLittleEndianUnsignedValues) {
   Input in(bytesOf({0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80, 0x01,
                     0x00, 0x00, 0x00}));
-  EXPECT_EQ(in.u32(), 0x12345678u);
-  EXPECT_EQ(in.u32(), 0xFFFFFFFFu);
-  EXPECT_EQ(in.u32(), 0x80000000u);
-  EXPECT_EQ(in.u32(), 1u);
+  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 0x12345678u);
+  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 0xFFFFFFFFu);
+  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 0x80000000u);
+  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 1u);
   EXPECT_FALSE(in.failed());
   EXPECT_EQ(remainingBytes(in), 0u);
 }
@@ -316,7 +316,7 @@ TEST(ByteStreamBigEndian, CodeUnitsAreMostSignificantByteFirst) {
 TEST(ByteStreamU32, ShortReadFailsAndEveryLaterReadFailsToo) {
   // Two bytes are left, enough for a byte, but the failure must stick.
   Input in(bytesOf({0x01, 0x02}));
-  EXPECT_EQ(in.u32(), 0u);
+  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 0u);
   EXPECT_TRUE(in.failed());
   EXPECT_EQ(remainingBytes(in), 0u);
   EXPECT_EQ(in.byte(), 0u);
@@ -326,9 +326,9 @@ TEST(ByteStreamU32, ShortReadFailsAndEveryLaterReadFailsToo) {
 
 TEST(ByteStreamU32, IntegerCutAfterTwoBytesFailsTheFollowingReads) {
   Input in(bytesOf({0x2A, 0x00, 0x00, 0x00, 0x07, 0x00}));
-  EXPECT_EQ(in.u32(), 42u);
+  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 42u);
   EXPECT_FALSE(in.failed());
-  EXPECT_EQ(in.u32(), 0u);
+  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 0u);
   EXPECT_TRUE(in.failed());
   EXPECT_EQ(in.byte(), 0u);
 }
@@ -443,9 +443,9 @@ TEST(ByteStreamObjects, LiteralLongerThanItsRecordHoldsFailsTheStream) {
     ASSERT_EQ(head.size(), kHead);
     std::memcpy(bytes, head.data(), kHead);
     ByteStream in(std::string_view(bytes, static_cast<std::size_t>(kHead + length)));
-    in.setWidths(true, false);
+    in.setWidths(true, false, false, ByteOrder::kLittle);
     Literal literal;
-    EXPECT_NO_THROW(literal = in.literalOf<8>());
+    EXPECT_NO_THROW((literal = in.literalOf<8, 1, ByteOrder::kLittle>()));
     if (length == kLongest) {
       EXPECT_FALSE(in.failed());
       EXPECT_EQ(literal.text().size(), kLongest);
@@ -1526,7 +1526,7 @@ TEST(Nesting, FiveHundredLevelsReadCompletely) {
     EXPECT_EQ(p->stackSize, d);
     p = &p->functions[0];
   }
-  EXPECT_TRUE(p->functions.empty());
+  EXPECT_EQ(p->functions.size(), 0u);
   EXPECT_EQ(p->name, "innermost");
   EXPECT_EQ(p->stackSize, 500u);
 }
@@ -1632,6 +1632,27 @@ TEST(Utf16Strings, PairSplitByTheEndOfAStringIsTwoLoneSurrogates) {
               "\xED\xB8\x80"
               "b");
     EXPECT_FALSE(in.failed());
+  }
+}
+
+// A high surrogate that ends its string stays alone even when the bytes after the string
+// read as a low surrogate: a local variable's stack position follows its name directly, and
+// here its first two bytes are DC00 in either order.
+TEST(Utf16Strings, HighSurrogateEndingAStringNeverPairsWithTheBytesAfterIt) {
+  for (const testing::Widths widths : kUnicodeWidths) {
+    SCOPED_TRACE(widthsName(widths));
+    WidthsInUse use(widths);
+    const std::uint64_t lowSurrogateBytes =
+        widths.integer == 8 ? 0xDC00DC00DC00DC00u : 0xDC00DC00u;
+    RawPrototype raw = emptyRaw();
+    raw.set(kLocalVars, 1,
+            unitsObj({'x', 0xD800}) + num(lowSurrogateBytes) + num(0) + num(3));
+    const std::string bytes = fileOf(raw.bytes());
+    auto p = readFile(bytes);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->localVarInfoList.size(), 1u);
+    EXPECT_EQ(p->localVarInfoList[0].name, "x\xED\xA0\x80");
+    EXPECT_EQ(p->localVarInfoList[0].stackPos, lowSurrogateBytes);
   }
 }
 
@@ -1792,9 +1813,9 @@ TEST(Utf16Strings, TextsOutliveTheInputInTheTreeStorage) {
   EXPECT_EQ(p->name,
             "\xE3\x81\x82"
             "x");
-  ASSERT_FALSE(p->literals.empty());
+  ASSERT_NE(p->literals.size(), 0u);
   EXPECT_TRUE(describe(p->literals[0]) == LiteralValue("lit"));
-  ASSERT_FALSE(p->functions.empty());
+  ASSERT_NE(p->functions.size(), 0u);
   EXPECT_EQ(p->functions[0].name, "inner");
 }
 

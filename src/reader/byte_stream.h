@@ -51,8 +51,7 @@ class ByteStream {
   // What the header announces: integers of 4 or 8 bytes, whether floats are 8 bytes, which
   // makes float constants objects of the literal table, whether characters are 2 bytes
   // (UTF-16 code units, as a Windows Unicode build writes them), and the byte order.
-  void setWidths(bool wideIntegers, bool doubleFloats, bool wideChars = false,
-                 ByteOrder order = ByteOrder::kLittle) {
+  void setWidths(bool wideIntegers, bool doubleFloats, bool wideChars, ByteOrder order) {
     wide_ = wideIntegers;
     doubles_ = doubleFloats;
     wideChars_ = wideChars;
@@ -94,7 +93,7 @@ class ByteStream {
     return bytes.empty() ? 0 : static_cast<std::uint8_t>(bytes[0]);
   }
 
-  template <ByteOrder O = ByteOrder::kLittle>
+  template <ByteOrder O>
   std::uint32_t u32() {
     const std::string_view bytes = take(4);
     return bytes.empty() ? 0 : decode32<O>(bytes.data());
@@ -120,7 +119,7 @@ class ByteStream {
   // order `O`: the reader chooses them once per file, not on every read.
 
   // An integer, zero-extended.
-  template <std::size_t W, ByteOrder O = ByteOrder::kLittle>
+  template <std::size_t W, ByteOrder O>
   std::uint64_t integerOf() {
     static_assert(W == 4 || W == 8);
     if constexpr (W == 4) {
@@ -132,7 +131,7 @@ class ByteStream {
   }
 
   // A string object: with 1-byte characters its own bytes, with 2-byte ones their UTF-8 text.
-  template <std::size_t W, std::size_t C = 1, ByteOrder O = ByteOrder::kLittle>
+  template <std::size_t W, std::size_t C, ByteOrder O>
   std::string_view stringOf() {
     static_assert(C == 1 || C == 2);
     if constexpr (C == 2) {
@@ -155,7 +154,7 @@ class ByteStream {
   }
 
   // A string object, or a null object that gives the empty text.
-  template <std::size_t W, std::size_t C = 1, ByteOrder O = ByteOrder::kLittle>
+  template <std::size_t W, std::size_t C, ByteOrder O>
   std::string_view stringOrNullOf() {
     if (rest_.size() >= 4 && decode32<O>(rest_.data()) == kNullTag) {
       rest_.remove_prefix(4);
@@ -165,7 +164,7 @@ class ByteStream {
   }
 
   // An integer object.
-  template <std::size_t W, ByteOrder O = ByteOrder::kLittle>
+  template <std::size_t W, ByteOrder O>
   std::uint64_t integerObjectOf() {
     const std::size_t at = offset();
     if (u32<O>() != kIntegerTag) failAt(FailureCause::kObjectKind, at);
@@ -173,7 +172,7 @@ class ByteStream {
   }
 
   // A string or an integer object; in a stream of 8-byte floats, also a float object.
-  template <std::size_t W, std::size_t C = 1, ByteOrder O = ByteOrder::kLittle>
+  template <std::size_t W, std::size_t C, ByteOrder O>
   Literal literalOf() {
     if (rest_.size() >= 4) {
       const std::uint32_t tag = decode32<O>(rest_.data());
@@ -195,7 +194,7 @@ class ByteStream {
   // The kind of an outer value: an 8-byte stream pads the 4-byte field with whatever
   // followed it in the compiler's memory, so only the 4 bytes written first count, the
   // lower half of the 8-byte integer when little-endian, the upper half when big-endian.
-  template <std::size_t W, ByteOrder O = ByteOrder::kLittle>
+  template <std::size_t W, ByteOrder O>
   std::uint32_t outerKindOf() {
     const std::string_view bytes = take(W);
     return bytes.empty() ? 0 : decode32<O>(bytes.data());

@@ -94,7 +94,6 @@ class RecordView {
   RecordView(const T* data, std::size_t size) : data_(data), size_(size) {}
 
   std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
   const T& operator[](std::size_t k) const { return data_[k]; }
   const T* begin() const { return data_; }
   const T* end() const { return data_ + size_; }
@@ -111,19 +110,12 @@ class RecordView {
 template <typename View, typename T>
 class DecodingIterator {
  public:
-  using iterator_category = std::input_iterator_tag;
-  using value_type = T;
-  using difference_type = std::ptrdiff_t;
-  using pointer = void;
-  using reference = T;
-
   DecodingIterator(const View& view, std::size_t k) : view_(&view), k_(k) {}
   T operator*() const { return (*view_)[k_]; }
   DecodingIterator& operator++() {
     ++k_;
     return *this;
   }
-  bool operator==(const DecodingIterator& other) const { return k_ == other.k_; }
   bool operator!=(const DecodingIterator& other) const { return k_ != other.k_; }
 
  private:
@@ -154,7 +146,6 @@ class InstructionView {
   InstructionView(const char* bytes, std::size_t size) : bytes_(bytes), size_(size) {}
 
   std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
   Instruction operator[](std::size_t k) const { return decodeInstruction(bytes_ + k * kRecordSize); }
   DecodingIterator<InstructionView, Instruction> begin() const { return {*this, 0}; }
   DecodingIterator<InstructionView, Instruction> end() const { return {*this, size_}; }
@@ -172,7 +163,6 @@ class LineInfoView {
       : bytes_(bytes), size_(size), wide_(wide) {}
 
   std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
   LineInfo operator[](std::size_t k) const {
     if (wide_) {
       const char* const at = bytes_ + k * 16;

@@ -9,7 +9,7 @@ namespace cnut {
 namespace {
 
 // Every loader reads one section in file order. A failure stays in the stream: every later
-// read gives zero or an empty text, so a count read after it is zero, and no table room or
+// read gives zero or an empty text, so a count read after it is zero, and no table storage or
 // nested prototype follows from it. Whether the file read well is asked once, at its end.
 
 // Under AddressSanitizer every temporary of an inlined loader keeps a slot of its own in the
@@ -91,19 +91,19 @@ CNUT_LOADER void loadCounts(ByteStream& in, Counts& counts) {
   counts.functions = in.template integerOf<W, O>();
 }
 
-// Opens a table section of `count` entries and gives room for them, or none when they
+// Opens a table section of `count` entries and gives storage for them, or none when they
 // cannot fit in what is left (always so once the stream failed, but for no entries).
 template <ByteOrder O, typename T>
-T* openTable(ByteStream& in, TreeStorage& room, std::uint64_t& count, std::size_t minEntrySize) {
+T* openTable(ByteStream& in, TreeStorage& storage, std::uint64_t& count, std::size_t minEntrySize) {
   in.tag(kPartTag<O>);
   count = in.checkedCount(count, minEntrySize);
-  return room.records<T>(static_cast<std::size_t>(count));
+  return storage.records<T>(static_cast<std::size_t>(count));
 }
 
 template <std::size_t W, std::size_t C, ByteOrder O>
-CNUT_LOADER void loadLiterals(ByteStream& in, TreeStorage& room, std::uint64_t count,
+CNUT_LOADER void loadLiterals(ByteStream& in, TreeStorage& storage, std::uint64_t count,
                               FunctionPrototype& p) {
-  Literal* const table = openTable<O, Literal>(in, room, count, minStringObjectSize(W));
+  Literal* const table = openTable<O, Literal>(in, storage, count, minStringObjectSize(W));
   for (std::uint64_t k = 0; k < count; ++k) {
     new (table + k) Literal(in.template literalOf<W, C, O>());
   }
@@ -111,10 +111,10 @@ CNUT_LOADER void loadLiterals(ByteStream& in, TreeStorage& room, std::uint64_t c
 }
 
 template <std::size_t W, std::size_t C, ByteOrder O>
-CNUT_LOADER void loadParameters(ByteStream& in, TreeStorage& room, std::uint64_t count,
+CNUT_LOADER void loadParameters(ByteStream& in, TreeStorage& storage, std::uint64_t count,
                                 FunctionPrototype& p) {
   std::string_view* const table =
-      openTable<O, std::string_view>(in, room, count, minStringObjectSize(W));
+      openTable<O, std::string_view>(in, storage, count, minStringObjectSize(W));
   for (std::uint64_t k = 0; k < count; ++k) {
     new (table + k) std::string_view(in.template stringOf<W, C, O>());
   }
@@ -122,10 +122,10 @@ CNUT_LOADER void loadParameters(ByteStream& in, TreeStorage& room, std::uint64_t
 }
 
 template <std::size_t W, std::size_t C, ByteOrder O>
-CNUT_LOADER void loadOuterValues(ByteStream& in, TreeStorage& room, std::uint64_t count,
+CNUT_LOADER void loadOuterValues(ByteStream& in, TreeStorage& storage, std::uint64_t count,
                                  FunctionPrototype& p) {
   OuterValueInfo* const table =
-      openTable<O, OuterValueInfo>(in, room, count, minOuterValueSize(W, C));
+      openTable<O, OuterValueInfo>(in, storage, count, minOuterValueSize(W, C));
   for (std::uint64_t k = 0; k < count; ++k) {
     OuterValueInfo& outer = *new (table + k) OuterValueInfo;
     const std::size_t at = in.offset();
@@ -140,9 +140,9 @@ CNUT_LOADER void loadOuterValues(ByteStream& in, TreeStorage& room, std::uint64_
 }
 
 template <std::size_t W, std::size_t C, ByteOrder O>
-CNUT_LOADER void loadLocalVariables(ByteStream& in, TreeStorage& room, std::uint64_t count,
+CNUT_LOADER void loadLocalVariables(ByteStream& in, TreeStorage& storage, std::uint64_t count,
                                     FunctionPrototype& p) {
-  LocalVarInfo* const table = openTable<O, LocalVarInfo>(in, room, count, minLocalVarSize(W));
+  LocalVarInfo* const table = openTable<O, LocalVarInfo>(in, storage, count, minLocalVarSize(W));
   for (std::uint64_t k = 0; k < count; ++k) {
     LocalVarInfo& local = *new (table + k) LocalVarInfo;
     local.name = in.template stringOf<W, C, O>();
@@ -175,13 +175,13 @@ std::uint64_t decodeInteger(const char* at) {
 // into the tree's storage with the first `field` bytes of every `stride` reversed, the
 // integers of its records.
 template <ByteOrder O>
-std::string_view inViewOrder(TreeStorage& room, std::string_view bytes, std::size_t field,
+std::string_view inViewOrder(TreeStorage& storage, std::string_view bytes, std::size_t field,
                              std::size_t stride) {
   if constexpr (O == ByteOrder::kLittle) {
     return bytes;
   } else {
     // Every record's size is a multiple of 8.
-    char* const copy = reinterpret_cast<char*>(room.records<std::uint64_t>(bytes.size() / 8));
+    char* const copy = reinterpret_cast<char*>(storage.records<std::uint64_t>(bytes.size() / 8));
     for (std::size_t at = 0; at < bytes.size(); at += stride) {
       std::reverse_copy(bytes.data() + at, bytes.data() + at + field, copy + at);
       std::copy(bytes.data() + at + field, bytes.data() + at + stride, copy + at + field);
@@ -192,44 +192,44 @@ std::string_view inViewOrder(TreeStorage& room, std::string_view bytes, std::siz
 
 // Kept as a view of their stream bytes, as the instructions are.
 template <std::size_t W, ByteOrder O>
-CNUT_LOADER void loadLineInfos(ByteStream& in, TreeStorage& room, std::uint64_t count,
+CNUT_LOADER void loadLineInfos(ByteStream& in, TreeStorage& storage, std::uint64_t count,
                                FunctionPrototype& p) {
-  const std::string_view bytes = inViewOrder<O>(room, fixedRecordBytes<O>(in, count, 2 * W), W, W);
+  const std::string_view bytes = inViewOrder<O>(storage, fixedRecordBytes<O>(in, count, 2 * W), W, W);
   p.lineInfos = LineInfoView(bytes.data(), bytes.size() / (2 * W), W == 8);
 }
 
 template <std::size_t W, ByteOrder O>
-CNUT_LOADER void loadDefaultParameters(ByteStream& in, TreeStorage& room, std::uint64_t count,
+CNUT_LOADER void loadDefaultParameters(ByteStream& in, TreeStorage& storage, std::uint64_t count,
                                        FunctionPrototype& p) {
   const std::string_view bytes = fixedRecordBytes<O>(in, count, W);
   const std::size_t n = bytes.size() / W;
-  std::uint64_t* const records = room.records<std::uint64_t>(n);
+  std::uint64_t* const records = storage.records<std::uint64_t>(n);
   for (std::size_t k = 0; k < n; ++k) records[k] = decodeInteger<W, O>(bytes.data() + k * W);
   p.defaultParams = RecordView<std::uint64_t>(records, n);
 }
 
 // An instruction's `arg1` is its one integer; the four 1-byte fields keep their order.
 template <ByteOrder O>
-CNUT_LOADER void loadInstructions(ByteStream& in, TreeStorage& room, std::uint64_t count,
+CNUT_LOADER void loadInstructions(ByteStream& in, TreeStorage& storage, std::uint64_t count,
                                   FunctionPrototype& p) {
   const std::string_view bytes =
-      inViewOrder<O>(room, fixedRecordBytes<O>(in, count, kInstructionSize), 4, kInstructionSize);
+      inViewOrder<O>(storage, fixedRecordBytes<O>(in, count, kInstructionSize), 4, kInstructionSize);
   p.instructions = InstructionView(bytes.data(), bytes.size() / kInstructionSize);
 }
 
 template <std::size_t W, std::size_t C, ByteOrder O>
-void readPrototypeOf(ByteStream& in, TreeStorage& room, FunctionPrototype& p, std::size_t depth);
+void readPrototypeOf(ByteStream& in, TreeStorage& storage, FunctionPrototype& p, std::size_t depth);
 
 template <std::size_t W, std::size_t C, ByteOrder O>
-void loadNestedFunctions(ByteStream& in, TreeStorage& room, std::uint64_t count,
+void loadNestedFunctions(ByteStream& in, TreeStorage& storage, std::uint64_t count,
                          FunctionPrototype& p, std::size_t depth) {
   FunctionPrototype* const table =
-      openTable<O, FunctionPrototype>(in, room, count, minPrototypeSize(W));
+      openTable<O, FunctionPrototype>(in, storage, count, minPrototypeSize(W));
   // All made first, so that a tree cut short still holds only records that exist.
   for (std::uint64_t k = 0; k < count; ++k) new (table + k) FunctionPrototype;
   p.functions = RecordView<FunctionPrototype>(table, count);
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
-    readPrototypeOf<W, C, O>(in, room, table[k], depth + 1);
+    readPrototypeOf<W, C, O>(in, storage, table[k], depth + 1);
   }
 }
 
@@ -249,7 +249,7 @@ void loadTail(ByteStream& in) {
 // longer covers the helpers of either, and a 1-byte file costs more; flattened, every
 // helper not kept out of line on purpose is inlined.
 template <std::size_t W, std::size_t C, ByteOrder O>
-[[gnu::flatten]] void readPrototypeOf(ByteStream& in, TreeStorage& room, FunctionPrototype& p,
+[[gnu::flatten]] void readPrototypeOf(ByteStream& in, TreeStorage& storage, FunctionPrototype& p,
                                       std::size_t depth) {
   if (depth > kMaxNestingDepth) {
     in.fail(FailureCause::kNestingTooDeep);
@@ -258,37 +258,37 @@ template <std::size_t W, std::size_t C, ByteOrder O>
   Counts counts{};
   loadNames<W, C, O>(in, p);
   loadCounts<W, O>(in, counts);
-  loadLiterals<W, C, O>(in, room, counts.literals, p);
-  loadParameters<W, C, O>(in, room, counts.parameters, p);
-  loadOuterValues<W, C, O>(in, room, counts.outerValues, p);
-  loadLocalVariables<W, C, O>(in, room, counts.localVars, p);
-  loadLineInfos<W, O>(in, room, counts.lineInfos, p);
-  loadDefaultParameters<W, O>(in, room, counts.defaultParams, p);
-  loadInstructions<O>(in, room, counts.instructions, p);
-  loadNestedFunctions<W, C, O>(in, room, counts.functions, p, depth);
+  loadLiterals<W, C, O>(in, storage, counts.literals, p);
+  loadParameters<W, C, O>(in, storage, counts.parameters, p);
+  loadOuterValues<W, C, O>(in, storage, counts.outerValues, p);
+  loadLocalVariables<W, C, O>(in, storage, counts.localVars, p);
+  loadLineInfos<W, O>(in, storage, counts.lineInfos, p);
+  loadDefaultParameters<W, O>(in, storage, counts.defaultParams, p);
+  loadInstructions<O>(in, storage, counts.instructions, p);
+  loadNestedFunctions<W, C, O>(in, storage, counts.functions, p, depth);
   loadTrailingValues<W, O>(in, p);
 }
 
 template <ByteOrder O>
-void readRootPrototypeIn(ByteStream& in, TreeStorage& room, FunctionPrototype& p) {
+void readRootPrototypeIn(ByteStream& in, TreeStorage& storage, FunctionPrototype& p) {
   if (in.charSize() == 2) {
     if (in.integerSize() == 8) {
-      readPrototypeOf<8, 2, O>(in, room, p, 0);
+      readPrototypeOf<8, 2, O>(in, storage, p, 0);
     } else {
-      readPrototypeOf<4, 2, O>(in, room, p, 0);
+      readPrototypeOf<4, 2, O>(in, storage, p, 0);
     }
   } else if (in.integerSize() == 8) {
-    readPrototypeOf<8, 1, O>(in, room, p, 0);
+    readPrototypeOf<8, 1, O>(in, storage, p, 0);
   } else {
-    readPrototypeOf<4, 1, O>(in, room, p, 0);
+    readPrototypeOf<4, 1, O>(in, storage, p, 0);
   }
 }
 
-void readRootPrototype(ByteStream& in, TreeStorage& room, FunctionPrototype& p) {
+void readRootPrototype(ByteStream& in, TreeStorage& storage, FunctionPrototype& p) {
   if (in.byteOrder() == ByteOrder::kBig) {
-    readRootPrototypeIn<ByteOrder::kBig>(in, room, p);
+    readRootPrototypeIn<ByteOrder::kBig>(in, storage, p);
   } else {
-    readRootPrototypeIn<ByteOrder::kLittle>(in, room, p);
+    readRootPrototypeIn<ByteOrder::kLittle>(in, storage, p);
   }
 }
 

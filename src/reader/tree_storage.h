@@ -12,7 +12,7 @@ namespace cnut {
 // Room for the tables of the prototype trees read one after another: handed out by bumping
 // a pointer through large chunks and taken back all at once by `clear`, which keeps the
 // chunks for the next tree. A large script has hundreds of thousands of small tables.
-// Giving room back is a no-op, so tables may be destroyed as usual.
+// Giving storage back is a no-op, so tables may be destroyed as usual.
 class TreeStorage : public std::pmr::memory_resource {
  public:
   TreeStorage() = default;
