@@ -1,0 +1,218 @@
+// Writes the damaged, hostile and unusual inputs that scripts/test-cross gives the native
+// program and the cross-built ones, so that their exit statuses, console lines and outputs
+// can be compared: the kinds the command-line and hostile-input tests build, plus good
+// scripts of every build whose fields take all their bytes.
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "reader/prototype_reader.h"
+#include "support/closure_encoder.h"
+#include "support/sample_scripts.h"
+
+namespace {
+
+using cnut::FunctionPrototype;
+using cnut::Instruction;
+using cnut::testing::ByteWriter;
+using cnut::testing::encodeClosureFile;
+using cnut::testing::op;
+using cnut::testing::stored;
+using cnut::testing::Widths;
+
+Widths widths(std::uint32_t integer, std::uint32_t floating, std::uint32_t character) {
+  Widths w;
+  w.integer = integer;
+  w.floating = floating;
+  w.character = character;
+  return w;
+}
+
+// Every table filled, values that need all their bytes, a nested function and jumps; a
+// float literal where the build keeps floats as literals.
+FunctionPrototype fullScript(const Widths& w) {
+  FunctionPrototype nested;
+  nested.sourceName = "full.nut";
+  nested.name = "inner";
+  nested.parameterList = {"this", "x"};
+  nested.instructions = {op(2, 2, 0x89ABCDEF), op(30, 2, 0), op(23, 1, 0, 2)};
+  nested.stackSize = 3;
+
+  FunctionPrototype root;
+  root.sourceName = "full.nut";
+  root.name = "main";
+  const cnut::Literal big{std::uint64_t{0xFFFFFFFF80000000}};
+  const cnut::Literal text{"\xED\xA0\x80 \xF0\x9F\x98\x80"};
+  if (w.floating == 8) {
+    root.literals = {"text", big, text, cnut::Literal::floating(1234.5)};
+  } else {
+    root.literals = {"text", big, text, 0x01020304u};
+  }
+  root.parameterList = {"this", "a", "b"};
+  root.outerValues = {{1, 0x01020304, "up"}};
+  root.localVarInfoList = {{"a", 1, 0x01020304, 0xA0B0C0D0}, {"b", 2, 3, 4}};
+  root.lineInfos = {{0x7F000001, 0}, {2, 3}};
+  root.defaultParams = {0x01020304};
+  root.instructions = {op(1, 3, 0),  op(1, 3, 1),  op(1, 3, 2), op(1, 3, 3), op(3, 4, 0x3F9DF3B6),
+                       op(28, 0, 2), op(48, 5, 0), op(1, 3, 7), op(23, 255)};
+  root.functions = {nested};
+  root.stackSize = 0x01020304;
+  root.varParamCount = 0x05060708;
+  return root;
+}
+
+// `levels` functions, one inside the other, each creating `closures` closures of the one
+// below it: a few kilobytes whose text would repeat the innermost closures^levels times.
+FunctionPrototype repeatedClosures(int levels, int closures, FunctionPrototype leaf) {
+  FunctionPrototype p = std::move(leaf);
+  for (int level = 0; level < levels; ++level) {
+    FunctionPrototype outer;
+    outer.parameterList = {"this", "value"};
+    outer.stackSize = 4;
+    for (int k = 0; k < closures; ++k) outer.instructions.push_back(op(48, 2, 0));
+    outer.instructions.push_back(op(23, 255));
+    outer.functions = {std::move(p)};
+    p = std::move(outer);
+  }
+  return p;
+}
+
+// A chain of `levels` functions below the root, written without recursion.
+std::string nestedChain(std::size_t levels, bool withClosures) {
+  ByteWriter w;
+  w.header();
+  for (std::size_t level = 0; level <= levels; ++level) {
+    const bool hasNested = level < levels;
+    const std::uint32_t instructions = hasNested && withClosures ? 1 : 0;
+    w.part().nullObject().nullObject().part();
+    for (int k = 0; k < 6; ++k) w.u32(0);
+    w.u32(instructions).u32(hasNested ? 1 : 0);
+    for (int k = 0; k < 7; ++k) w.part();
+    if (instructions) w.instruction(op(48, 0, 0));
+    w.part();
+  }
+  for (std::size_t level = 0; level <= levels; ++level) w.u32(1).byte(0).u32(0);
+  return w.tail().take();
+}
+
+// An otherwise empty root function with these eight table counts.
+std::string rootWithCounts(const std::uint32_t (&counts)[8]) {
+  ByteWriter w;
+  w.header().part().nullObject().nullObject().part();
+  for (const std::uint32_t count : counts) w.u32(count);
+  for (int k = 0; k < 8; ++k) w.part();
+  return w.u32(0).byte(0).u32(0).tail().take();
+}
+
+std::string hex(std::uint64_t value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+std::vector<std::pair<std::string, std::string>> inputs() {
+  std::vector<std::pair<std::string, std::string>> files;
+  auto add = [&files](std::string name, std::string bytes) {
+    files.emplace_back(std::move(name) + ".cnut", std::move(bytes));
+  };
+
+  // Good scripts of every build: 32-bit, 64-bit, 64-bit with double floats, 2-byte characters.
+  const std::pair<const char*, Widths> builds[] = {{"32", widths(4, 4, 1)},
+                                                   {"64", widths(8, 4, 1)},
+                                                   {"64d", widths(8, 8, 1)},
+                                                   {"64u", widths(8, 4, 2)},
+                                                   {"32u", widths(4, 4, 2)}};
+  for (const auto& [build, w] : builds) {
+    add(std::string("full_") + build, encodeClosureFile(fullScript(w), w));
+  }
+  add("odd", encodeClosureFile(cnut::testing::unknownOpcodeScript()));
+
+  // Damage of the kinds the command-line tests refuse.
+  const std::string good = encodeClosureFile(fullScript(widths(4, 4, 1)));
+  std::string badTail = good;
+  badTail.replace(badTail.size() - 4, 4, "TAIL");
+  std::string badMagic = good;
+  badMagic[0] = 'F';
+  std::string badSize = good;
+  badSize[10] = 8;
+  add("broken_truncated", good.substr(0, good.size() - 1));
+  add("broken_header_only", good.substr(0, 18));
+  add("broken_tail", badTail);
+  add("broken_magic", badMagic);
+  add("broken_word_size", badSize);
+  add("broken_single_byte", "\xFA");
+  add("broken_empty", "");
+
+  // Every cut inside the header, then a spread of the rest.
+  for (const auto& [build, w] : {builds[0], builds[2], builds[3]}) {
+    const std::string bytes = encodeClosureFile(fullScript(w), w);
+    for (std::size_t cut = 0; cut < bytes.size(); cut += cut < 24 ? 1 : 7) {
+      add("cut_" + std::string(build) + "_" + std::to_string(cut), bytes.substr(0, cut));
+    }
+  }
+
+  // Inputs whose text would be far too large, or whose nesting is too deep.
+  FunctionPrototype leaf;
+  leaf.parameterList = {"this", "a", "b"};
+  leaf.stackSize = 4;
+  leaf.instructions = {op(2, 3, 42), op(17, 3, 1, 2), op(23, 0, 3)};
+  add("expanding", encodeClosureFile(repeatedClosures(5, 40, leaf)));
+  FunctionPrototype wide;
+  for (int k = 0; k < 3000; ++k) wide.parameterList.push_back(stored("p" + std::to_string(k)));
+  FunctionPrototype wideRoot;
+  for (int k = 0; k < 3000; ++k) wideRoot.instructions.push_back(op(48, 0, 0));
+  wideRoot.functions = {wide};
+  add("wide_header", encodeClosureFile(wideRoot));
+  for (const std::uint32_t count : {0xFFFFFFFFu, 0x80000000u, 0x10000000u}) {
+    FunctionPrototype nulls;
+    nulls.stackSize = 0xFFFFFFFFu;
+    nulls.instructions = {op(24, 0, count)};
+    add("nulls_" + hex(count), encodeClosureFile(nulls));
+  }
+  add("deep", nestedChain(100000, false));
+  add("deepest", nestedChain(cnut::kMaxNestingDepth, true));
+  add("too_deep", nestedChain(cnut::kMaxNestingDepth + 1, true));
+
+  // Counts and string lengths with the top bit set, or near 2^32.
+  for (int table = 0; table < 8; ++table) {
+    for (const std::uint32_t count : {0x80000000u, 0xFFFFFFFFu, 0x80000001u}) {
+      std::uint32_t counts[8] = {};
+      counts[table] = count;
+      add("count_" + std::to_string(table) + "_" + hex(count), rootWithCounts(counts));
+    }
+  }
+  const std::string marker = "<marked string>";
+  FunctionPrototype named;
+  named.literals = {"x", std::string_view(marker)};
+  named.instructions = {op(1, 0, 1), op(23, 0, 0)};
+  const std::string plain = encodeClosureFile(named);
+  const std::size_t at = plain.find(marker);
+  for (const std::uint32_t length : {0xFFFFFFFFu, 0xFFFFFFF0u, 0x80000000u, 0x7FFFFFFFu}) {
+    std::string bytes = plain;
+    for (int k = 0; k < 4; ++k) bytes[at - 4 + k] = static_cast<char>((length >> (8 * k)) & 0xFF);
+    add("string_length_" + hex(length), bytes);
+  }
+  return files;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s folder\n", argc > 0 ? argv[0] : "crafted_inputs");
+    return 2;
+  }
+  for (const auto& [name, bytes] : inputs()) {
+    std::ofstream file(std::string(argv[1]) + "/" + name, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file) {
+      std::fprintf(stderr, "cannot write %s\n", name.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
