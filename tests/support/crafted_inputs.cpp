@@ -12,16 +12,17 @@
 
 #include "reader/prototype_reader.h"
 #include "support/closure_encoder.h"
+#include "support/prototype_description.h"
 #include "support/sample_scripts.h"
 
 namespace {
 
-using cnut::FunctionPrototype;
 using cnut::Instruction;
 using cnut::testing::ByteWriter;
 using cnut::testing::encodeClosureFile;
+using cnut::testing::LiteralValue;
 using cnut::testing::op;
-using cnut::testing::stored;
+using cnut::testing::PrototypeDescription;
 using cnut::testing::Widths;
 
 Widths widths(std::uint32_t integer, std::uint32_t floating, std::uint32_t character) {
@@ -32,23 +33,28 @@ Widths widths(std::uint32_t integer, std::uint32_t floating, std::uint32_t chara
   return w;
 }
 
+Widths bigEndian(Widths w) {
+  w.order = cnut::ByteOrder::kBig;
+  return w;
+}
+
 // Every table filled, values that need all their bytes, a nested function and jumps; a
 // float literal where the build keeps floats as literals.
-FunctionPrototype fullScript(const Widths& w) {
-  FunctionPrototype nested;
+PrototypeDescription fullScript(const Widths& w) {
+  PrototypeDescription nested;
   nested.sourceName = "full.nut";
   nested.name = "inner";
   nested.parameterList = {"this", "x"};
   nested.instructions = {op(2, 2, 0x89ABCDEF), op(30, 2, 0), op(23, 1, 0, 2)};
   nested.stackSize = 3;
 
-  FunctionPrototype root;
+  PrototypeDescription root;
   root.sourceName = "full.nut";
   root.name = "main";
-  const cnut::Literal big{std::uint64_t{0xFFFFFFFF80000000}};
-  const cnut::Literal text{"\xED\xA0\x80 \xF0\x9F\x98\x80"};
+  const LiteralValue big{std::uint64_t{0xFFFFFFFF80000000}};
+  const LiteralValue text{"\xED\xA0\x80 \xF0\x9F\x98\x80"};
   if (w.floating == 8) {
-    root.literals = {"text", big, text, cnut::Literal::floating(1234.5)};
+    root.literals = {"text", big, text, LiteralValue::floating(1234.5)};
   } else {
     root.literals = {"text", big, text, 0x01020304u};
   }
@@ -67,10 +73,10 @@ FunctionPrototype fullScript(const Widths& w) {
 
 // `levels` functions, one inside the other, each creating `closures` closures of the one
 // below it: a few kilobytes whose text would repeat the innermost closures^levels times.
-FunctionPrototype repeatedClosures(int levels, int closures, FunctionPrototype leaf) {
-  FunctionPrototype p = std::move(leaf);
+PrototypeDescription repeatedClosures(int levels, int closures, PrototypeDescription leaf) {
+  PrototypeDescription p = std::move(leaf);
   for (int level = 0; level < levels; ++level) {
-    FunctionPrototype outer;
+    PrototypeDescription outer;
     outer.parameterList = {"this", "value"};
     outer.stackSize = 4;
     for (int k = 0; k < closures; ++k) outer.instructions.push_back(op(48, 2, 0));
@@ -120,12 +126,16 @@ std::vector<std::pair<std::string, std::string>> inputs() {
     files.emplace_back(std::move(name) + ".cnut", std::move(bytes));
   };
 
-  // Good scripts of every build: 32-bit, 64-bit, 64-bit with double floats, 2-byte characters.
+  // Good scripts of every build: 32-bit, 64-bit, 64-bit with double floats, 2-byte characters,
+  // and some written on a big-endian machine.
   const std::pair<const char*, Widths> builds[] = {{"32", widths(4, 4, 1)},
                                                    {"64", widths(8, 4, 1)},
                                                    {"64d", widths(8, 8, 1)},
                                                    {"64u", widths(8, 4, 2)},
-                                                   {"32u", widths(4, 4, 2)}};
+                                                   {"32u", widths(4, 4, 2)},
+                                                   {"be32", bigEndian(widths(4, 4, 1))},
+                                                   {"be64", bigEndian(widths(8, 4, 1))},
+                                                   {"be64u", bigEndian(widths(8, 4, 2))}};
   for (const auto& [build, w] : builds) {
     add(std::string("full_") + build, encodeClosureFile(fullScript(w), w));
   }
@@ -156,19 +166,19 @@ std::vector<std::pair<std::string, std::string>> inputs() {
   }
 
   // Inputs whose text would be far too large, or whose nesting is too deep.
-  FunctionPrototype leaf;
+  PrototypeDescription leaf;
   leaf.parameterList = {"this", "a", "b"};
   leaf.stackSize = 4;
   leaf.instructions = {op(2, 3, 42), op(17, 3, 1, 2), op(23, 0, 3)};
   add("expanding", encodeClosureFile(repeatedClosures(5, 40, leaf)));
-  FunctionPrototype wide;
-  for (int k = 0; k < 3000; ++k) wide.parameterList.push_back(stored("p" + std::to_string(k)));
-  FunctionPrototype wideRoot;
+  PrototypeDescription wide;
+  for (int k = 0; k < 3000; ++k) wide.parameterList.push_back("p" + std::to_string(k));
+  PrototypeDescription wideRoot;
   for (int k = 0; k < 3000; ++k) wideRoot.instructions.push_back(op(48, 0, 0));
   wideRoot.functions = {wide};
   add("wide_header", encodeClosureFile(wideRoot));
   for (const std::uint32_t count : {0xFFFFFFFFu, 0x80000000u, 0x10000000u}) {
-    FunctionPrototype nulls;
+    PrototypeDescription nulls;
     nulls.stackSize = 0xFFFFFFFFu;
     nulls.instructions = {op(24, 0, count)};
     add("nulls_" + hex(count), encodeClosureFile(nulls));
@@ -186,7 +196,7 @@ std::vector<std::pair<std::string, std::string>> inputs() {
     }
   }
   const std::string marker = "<marked string>";
-  FunctionPrototype named;
+  PrototypeDescription named;
   named.literals = {"x", std::string_view(marker)};
   named.instructions = {op(1, 0, 1), op(23, 0, 0)};
   const std::string plain = encodeClosureFile(named);
