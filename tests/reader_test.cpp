@@ -1642,11 +1642,9 @@ TEST(Utf16Strings, HighSurrogateEndingAStringNeverPairsWithTheBytesAfterIt) {
   for (const testing::Widths widths : kUnicodeWidths) {
     SCOPED_TRACE(widthsName(widths));
     WidthsInUse use(widths);
-    const std::uint64_t lowSurrogateBytes =
-        widths.integer == 8 ? 0xDC00DC00DC00DC00u : 0xDC00DC00u;
+    const std::uint64_t lowSurrogateBytes = widths.integer == 8 ? 0xDC00DC00DC00DC00u : 0xDC00DC00u;
     RawPrototype raw = emptyRaw();
-    raw.set(kLocalVars, 1,
-            unitsObj({'x', 0xD800}) + num(lowSurrogateBytes) + num(0) + num(3));
+    raw.set(kLocalVars, 1, unitsObj({'x', 0xD800}) + num(lowSurrogateBytes) + num(0) + num(3));
     const std::string bytes = fileOf(raw.bytes());
     auto p = readFile(bytes);
     ASSERT_TRUE(p);
@@ -1654,6 +1652,76 @@ TEST(Utf16Strings, HighSurrogateEndingAStringNeverPairsWithTheBytesAfterIt) {
     EXPECT_EQ(p->localVarInfoList[0].name, "x\xED\xA0\x80");
     EXPECT_EQ(p->localVarInfoList[0].stackPos, lowSurrogateBytes);
   }
+}
+
+// Storage for texts that refuses to hand out more than a little, and counts what it gave.
+class SmallTextStorage final : public std::pmr::memory_resource {
+ public:
+  std::size_t given = 0;
+
+ private:
+  void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+    if (bytes > (std::size_t{1} << 20)) throw std::bad_alloc();
+    given += bytes;
+    return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+  }
+  void do_deallocate(void* at, std::size_t bytes, std::size_t alignment) override {
+    std::pmr::new_delete_resource()->deallocate(at, bytes, alignment);
+  }
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+    return this == &other;
+  }
+};
+
+// With 2-byte characters even a 4-byte length passes what a literal holds: U+0800 and up
+// take three bytes of UTF-8, so 1,431,655,766 of them make 2^32 + 2 bytes, and such a
+// literal fails the stream before any of its text is made. The 2.9 GB of code units are one
+// small block mapped again and again, so they take no memory either.
+TEST(Utf16Strings, LiteralWhoseUtf8PassesWhatALiteralHoldsFailsTheStream) {
+  if (sizeof(std::size_t) < 8) GTEST_SKIP() << "a 2.9 GB input needs a 64-bit address space";
+  constexpr std::uint64_t kUnits = 1431655766;
+  static_assert(3 * kUnits > Literal::kMaxTextSize && 3 * (kUnits - 1) <= Literal::kMaxTextSize);
+  constexpr std::size_t kHead = 4 + 4;
+  constexpr std::size_t kBlock = std::size_t{2} << 20;
+  const std::size_t size = static_cast<std::size_t>(kHead + 2 * kUnits);
+  const std::size_t mapped = (size + kBlock - 1) / kBlock * kBlock;
+
+  const int block = memfd_create("units", 0);
+  ASSERT_GE(block, 0);
+  ASSERT_EQ(ftruncate(block, kBlock), 0);
+  void* const fill = mmap(nullptr, kBlock, PROT_READ | PROT_WRITE, MAP_SHARED, block, 0);
+  ASSERT_NE(fill, MAP_FAILED);
+  // U+0800, little-endian, in every code unit of the block.
+  for (std::size_t k = 0; k < kBlock; k += 2) {
+    static_cast<char*>(fill)[k] = 0x00;
+    static_cast<char*>(fill)[k + 1] = 0x08;
+  }
+  munmap(fill, kBlock);
+  char* const bytes = static_cast<char*>(
+      mmap(nullptr, mapped, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0));
+  if (bytes == MAP_FAILED) GTEST_SKIP() << "no room to map 2.9 GB";
+  bool placed = true;
+  for (std::size_t at = 0; at < mapped && placed; at += kBlock) {
+    // The first block is the mapping's own copy, so that the object's head can go there.
+    const int sharing = at == 0 ? MAP_PRIVATE : MAP_SHARED;
+    placed = mmap(bytes + at, kBlock, PROT_READ | PROT_WRITE, sharing | MAP_FIXED, block, 0) !=
+             MAP_FAILED;
+  }
+  close(block);
+  ASSERT_TRUE(placed);
+  const std::string head =
+      ByteWriter().u32(kStringTag).u32(static_cast<std::uint32_t>(kUnits)).take();
+  std::memcpy(bytes, head.data(), kHead);
+
+  SmallTextStorage texts;
+  ByteStream in(std::string_view(bytes, size));
+  in.setWidths(false, false, true, ByteOrder::kLittle);
+  in.setTextStorage(texts);
+  EXPECT_NO_THROW((in.literalOf<4, 2, ByteOrder::kLittle>()));
+  EXPECT_EQ(in.failure().cause, FailureCause::kLiteralTooLong);
+  EXPECT_EQ(in.failure().offset, 0u);
+  EXPECT_EQ(texts.given, 0u);
+  munmap(bytes, mapped);
 }
 
 // The length counts code units: the payload is twice as many bytes, and must all be there.

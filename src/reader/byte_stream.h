@@ -179,16 +179,22 @@ class ByteStream {
       if (tag == kIntegerTag) return Literal(integerObjectOf<W, O>());
       if (tag == kFloatTag && doubles_) return floatObject<O>();
     }
-    const std::size_t at = offset();
-    const std::string_view text = stringOf<W, C, O>();
-    // Only an 8-byte length, or the UTF-8 of 2-byte characters, can pass what a literal holds.
-    if constexpr (W == 8 || C == 2) {
-      if (text.size() > Literal::kMaxTextSize) {
-        failAt(FailureCause::kLiteralTooLong, at);
-        return Literal();
+    if constexpr (C == 2) {
+      // Its UTF-8 can be three times as many bytes as its code units: too long a text is
+      // refused before any of it is made.
+      return Literal(wideStringOf<W, O>(Literal::kMaxTextSize));
+    } else {
+      const std::size_t at = offset();
+      const std::string_view text = stringOf<W, C, O>();
+      // Only an 8-byte length can pass what a literal holds.
+      if constexpr (W == 8) {
+        if (text.size() > Literal::kMaxTextSize) {
+          failAt(FailureCause::kLiteralTooLong, at);
+          return Literal();
+        }
       }
+      return Literal(text);
     }
-    return Literal(text);
   }
 
   // The kind of an outer value: an 8-byte stream pads the 4-byte field with whatever
@@ -213,30 +219,31 @@ class ByteStream {
   }
 
   // Its length counts code units, so the payload is twice as many bytes; the length is
-  // checked against what is left before it is doubled, and before anything is allocated.
+  // checked against what is left before it is doubled, and before anything is allocated. A
+  // UTF-8 text longer than `longest` bytes fails the stream as a literal too long.
   template <std::size_t W, ByteOrder O>
-  std::string_view wideStringOf() {
+  std::string_view wideStringOf(std::size_t longest = SIZE_MAX) {
     constexpr std::size_t kHead = 4 + W;
     if (rest_.size() >= kHead && decode32<O>(rest_.data()) == kStringTag) {
       const std::uint64_t units =
           W == 8 ? decode64<O>(rest_.data() + 4) : decode32<O>(rest_.data() + 4);
       if (units <= (rest_.size() - kHead) / 2) {
+        const std::size_t at = offset();
         const std::string_view payload = rest_.substr(kHead, 2 * static_cast<std::size_t>(units));
+        const std::size_t size = utf8SizeOfUtf16<O>(payload);
+        if (size > longest) {
+          failAt(FailureCause::kLiteralTooLong, at);
+          return {};
+        }
         rest_.remove_prefix(kHead + payload.size());
-        return utf8Of<O>(payload);
+        if (size == 0) return {};
+        char* const text = static_cast<char*>(textStorage_->allocate(size, 1));
+        writeUtf8OfUtf16<O>(payload, text);
+        return std::string_view(text, size);
       }
     }
     failStringObject<O>();
     return {};
-  }
-
-  template <ByteOrder O>
-  std::string_view utf8Of(std::string_view codeUnits) {
-    const std::size_t size = utf8SizeOfUtf16<O>(codeUnits);
-    if (size == 0) return {};
-    char* const text = static_cast<char*>(textStorage_->allocate(size, 1));
-    writeUtf8OfUtf16<O>(codeUnits, text);
-    return std::string_view(text, size);
   }
 
   template <ByteOrder O>

@@ -44,7 +44,6 @@ class Literal {
   // Of a float literal.
   double floating() const { return value_.real; }
 
-
  private:
   union {
     const char* data;
@@ -146,7 +145,9 @@ class InstructionView {
   InstructionView(const char* bytes, std::size_t size) : bytes_(bytes), size_(size) {}
 
   std::size_t size() const { return size_; }
-  Instruction operator[](std::size_t k) const { return decodeInstruction(bytes_ + k * kRecordSize); }
+  Instruction operator[](std::size_t k) const {
+    return decodeInstruction(bytes_ + k * kRecordSize);
+  }
   DecodingIterator<InstructionView, Instruction> begin() const { return {*this, 0}; }
   DecodingIterator<InstructionView, Instruction> end() const { return {*this, size_}; }
 

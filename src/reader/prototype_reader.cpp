@@ -194,7 +194,8 @@ std::string_view inViewOrder(TreeStorage& storage, std::string_view bytes, std::
 template <std::size_t W, ByteOrder O>
 CNUT_LOADER void loadLineInfos(ByteStream& in, TreeStorage& storage, std::uint64_t count,
                                FunctionPrototype& p) {
-  const std::string_view bytes = inViewOrder<O>(storage, fixedRecordBytes<O>(in, count, 2 * W), W, W);
+  const std::string_view bytes =
+      inViewOrder<O>(storage, fixedRecordBytes<O>(in, count, 2 * W), W, W);
   p.lineInfos = LineInfoView(bytes.data(), bytes.size() / (2 * W), W == 8);
 }
 
@@ -212,8 +213,8 @@ CNUT_LOADER void loadDefaultParameters(ByteStream& in, TreeStorage& storage, std
 template <ByteOrder O>
 CNUT_LOADER void loadInstructions(ByteStream& in, TreeStorage& storage, std::uint64_t count,
                                   FunctionPrototype& p) {
-  const std::string_view bytes =
-      inViewOrder<O>(storage, fixedRecordBytes<O>(in, count, kInstructionSize), 4, kInstructionSize);
+  const std::string_view bytes = inViewOrder<O>(
+      storage, fixedRecordBytes<O>(in, count, kInstructionSize), 4, kInstructionSize);
   p.instructions = InstructionView(bytes.data(), bytes.size() / kInstructionSize);
 }
 

@@ -99,8 +99,8 @@ struct PrototypeDescription {
   friend bool operator==(const PrototypeDescription& a, const PrototypeDescription& b) {
     const auto fields = [](const PrototypeDescription& p) {
       return std::tie(p.sourceName, p.name, p.literals, p.parameterList, p.outerValues,
-                      p.localVarInfoList, p.lineInfos, p.defaultParams, p.functions,
-                      p.stackSize, p.generator, p.varParamCount);
+                      p.localVarInfoList, p.lineInfos, p.defaultParams, p.functions, p.stackSize,
+                      p.generator, p.varParamCount);
     };
     return fields(a) == fields(b) && sameInstructions(a.instructions, b.instructions);
   }
@@ -140,8 +140,8 @@ inline PrototypeDescription describe(const FunctionPrototype& p) {
     d.outerValues.push_back({outer.type, outer.source, std::string(outer.name)});
   }
   for (const LocalVarInfo& local : p.localVarInfoList) {
-    d.localVarInfoList.push_back({std::string(local.name), local.stackPos, local.startOp,
-                                  local.endOp});
+    d.localVarInfoList.push_back(
+        {std::string(local.name), local.stackPos, local.startOp, local.endOp});
   }
   for (const LineInfo line : p.lineInfos) d.lineInfos.push_back({line.line, line.opIndex});
   for (std::uint64_t slot : p.defaultParams) d.defaultParams.push_back(slot);
