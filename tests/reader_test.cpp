@@ -451,7 +451,8 @@ TEST(ByteStreamObjects, LiteralLongerThanItsRecordHoldsFailsTheStream) {
       EXPECT_EQ(literal.text().size(), kLongest);
       EXPECT_EQ(literal.text().data(), bytes + kHead);
     } else {
-      EXPECT_TRUE(in.failed());
+      EXPECT_EQ(in.failure().cause, FailureCause::kLiteralTooLong);
+      EXPECT_EQ(in.failure().offset, 0u);
       EXPECT_TRUE(describe(literal) == LiteralValue(""));
     }
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,27 @@ class CountingStorage : public TreeStorage {
     return TreeStorage::newChunk(size);
   }
 };
+
+// Storage for which the system has no memory at all.
+class ExhaustedStorage : public TreeStorage {
+ protected:
+  Chunk newChunk(std::size_t) override { throw std::bad_alloc(); }
+};
+
+// No memory for a tree fails the read for that cause, where the first table asked for it:
+// after the header (18 bytes), the names' part (4 + 4 + 4) and the counts' (4 + 8 * 4), and
+// the literals' part tag (4).
+TEST(TreeStorage, NoMemoryFailsTheReadWhereTheFirstTableNeedsIt) {
+  PrototypeDescription root;
+  root.literals = {"text"};
+  root.instructions = {op(1, 1, 0), op(23, 255)};
+  const std::string bytes = encodeClosureFile(root);
+  ExhaustedStorage storage;
+  ReadFailure failure;
+  EXPECT_NO_THROW(EXPECT_FALSE(readClosureFile(bytes, storage, &failure).has_value()));
+  EXPECT_EQ(failure.cause, FailureCause::kOutOfMemory);
+  EXPECT_EQ(failure.offset, 70u);
+}
 
 TEST(TreeStorage, RoomIsAlignedAndNeverOverlaps) {
   CountingStorage storage;
