@@ -25,6 +25,7 @@
 
 #include "reader/prototype_reader.h"
 #include "support/closure_encoder.h"
+#include "support/hostile_scripts.h"
 #include "support/program_run.h"
 #include "support/prototype_description.h"
 
@@ -34,8 +35,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ByteWriter;
 using testing::encodeClosureFile;
+using testing::nestedChain;
 using testing::op;
 using testing::PrototypeDescription;
+using testing::repeatedClosures;
+using testing::rootWithCounts;
 
 // Every case is written in both byte orders: as a little-endian machine's compiler writes it
 // and as a big-endian one's does.
@@ -187,23 +191,6 @@ TEST_F(HostileInputTest, StreamTagOfTheOtherOrderFails) {
   }
 }
 
-// `levels` functions, one inside the other, each creating `closures` closures of the one
-// below it; the innermost holds `leaf`. The document repeats the innermost function
-// closures^levels times.
-PrototypeDescription repeatedClosures(int levels, int closures, PrototypeDescription leaf) {
-  PrototypeDescription p = std::move(leaf);
-  for (int level = 0; level < levels; ++level) {
-    PrototypeDescription outer;
-    outer.parameterList = {"this", "value"};
-    outer.stackSize = 4;
-    for (int k = 0; k < closures; ++k) outer.instructions.push_back(op(48, 2, 0));
-    outer.instructions.push_back(op(23, 255));
-    outer.functions = {std::move(p)};
-    p = std::move(outer);
-  }
-  return p;
-}
-
 TEST_F(HostileInputTest, ClosuresNamingOneFunctionAtEveryLevelFailWithoutWriting) {
   PrototypeDescription leaf;
   leaf.parameterList = {"this", "a", "b"};
@@ -262,27 +249,6 @@ TEST_F(HostileInputTest, FailedConversionLeavesExistingOutputUntouched) {
   EXPECT_EQ(readAll(dir_ / "keep.nut"), "earlier text\n");
 }
 
-// A chain of `levels` functions below the root, written without recursion so that the depth
-// is limited by nothing in the test. With `withClosures` each function creates a closure of
-// the one inside it, so the generator descends as deep as the reader did.
-std::string nestedChain(std::size_t levels, bool withClosures, testing::Widths widths = {}) {
-  ByteWriter w(widths);
-  w.header();
-  const Instruction closure = op(48, 0, 0);
-  for (std::size_t level = 0; level <= levels; ++level) {
-    const bool hasNested = level < levels;
-    const std::uint32_t instructions = hasNested && withClosures ? 1 : 0;
-    w.part().nullObject().nullObject().part();
-    for (int k = 0; k < 6; ++k) w.u32(0);
-    w.u32(instructions).u32(hasNested ? 1 : 0);
-    for (int k = 0; k < 7; ++k) w.part();
-    if (instructions) w.instruction(closure);
-    w.part();
-  }
-  for (std::size_t level = 0; level <= levels; ++level) w.u32(1).byte(0).u32(0);
-  return w.tail().take();
-}
-
 TEST_F(HostileInputTest, HundredThousandLevelsOfNestingFail) {
   for (const testing::Widths widths : kBothOrders) {
     expectRefused("deep.cnut", nestedChain(100000, false, widths), FailureCause::kNestingTooDeep);
@@ -312,15 +278,6 @@ TEST_F(HostileInputTest, NestingAtTheDepthLimitConvertsAndOneMoreFails) {
     expectRefused("too_deep.cnut", nestedChain(kMaxNestingDepth + 1, true, widths),
                   FailureCause::kNestingTooDeep);
   }
-}
-
-// The eight table counts of an otherwise empty root function, in stream order.
-std::string rootWithCounts(const std::uint32_t (&counts)[8], testing::Widths widths) {
-  ByteWriter w(widths);
-  w.header().part().nullObject().nullObject().part();
-  for (const std::uint32_t count : counts) w.u32(count);
-  for (int k = 0; k < 8; ++k) w.part();
-  return w.u32(0).byte(0).u32(0).tail().take();
 }
 
 TEST_F(HostileInputTest, CountsWithTheTopBitSetFail) {

@@ -12,6 +12,7 @@
 
 #include "reader/prototype_reader.h"
 #include "support/closure_encoder.h"
+#include "support/hostile_scripts.h"
 #include "support/prototype_description.h"
 #include "support/sample_scripts.h"
 
@@ -21,8 +22,11 @@ using cnut::Instruction;
 using cnut::testing::ByteWriter;
 using cnut::testing::encodeClosureFile;
 using cnut::testing::LiteralValue;
+using cnut::testing::nestedChain;
 using cnut::testing::op;
 using cnut::testing::PrototypeDescription;
+using cnut::testing::repeatedClosures;
+using cnut::testing::rootWithCounts;
 using cnut::testing::Widths;
 
 Widths widths(std::uint32_t integer, std::uint32_t floating, std::uint32_t character) {
@@ -69,49 +73,6 @@ PrototypeDescription fullScript(const Widths& w) {
   root.stackSize = 0x01020304;
   root.varParamCount = 0x05060708;
   return root;
-}
-
-// `levels` functions, one inside the other, each creating `closures` closures of the one
-// below it: a few kilobytes whose text would repeat the innermost closures^levels times.
-PrototypeDescription repeatedClosures(int levels, int closures, PrototypeDescription leaf) {
-  PrototypeDescription p = std::move(leaf);
-  for (int level = 0; level < levels; ++level) {
-    PrototypeDescription outer;
-    outer.parameterList = {"this", "value"};
-    outer.stackSize = 4;
-    for (int k = 0; k < closures; ++k) outer.instructions.push_back(op(48, 2, 0));
-    outer.instructions.push_back(op(23, 255));
-    outer.functions = {std::move(p)};
-    p = std::move(outer);
-  }
-  return p;
-}
-
-// A chain of `levels` functions below the root, written without recursion.
-std::string nestedChain(std::size_t levels, bool withClosures) {
-  ByteWriter w;
-  w.header();
-  for (std::size_t level = 0; level <= levels; ++level) {
-    const bool hasNested = level < levels;
-    const std::uint32_t instructions = hasNested && withClosures ? 1 : 0;
-    w.part().nullObject().nullObject().part();
-    for (int k = 0; k < 6; ++k) w.u32(0);
-    w.u32(instructions).u32(hasNested ? 1 : 0);
-    for (int k = 0; k < 7; ++k) w.part();
-    if (instructions) w.instruction(op(48, 0, 0));
-    w.part();
-  }
-  for (std::size_t level = 0; level <= levels; ++level) w.u32(1).byte(0).u32(0);
-  return w.tail().take();
-}
-
-// An otherwise empty root function with these eight table counts.
-std::string rootWithCounts(const std::uint32_t (&counts)[8]) {
-  ByteWriter w;
-  w.header().part().nullObject().nullObject().part();
-  for (const std::uint32_t count : counts) w.u32(count);
-  for (int k = 0; k < 8; ++k) w.part();
-  return w.u32(0).byte(0).u32(0).tail().take();
 }
 
 std::string hex(std::uint64_t value) {
