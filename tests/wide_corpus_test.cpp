@@ -170,10 +170,11 @@ TEST(UnicodeCorpus, OtherScriptsConvertToTheirGoldenFiles) {
   }
 }
 
-// The non-ASCII bytes of a source without a byte order mark are code units of their own, so
-// these goldens are their 32-bit twins' reviewed goldens with every byte from 0x80 up
-// written as the UTF-8 of the code unit of that value.
-TEST(UnicodeCorpus, GoldensOfUnmarkedSourcesAreTheirTwinsWidenedByteByByte) {
+// A check of the stored files, not of the program, whose conversions are held to these
+// goldens above: the non-ASCII bytes of a source without a byte order mark are code units of
+// their own, so these goldens are their 32-bit twins' reviewed goldens with every byte from
+// 0x80 up written as the UTF-8 of the code unit of that value.
+TEST(UnicodeCorpus, StoredGoldensOfUnmarkedSourcesAreTheirTwinsWidenedByteByByte) {
   for (const char* name : {"strings_shiftjis", "strings_unicode"}) {
     SCOPED_TRACE(name);
     std::string widened;
