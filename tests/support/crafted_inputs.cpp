@@ -55,7 +55,8 @@ PrototypeDescription fullScript(const Widths& w) {
   PrototypeDescription root;
   root.sourceName = "full.nut";
   root.name = "main";
-  const LiteralValue big{std::uint64_t{0xFFFFFFFF80000000}};
+  // -2147483648, as each integer width keeps it.
+  const LiteralValue big{w.integer == 8 ? std::uint64_t{0xFFFFFFFF80000000} : 0x80000000u};
   const LiteralValue text{"\xED\xA0\x80 \xF0\x9F\x98\x80"};
   if (w.floating == 8) {
     root.literals = {"text", big, text, LiteralValue::floating(1234.5)};
