@@ -39,6 +39,7 @@
 #include "generator/text_output.h"
 #include "reader/prototype_reader.h"
 #include "support/closure_encoder.h"
+#include "support/hostile_scripts.h"
 #include "support/program_run.h"
 #include "support/sample_scripts.h"
 #include "support/text_forms.h"
@@ -109,19 +110,7 @@ bool sameLineCountAndLastLine(std::string_view text, std::string_view expected) 
 
 // Kinds of damage the reader must refuse as a whole file.
 std::vector<std::pair<std::string, std::string>> brokenInputs() {
-  const std::string good = encodeClosureFile(sampleScript("broken"));
-  std::string badTail = good;
-  badTail.replace(badTail.size() - 4, 4, "TAIL");
-  std::string badMagic = good;
-  badMagic[0] = 'F';
-  std::string badSize = good;
-  badSize[10] = 8;
-  return {{"truncated", good.substr(0, good.size() - 1)},
-          {"header only", good.substr(0, 18)},
-          {"wrong tail", badTail},
-          {"wrong magic", badMagic},
-          {"wrong word size", badSize},
-          {"single byte", "\xFA"}};
+  return testing::brokenVersionsOf(encodeClosureFile(sampleScript("broken")));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // program and the cross-built ones, so that their exit statuses, console lines and outputs
 // can be compared: the kinds the command-line and hostile-input tests build, plus good
 // scripts of every build whose fields take all their bytes.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -104,19 +105,11 @@ std::vector<std::pair<std::string, std::string>> inputs() {
   add("odd", encodeClosureFile(cnut::testing::unknownOpcodeScript()));
 
   // Damage of the kinds the command-line tests refuse.
-  const std::string good = encodeClosureFile(fullScript(widths(4, 4, 1)));
-  std::string badTail = good;
-  badTail.replace(badTail.size() - 4, 4, "TAIL");
-  std::string badMagic = good;
-  badMagic[0] = 'F';
-  std::string badSize = good;
-  badSize[10] = 8;
-  add("broken_truncated", good.substr(0, good.size() - 1));
-  add("broken_header_only", good.substr(0, 18));
-  add("broken_tail", badTail);
-  add("broken_magic", badMagic);
-  add("broken_word_size", badSize);
-  add("broken_single_byte", "\xFA");
+  for (auto& [kind, bytes] :
+       cnut::testing::brokenVersionsOf(encodeClosureFile(fullScript(widths(4, 4, 1))))) {
+    std::replace(kind.begin(), kind.end(), ' ', '_');
+    add("broken_" + kind, std::move(bytes));
+  }
   add("broken_empty", "");
 
   // Every cut inside the header, then a spread of the rest.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/closure_encoder.h"
 #include "support/prototype_description.h"
@@ -59,6 +60,23 @@ inline std::string rootWithCounts(const std::uint32_t (&counts)[8], Widths width
   for (const std::uint32_t count : counts) w.u32(count);
   for (int k = 0; k < 8; ++k) w.part();
   return w.u32(0).byte(0).u32(0).tail().take();
+}
+
+// Kinds of damage the reader must refuse as a whole file, each made of `good`, a whole
+// 32-bit little-endian script, and named.
+inline std::vector<std::pair<std::string, std::string>> brokenVersionsOf(const std::string& good) {
+  std::string badTail = good;
+  badTail.replace(badTail.size() - 4, 4, "TAIL");
+  std::string badMagic = good;
+  badMagic[0] = 'F';
+  std::string badSize = good;
+  badSize[10] = 8;
+  return {{"truncated", good.substr(0, good.size() - 1)},
+          {"header only", good.substr(0, 18)},
+          {"wrong tail", badTail},
+          {"wrong magic", badMagic},
+          {"wrong word size", badSize},
+          {"single byte", "\xFA"}};
 }
 
 }  // namespace cnut::testing
