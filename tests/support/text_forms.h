@@ -4,7 +4,6 @@
 // into a collecting sink, with CR LF line ends given back as line feeds.
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -17,27 +16,8 @@
 
 namespace cnut {
 
-// Console lines about unknown opcodes go to standard output, as the program's do.
-class StandardOutputConsole final : public Console {
- public:
-  void print(std::string_view line) override { std::fwrite(line.data(), 1, line.size(), stdout); }
-};
-
 // An output of the text forms: console lines to standard output.
-struct FormOutput {
-  testing::CollectingSink sink;
-  StandardOutputConsole console;
-  TextOutput out{sink, console, static_cast<std::size_t>(-1)};
-
-  std::string text() {
-    out.finish();
-    return sink.text();
-  }
-  std::string raw() {
-    out.finish();
-    return sink.raw();
-  }
-};
+using FormOutput = testing::CollectedOutputTo<testing::StandardOutputConsole>;
 
 inline std::string headerText(const FunctionPrototype& function, std::uint32_t level) {
   FormOutput collected;

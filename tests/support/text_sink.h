@@ -4,6 +4,7 @@
 // file gets it, in areas the sink owns; and the console lines that come with it.
 
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -118,13 +119,20 @@ class CollectingConsole final : public cnut::Console {
   std::string lines_;
 };
 
-// An output into a collecting sink, with its console: `finish` and then `text` or `raw`.
-class CollectedOutput {
+// Console lines about unknown opcodes go to standard output, as the program's do.
+class StandardOutputConsole final : public cnut::Console {
  public:
-  explicit CollectedOutput(std::size_t limit = static_cast<std::size_t>(-1))
+  void print(std::string_view line) override { std::fwrite(line.data(), 1, line.size(), stdout); }
+};
+
+// An output into a collecting sink, with its console: `finish` and then `text` or `raw`.
+template <typename ConsoleKind>
+class CollectedOutputTo {
+ public:
+  explicit CollectedOutputTo(std::size_t limit = static_cast<std::size_t>(-1))
       : out(sink, console, limit) {}
-  CollectedOutput(const CollectedOutput&) = delete;
-  CollectedOutput& operator=(const CollectedOutput&) = delete;
+  CollectedOutputTo(const CollectedOutputTo&) = delete;
+  CollectedOutputTo& operator=(const CollectedOutputTo&) = delete;
 
   // The text handed on so far and what is still pending.
   std::string text() {
@@ -137,8 +145,11 @@ class CollectedOutput {
   }
 
   CollectingSink sink;
-  CollectingConsole console;
+  ConsoleKind console;
   TextOutput out;
 };
+
+// Its console lines kept.
+using CollectedOutput = CollectedOutputTo<CollectingConsole>;
 
 }  // namespace cnut::testing
