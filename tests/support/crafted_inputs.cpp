@@ -108,6 +108,8 @@ std::vector<std::pair<std::string, std::string>> inputs() {
   for (auto& [kind, bytes] :
        cnut::testing::brokenVersionsOf(encodeClosureFile(fullScript(widths(4, 4, 1))))) {
     std::replace(kind.begin(), kind.end(), ' ', '_');
+    // The names scripts/test-cross gives on its command lines.
+    if (kind.rfind("wrong_", 0) == 0) kind.erase(0, 6);
     add("broken_" + kind, std::move(bytes));
   }
   add("broken_empty", "");
