@@ -217,12 +217,7 @@ TEST_F(HostileInputTest, ExpansionAtTheEndOfALargeScriptFailsWithoutWriting) {
 
 TEST_F(HostileInputTest, LargeHeaderRepeatedByManyClosuresFailsWithoutWriting) {
   // Each closure prints the whole header and parameter list again: quadratic in the input.
-  PrototypeDescription nested;
-  for (int k = 0; k < 3000; ++k) nested.parameterList.push_back("p" + std::to_string(k));
-  PrototypeDescription root;
-  for (int k = 0; k < 3000; ++k) root.instructions.push_back(op(48, 0, 0));
-  root.functions = {nested};
-  expectRefused("wide.cnut", encodeClosureFile(root));
+  expectRefused("wide.cnut", encodeClosureFile(testing::largeHeaderRepeated()));
 }
 
 TEST_F(HostileInputTest, NullsWithHugeCountAndStackSizeFailWithoutWriting) {

@@ -128,12 +128,7 @@ std::vector<std::pair<std::string, std::string>> inputs() {
   leaf.stackSize = 4;
   leaf.instructions = {op(2, 3, 42), op(17, 3, 1, 2), op(23, 0, 3)};
   add("expanding", encodeClosureFile(repeatedClosures(5, 40, leaf)));
-  PrototypeDescription wide;
-  for (int k = 0; k < 3000; ++k) wide.parameterList.push_back("p" + std::to_string(k));
-  PrototypeDescription wideRoot;
-  for (int k = 0; k < 3000; ++k) wideRoot.instructions.push_back(op(48, 0, 0));
-  wideRoot.functions = {wide};
-  add("wide_header", encodeClosureFile(wideRoot));
+  add("wide_header", encodeClosureFile(cnut::testing::largeHeaderRepeated()));
   for (const std::uint32_t count : {0xFFFFFFFFu, 0x80000000u, 0x10000000u}) {
     PrototypeDescription nulls;
     nulls.stackSize = 0xFFFFFFFFu;

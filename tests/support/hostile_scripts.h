@@ -62,6 +62,17 @@ inline std::string rootWithCounts(const std::uint32_t (&counts)[8], Widths width
   return w.u32(0).byte(0).u32(0).tail().take();
 }
 
+// A function with a header of 3000 parameters, created by 3000 closures: each closure
+// prints the whole header again, so the text is quadratic in the input.
+inline PrototypeDescription largeHeaderRepeated() {
+  PrototypeDescription nested;
+  for (int k = 0; k < 3000; ++k) nested.parameterList.push_back("p" + std::to_string(k));
+  PrototypeDescription root;
+  for (int k = 0; k < 3000; ++k) root.instructions.push_back(op(48, 0, 0));
+  root.functions = {nested};
+  return root;
+}
+
 // Kinds of damage the reader must refuse as a whole file, each made of `good`, a whole
 // 32-bit little-endian script, and named.
 inline std::vector<std::pair<std::string, std::string>> brokenVersionsOf(const std::string& good) {
