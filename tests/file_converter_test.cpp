@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
 
 // Files in memory, handed out at most `mostPerRead` bytes per read, with a count of every
-// byte handed out; a read past `failAt` bytes of a file fails.
+// byte handed out; a read that would go past `failAt` bytes of a file, or start there, fails.
 class MemoryInputs final : public InputFiles {
  public:
   MemoryInputs(std::map<fs::path, std::string> files, std::size_t mostPerRead,
@@ -55,7 +55,7 @@ class MemoryInputs final : public InputFiles {
   std::optional<std::size_t> read(char* into, std::size_t most) override {
     if (open_ == nullptr) return std::nullopt;
     const std::size_t n = std::min({most, mostPerRead_, open_->size() - at_});
-    if (n > 0 && at_ + n > failAt_) return std::nullopt;
+    if (at_ >= failAt_ || at_ + n > failAt_) return std::nullopt;
     std::memcpy(into, open_->data() + at_, n);
     at_ += n;
     *handedOut_ += n;
@@ -162,11 +162,12 @@ TEST(FileConverterTest, ShortReadsGiveTheTextOfWholeReads) {
   }
 }
 
-// A read that fails part way fails the file, whatever came before it, and leaves no output.
-TEST(FileConverterTest, ReadErrorPartWayFailsTheFile) {
+// A read that fails fails the file, whatever came before it, and leaves no output: the last
+// case fails the read that would have found the end, after every byte was read.
+TEST(FileConverterTest, ReadErrorFailsTheFileEvenAtItsEnd) {
   const std::string bytes = smallScript();
   for (const std::size_t failAt :
-       {std::size_t{0}, kHeaderSize / 2, kHeaderSize, bytes.size() - 1}) {
+       {std::size_t{0}, kHeaderSize / 2, kHeaderSize, bytes.size() - 1, bytes.size()}) {
     for (const std::size_t mostPerRead : {kWhole, std::size_t{5}}) {
       SCOPED_TRACE(std::to_string(failAt) + " bytes, then a failed read, " +
                    std::to_string(mostPerRead) + " per read");
