@@ -2,9 +2,8 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <string_view>
-
 #include <memory>
+#include <string_view>
 
 #include "driver/input_files.h"
 #include "driver/output_queue.h"

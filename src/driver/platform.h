@@ -147,6 +147,12 @@ class OutputFile {
 // How one attempt to make a new file under a given name went.
 enum class Creation { Made, NameTaken, Failed };
 
+// Numbers the temporary files of this process.
+inline unsigned long nextTemporaryNumber() {
+  static unsigned long sequence = 0;
+  return sequence++;
+}
+
 // Makes a new file under a hidden name beside `target` (".NAME.PROCESS-SEQUENCE"), trying
 // names in turn while `create(name)` finds them taken: an earlier process with the same
 // number may have left some behind. The same folder keeps the final rename on one file
@@ -158,7 +164,6 @@ std::optional<std::filesystem::path::string_type> makeFileBeside(
   using Text = std::filesystem::path::string_type;
   constexpr std::size_t kMaxBaseLength = 230;
   constexpr int kNameAttempts = 100;
-  static unsigned long sequence = 0;
   const std::size_t nameStart = lastElementStart(std::basic_string_view<Text::value_type>(target));
   const Text folder = target.substr(0, nameStart);
   const Text base = target.substr(nameStart, kMaxBaseLength);
@@ -167,7 +172,8 @@ std::optional<std::filesystem::path::string_type> makeFileBeside(
     name += '.';
     name += base;
     name += '.';
-    for (const char c : std::to_string(processId) + '-' + std::to_string(sequence++)) name += c;
+    for (const char c : std::to_string(processId) + '-' + std::to_string(nextTemporaryNumber()))
+      name += c;
     switch (create(name)) {
       case Creation::Made: return name;
       case Creation::NameTaken: break;
