@@ -34,6 +34,7 @@
 
 #include <fmt/format.h>
 
+#include "driver/input_files.h"
 #include "driver/platform.h"
 #include "generator/function_text.h"
 #include "generator/text_output.h"
@@ -620,13 +621,13 @@ TEST_F(CommandLineTest, InputIsReadToItsEndWhateverSizeItReportedBefore) {
   for (const Change& change : changes) {
     SCOPED_TRACE(change.name);
     put("c.cnut", change.before);
-    const InputFile in(dir_ / "c.cnut");
-    const std::optional<InputFile::Regular> file = in.regular();
+    DiskInputFiles in;
+    const std::optional<InputFile::Regular> file = in.open(dir_ / "c.cnut");
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->size, change.before.size());
     put("c.cnut", change.after);
-    ASSERT_TRUE(in.readStart(buffer, kHeaderSize));
-    ASSERT_TRUE(in.readRest(buffer, file->size));
+    ASSERT_TRUE(buffer.readStart(in, kHeaderSize));
+    ASSERT_TRUE(buffer.readRest(in, file->size));
     EXPECT_TRUE(buffer.bytes() == change.after) << buffer.bytes().size() << " bytes read";
   }
 }

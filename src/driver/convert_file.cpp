@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "generator/function_text.h"
 #include "reader/prototype_reader.h"
@@ -34,8 +35,7 @@ std::size_t outputLimitFor(std::size_t inputSize) {
 std::filesystem::path outputPathFor(const std::filesystem::path& input) {
   using Text = std::filesystem::path::string_type;
   Text text = input.native();
-  const std::size_t separator = text.find_last_of(kPathSeparators);
-  const std::size_t elementStart = separator == Text::npos ? 0 : separator + 1;
+  const std::size_t elementStart = lastElementStart(std::basic_string_view<Text::value_type>(text));
   const std::size_t dot = text.rfind('.');
   const std::size_t elementSize = text.size() - elementStart;
   const bool dotsOnly = (elementSize == 1 || elementSize == 2) &&
@@ -44,6 +44,28 @@ std::filesystem::path outputPathFor(const std::filesystem::path& input) {
   std::filesystem::path output(std::move(text));
   output += ".nut";
   return output;
+}
+
+FileConverter::FileConverter(std::unique_ptr<InputFiles> inputs,
+                             std::unique_ptr<OutputFiles> outputs)
+    : inputs_(std::move(inputs)),
+      writer_(OutputQueue::Threading::WhenOverlapping, std::move(outputs)) {}
+
+bool FileConverter::readInput(const std::filesystem::path& input,
+                              const std::filesystem::path& output) {
+  struct Closing {
+    InputFiles& files;
+    ~Closing() { files.close(); }
+  } closing{*inputs_};
+  const std::optional<InputFile::Regular> file = inputs_->open(input);
+  if (!file) return false;
+  const std::optional<FileIdentity> existing = entryIdentity(output);
+  if (existing && *existing == file->identity) return false;
+  // A file whose header the reader refuses is not read further, however large.
+  if (!input_.readStart(*inputs_, kHeaderSize) || !readHeader(input_.bytes())) return false;
+  // A copy rather than a view of the file: one changed while it is read gives the bytes it
+  // held then, never a fault. The header read first stays its start.
+  return input_.readRest(*inputs_, file->size);
 }
 
 bool FileConverter::convert(const std::filesystem::path& input) {
@@ -55,18 +77,8 @@ bool FileConverter::convert(const std::filesystem::path& input) {
   // A run stops at its first failure, an earlier output's included.
   if (writer_.failed()) return false;
   try {
-    {
-      const InputFile in(input);
-      const std::optional<InputFile::Regular> file = in.regular();
-      if (!file) return false;
-      const std::optional<FileIdentity> existing = entryIdentity(output);
-      if (existing && *existing == file->identity) return false;
-      // A file whose header the reader refuses is not read further, however large.
-      if (!in.readStart(input_, kHeaderSize) || !readHeader(input_.bytes())) return false;
-      // A copy rather than a view of the file: one changed while it is read gives the bytes
-      // it held then, never a fault. The header read first stays its start.
-      if (!in.readRest(input_, file->size)) return false;
-    }
+    // The input is closed before its output is made.
+    if (!readInput(input, output)) return false;
     const std::string_view bytes = input_.bytes();
     if (bytes.empty()) return false;
 

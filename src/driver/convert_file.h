@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
-#include "driver/page_storage.h"
+#include "driver/input_files.h"
+#include "driver/output_queue.h"
 #include "driver/platform.h"
-#include "driver/writer_thread.h"
+#include "driver/raw_tree_storage.h"
 
 namespace cnut {
 
@@ -19,10 +21,15 @@ std::size_t outputLimitFor(std::size_t inputSize);
 
 // Converts compiled scripts into the pseudo-source files beside them, one after another,
 // keeping its buffers from one file to the next, on one converting thread; the outputs
-// are created, written and committed by a WriterThread. Diagnostics about unknown opcodes
-// go to standard output.
+// are created, written and committed by an OutputQueue. Diagnostics about unknown opcodes
+// go to standard output. Inputs are read through `inputs` and outputs made through
+// `outputs`, the disk's unless a test puts in others.
 class FileConverter {
  public:
+  explicit FileConverter(
+      std::unique_ptr<InputFiles> inputs = std::make_unique<DiskInputFiles>(),
+      std::unique_ptr<OutputFiles> outputs = std::make_unique<DiskOutputFiles>());
+
   // Returns false, leaving any earlier output untouched, when the file cannot be read, is
   // not a compiled script, or an earlier file's text could not be written. The file's own
   // text may still fail to be written: `finish` tells.
@@ -35,16 +42,20 @@ class FileConverter {
   // current one to exist, as in a run that wrote each output before going on.
   class Messages final : public Console {
    public:
-    explicit Messages(WriterThread& writer) : writer_(writer) {}
+    explicit Messages(OutputQueue& writer) : writer_(writer) {}
     void print(std::string_view line) override;
 
    private:
-    WriterThread& writer_;
+    OutputQueue& writer_;
   };
 
+  // Reads `input` whole into `input_`; false when it is no file to convert.
+  bool readInput(const std::filesystem::path& input, const std::filesystem::path& output);
+
+  std::unique_ptr<InputFiles> inputs_;
   ReadBuffer input_;
-  PageTreeStorage tables_;
-  WriterThread writer_;
+  RawTreeStorage tables_;
+  OutputQueue writer_;
   Messages messages_{writer_};
 };
 

@@ -18,9 +18,7 @@ int run(int argc, Char** argv) {
   if (argc < 2) {
     using Text = std::filesystem::path::string_type;
     Text name = argc > 0 && argv[0] ? Text(argv[0]) : Text();
-    if (const auto end = name.find_last_of(cnut::kPathSeparators); end != Text::npos) {
-      name.erase(0, end + 1);
-    }
+    name.erase(0, cnut::lastElementStart(std::basic_string_view<Text::value_type>(name)));
     // Linux hands an empty argument list to the program as one empty name.
     const std::string shown = name.empty() ? "cnut2nut" : cnut::consoleText(name);
     fmt::print(stdout, "usage: {} filename.cnut\n", shown);

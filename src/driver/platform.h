@@ -21,12 +21,27 @@
 namespace cnut {
 
 // Characters that end a directory element in a path as the user typed it. Windows takes
-// both slashes, and a drive prefix such as "C:" before a relative name.
+// both slashes, and a drive prefix such as "C:" before a relative name; its rules are known
+// on every system, as windows_paths.cpp is built and tested everywhere.
+inline constexpr wchar_t kWindowsSeparators[] = L"\\/:";
 #ifdef _WIN32
-inline constexpr std::filesystem::path::value_type kPathSeparators[] = L"\\/:";
+inline constexpr const std::filesystem::path::value_type* kPathSeparators = kWindowsSeparators;
 #else
-inline constexpr std::filesystem::path::value_type kPathSeparators[] = "/";
+inline constexpr const std::filesystem::path::value_type* kPathSeparators = "/";
 #endif
+
+// Where the last element of a typed path begins: just after its last separator.
+template <typename Char>
+std::size_t lastElementStart(std::basic_string_view<Char> path, const Char* separators) {
+  const std::size_t separator = path.find_last_of(separators);
+  return separator == std::basic_string_view<Char>::npos ? 0 : separator + 1;
+}
+
+// The same on this system's paths.
+inline std::size_t lastElementStart(
+    std::basic_string_view<std::filesystem::path::value_type> path) {
+  return lastElementStart(path, kPathSeparators);
+}
 
 // Which file a name leads to: device and inode, or volume serial number and file index.
 // Two names with equal identities are the same file, whatever their spelling.
@@ -42,29 +57,29 @@ struct FileIdentity {
 // there is no such entry or it cannot be looked at.
 std::optional<FileIdentity> entryIdentity(const std::filesystem::path& path);
 
-// Uninitialised storage for a buffer that may be large. Where the system offers it, a buffer
-// of 64 KiB or more is backed by whole huge pages: faulting a big input in 4 KiB at a time
-// costs more than reading it. Small buffers come from the ordinary heap.
-class PageBuffer {
+// Uninitialised memory for a buffer that may be large. Where the system offers it (Linux), a
+// buffer of 64 KiB or more is backed by whole huge pages: faulting a big input in 4 KiB at a
+// time costs more than reading it. Elsewhere, and for small buffers, it is heap memory.
+class RawMemory {
  public:
-  PageBuffer() = default;
+  RawMemory() = default;
   // Throws std::bad_alloc when the memory cannot be had.
-  explicit PageBuffer(std::size_t size);
-  ~PageBuffer();
-  PageBuffer(PageBuffer&& other) noexcept { swap(other); }
-  PageBuffer& operator=(PageBuffer&& other) noexcept {
-    PageBuffer(std::move(other)).swap(*this);
+  explicit RawMemory(std::size_t size);
+  ~RawMemory();
+  RawMemory(RawMemory&& other) noexcept { swap(other); }
+  RawMemory& operator=(RawMemory&& other) noexcept {
+    RawMemory(std::move(other)).swap(*this);
     return *this;
   }
-  PageBuffer(const PageBuffer&) = delete;
-  PageBuffer& operator=(const PageBuffer&) = delete;
+  RawMemory(const RawMemory&) = delete;
+  RawMemory& operator=(const RawMemory&) = delete;
 
   char* get() const { return data_; }
   // At least the size asked for: whole huge pages when it got them.
   std::size_t size() const { return size_; }
 
  private:
-  void swap(PageBuffer& other) noexcept {
+  void swap(RawMemory& other) noexcept {
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);
     std::swap(mapped_, other.mapped_);
@@ -73,33 +88,6 @@ class PageBuffer {
   char* data_ = nullptr;
   std::size_t size_ = 0;
   bool mapped_ = false;
-};
-
-// Room for the bytes of one input, kept from file to file so that a run over many files
-// allocates only when a larger one comes along.
-class ReadBuffer {
- public:
-  std::string_view bytes() const { return {data_.get(), size_}; }
-
- private:
-  friend class InputFile;
-  // Makes sure `extra` more bytes fit after the current ones.
-  char* room(std::size_t extra) {
-    if (capacity_ - size_ < extra) {
-      if (extra > std::numeric_limits<std::size_t>::max() / 2 - size_) throw std::bad_alloc();
-      const std::size_t wanted = std::max(size_ + extra, 2 * capacity_);
-      // Left uninitialised: only the bytes read are ever looked at.
-      PageBuffer larger(wanted);
-      if (size_ > 0) std::memcpy(larger.get(), data_.get(), size_);
-      data_ = std::move(larger);
-      capacity_ = data_.size();
-    }
-    return data_.get() + size_;
-  }
-
-  PageBuffer data_;
-  std::size_t capacity_ = 0;
-  std::size_t size_ = 0;
 };
 
 // An input file opened for reading without waiting (a FIFO or a device must not block the
@@ -119,51 +107,14 @@ class InputFile {
   // folder, a FIFO, a device) gives nothing.
   std::optional<Regular> regular() const;
 
-  // Reads the file's first `n` bytes, or all of it when it is shorter, into the emptied
-  // buffer: a file can be judged by its start before the rest is read. False on a read
-  // error.
-  bool readStart(ReadBuffer& buffer, std::size_t n) const;
-  // Reads from the current position to the end of the file after what the buffer holds,
-  // however far that is from the size asked earlier: the file may have shrunk or grown
-  // since. `sizeHint` is the size the file last reported. False on a read error.
-  bool readRest(ReadBuffer& buffer, std::uint64_t sizeHint) const;
-
- private:
-  // Reads at most `most` bytes into `into`: how many were read, 0 at the end of the file,
-  // nothing on a read error.
+  // Reads at most `most` bytes into `into`: how many were read, 0 only at the end of the
+  // file, nothing on a read error. Fewer than asked is no sign of the end: the system caps
+  // the bytes of one call.
   std::optional<std::size_t> readSome(char* into, std::size_t most) const;
 
+ private:
   std::intptr_t handle_;
 };
-
-inline bool InputFile::readStart(ReadBuffer& buffer, std::size_t n) const {
-  buffer.size_ = 0;
-  while (buffer.size_ < n) {
-    const std::size_t ask = n - buffer.size_;
-    const std::optional<std::size_t> got = readSome(buffer.room(ask), ask);
-    if (!got) return false;
-    if (*got == 0) return true;
-    buffer.size_ += *got;
-  }
-  return true;
-}
-
-inline bool InputFile::readRest(ReadBuffer& buffer, std::uint64_t sizeHint) const {
-  constexpr std::size_t kMinReadSize = std::size_t{64} << 10;
-  // One byte more than announced is left, so that a file that grew shows in the first read.
-  const auto announced = static_cast<std::size_t>(
-      std::min<std::uint64_t>(sizeHint, std::numeric_limits<std::size_t>::max() / 4));
-  std::size_t ask = (announced > buffer.size_ ? announced - buffer.size_ : 0) + 1;
-  for (;;) {
-    const std::optional<std::size_t> got = readSome(buffer.room(ask), ask);
-    if (!got) return false;
-    buffer.size_ += *got;
-    // A regular file gives less than asked only at its end.
-    if (*got < ask) return true;
-    ask = buffer.capacity_ - buffer.size_;
-    if (ask == 0) ask = std::max(buffer.size_, kMinReadSize);
-  }
-}
 
 // An output file that appears complete or not at all: text goes to a new temporary file in
 // the target's folder, which replaces the target only on `commit`. Bytes are stored as
@@ -192,6 +143,45 @@ class OutputFile {
   std::intptr_t handle_;
   bool ok_ = true;
 };
+
+// How one attempt to make a new file under a given name went.
+enum class Creation { Made, NameTaken, Failed };
+
+// Numbers the temporary files of this process.
+inline unsigned long nextTemporaryNumber() {
+  static unsigned long sequence = 0;
+  return sequence++;
+}
+
+// Makes a new file under a hidden name beside `target` (".NAME.PROCESS-SEQUENCE"), trying
+// names in turn while `create(name)` finds them taken: an earlier process with the same
+// number may have left some behind. The same folder keeps the final rename on one file
+// system; NAME is the target's name cut so that the whole fits the 255-unit limit of an
+// element whenever the target's name does. The name made, or nothing.
+template <typename Create>
+std::optional<std::filesystem::path::string_type> makeFileBeside(
+    const std::filesystem::path::string_type& target, unsigned long processId, Create create) {
+  using Text = std::filesystem::path::string_type;
+  constexpr std::size_t kMaxBaseLength = 230;
+  constexpr int kNameAttempts = 100;
+  const std::size_t nameStart = lastElementStart(std::basic_string_view<Text::value_type>(target));
+  const Text folder = target.substr(0, nameStart);
+  const Text base = target.substr(nameStart, kMaxBaseLength);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    Text name = folder;
+    name += '.';
+    name += base;
+    name += '.';
+    for (const char c : std::to_string(processId) + '-' + std::to_string(nextTemporaryNumber()))
+      name += c;
+    switch (create(name)) {
+      case Creation::Made: return name;
+      case Creation::NameTaken: break;
+      case Creation::Failed: return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
 
 // Sets up the process before anything is written: console output as raw bytes, and write
 // failures reported as failed writes rather than signals that would end the process with

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <string>
@@ -7,18 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fmt/format.h>
-
 #include "driver/platform.h"
 
 namespace cnut {
 namespace {
 
-// Leaves room for the leading "." and the suffix of process and sequence numbers within
-// the 255-byte limit of a name.
-constexpr std::size_t kMaxBaseLength = 230;
-// Names left behind by an earlier process with the same number are stepped over.
-constexpr int kNameAttempts = 100;
+// Linux moves at most this much in one read or write (MAX_RW_COUNT); macOS refuses more than
+// INT_MAX bytes.
+constexpr std::size_t kMaxTransfer = 0x7ffff000;
 
 FileIdentity identityOf(const struct stat& info) {
   return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
@@ -52,7 +49,7 @@ std::optional<InputFile::Regular> InputFile::regular() const {
   return Regular{identityOf(info), static_cast<std::uint64_t>(info.st_size)};
 }
 
-PageBuffer::PageBuffer(std::size_t size) : size_(size) {
+RawMemory::RawMemory(std::size_t size) : size_(size) {
   constexpr std::size_t kHugePage = std::size_t{2} << 20;
   // From here on one huge page costs less than faulting the buffer in 4 KiB at a time.
   // Buffers are kept from file to file, so a run pays for each only once.
@@ -73,13 +70,16 @@ PageBuffer::PageBuffer(std::size_t size) : size_(size) {
       (kHugePage - reinterpret_cast<std::uintptr_t>(start) % kHugePage) % kHugePage;
   if (head > 0) ::munmap(start, head);
   ::munmap(start + head + rounded, kHugePage - head);
+#ifdef MADV_HUGEPAGE
+  // Linux only; elsewhere the mapping is aligned to no gain, but stays correct.
   ::madvise(start + head, rounded, MADV_HUGEPAGE);
+#endif
   data_ = start + head;
   size_ = rounded;
   mapped_ = true;
 }
 
-PageBuffer::~PageBuffer() {
+RawMemory::~RawMemory() {
   if (mapped_) {
     ::munmap(data_, size_);
   } else {
@@ -89,27 +89,23 @@ PageBuffer::~PageBuffer() {
 
 std::optional<std::size_t> InputFile::readSome(char* into, std::size_t most) const {
   for (;;) {
-    const ssize_t got = ::read(fdOf(handle_), into, most);
+    const ssize_t got = ::read(fdOf(handle_), into, std::min(most, kMaxTransfer));
     if (got >= 0) return static_cast<std::size_t>(got);
     if (errno != EINTR) return std::nullopt;
   }
 }
 
 OutputFile::OutputFile(std::filesystem::path target) : target_(std::move(target)), handle_(-1) {
-  static const long processId = static_cast<long>(::getpid());
-  static unsigned long sequence = 0;
-  std::filesystem::path dir = target_.parent_path();
-  // A hidden name in the same folder keeps the final rename on one file system. The name is
-  // shortened so that it fits the limit whenever the target's name does.
-  std::string base = target_.filename().native();
-  if (base.size() > kMaxBaseLength) base.resize(kMaxBaseLength);
-  for (int attempt = 0; attempt < kNameAttempts && handle_ < 0; ++attempt) {
-    tempPath_ = dir / fmt::format(".{}.{}-{}", base, processId, sequence++);
-    // A new file takes the permissions the umask gives any new file; O_EXCL never follows a
-    // link that someone put in the name's place.
-    handle_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (handle_ < 0 && errno != EEXIST) break;
-  }
+  static const auto processId = static_cast<unsigned long>(::getpid());
+  const std::optional<std::string> made =
+      makeFileBeside(target_.native(), processId, [&](const std::string& name) {
+        // A new file takes the permissions the umask gives any new file; O_EXCL never follows
+        // a link that someone put in the name's place.
+        handle_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (handle_ >= 0) return Creation::Made;
+        return errno == EEXIST ? Creation::NameTaken : Creation::Failed;
+      });
+  if (made) tempPath_ = *made;
 }
 
 OutputFile::~OutputFile() {
@@ -130,7 +126,8 @@ void OutputFile::discard() {
 bool OutputFile::write(std::string_view bytes) {
   if (handle_ < 0) return false;
   while (ok_ && !bytes.empty()) {
-    const ssize_t written = ::write(fdOf(handle_), bytes.data(), bytes.size());
+    const ssize_t written =
+        ::write(fdOf(handle_), bytes.data(), std::min(bytes.size(), kMaxTransfer));
     if (written < 0) {
       if (errno == EINTR) continue;
       ok_ = false;

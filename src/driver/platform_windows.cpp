@@ -17,11 +17,6 @@
 namespace cnut {
 namespace {
 
-// Leaves room for the leading "." and the suffix of process and sequence numbers within
-// the 255-character limit of a name.
-constexpr std::size_t kMaxBaseLength = 230;
-// Names left behind by an earlier process with the same number are stepped over.
-constexpr int kNameAttempts = 100;
 // ReadFile and WriteFile take 32-bit counts.
 constexpr std::size_t kMaxTransfer = std::size_t{1} << 30;
 
@@ -163,9 +158,9 @@ std::optional<InputFile::Regular> InputFile::regular() const {
 }
 
 // Huge pages need a privilege that ordinary accounts lack; the heap serves.
-PageBuffer::PageBuffer(std::size_t size) : data_(new char[size]), size_(size) {}
+RawMemory::RawMemory(std::size_t size) : data_(new char[size]), size_(size) {}
 
-PageBuffer::~PageBuffer() {
+RawMemory::~RawMemory() {
   delete[] data_;
 }
 
@@ -181,21 +176,15 @@ std::optional<std::size_t> InputFile::readSome(char* into, std::size_t most) con
 OutputFile::OutputFile(std::filesystem::path target)
     : target_(systemPath(target.native())), handle_(kNoHandle) {
   static const unsigned long processId = ::GetCurrentProcessId();
-  static unsigned long sequence = 0;
-  const std::wstring& full = target_.native();
-  const std::size_t nameStart = win::lastElementStart(full);
-  const std::wstring dir = full.substr(0, nameStart);
-  // The same folder keeps the final move on one volume, where it replaces the target at
-  // once. The name is shortened so that it fits whenever the target's name does.
-  std::wstring base = full.substr(nameStart);
-  if (base.size() > kMaxBaseLength) base.resize(kMaxBaseLength);
-  for (int attempt = 0; attempt < kNameAttempts && handle_ == kNoHandle; ++attempt) {
-    tempPath_ =
-        dir + L"." + base + L"." + std::to_wstring(processId) + L"-" + std::to_wstring(sequence++);
-    handle_ = fromHandle(::CreateFileW(tempPath_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (handle_ == kNoHandle && ::GetLastError() != ERROR_FILE_EXISTS) break;
-  }
+  // The same folder keeps the final move on one volume, where it replaces the target at once.
+  const std::optional<std::wstring> made =
+      makeFileBeside(target_.native(), processId, [&](const std::wstring& name) {
+        handle_ = fromHandle(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (handle_ != kNoHandle) return Creation::Made;
+        return ::GetLastError() == ERROR_FILE_EXISTS ? Creation::NameTaken : Creation::Failed;
+      });
+  if (made) tempPath_ = *made;
 }
 
 OutputFile::~OutputFile() {

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <utility>
 
+#include "driver/platform.h"
+
 namespace cnut::win {
 namespace {
 
@@ -133,8 +135,7 @@ std::wstring absolutePath(std::wstring_view typed, const CurrentDirectories& dir
 }  // namespace
 
 std::size_t lastElementStart(std::wstring_view path) {
-  const std::size_t separator = path.find_last_of(L"\\/:");
-  return separator == std::wstring_view::npos ? 0 : separator + 1;
+  return cnut::lastElementStart(path, kWindowsSeparators);
 }
 
 bool isPattern(std::wstring_view argument) {

@@ -80,8 +80,14 @@ inline Finished run(const Launch& launch) {
   Finished result;
   int outPipe[2] = {-1, -1};
   int errPipe[2] = {-1, -1};
-  if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) {
-    ADD_FAILURE() << "pipe2 failed";
+  // pipe and then close-on-exec, not pipe2, which macOS lacks: the tests fork only from the
+  // thread that makes the pipes, so no child can inherit the ends in between.
+  auto makePipe = [](int ends[2]) {
+    return ::pipe(ends) == 0 && ::fcntl(ends[0], F_SETFD, FD_CLOEXEC) == 0 &&
+           ::fcntl(ends[1], F_SETFD, FD_CLOEXEC) == 0;
+  };
+  if (!makePipe(outPipe) || !makePipe(errPipe)) {
+    ADD_FAILURE() << "pipe failed";
     return result;
   }
   int stdoutFd = outPipe[1];

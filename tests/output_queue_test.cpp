@@ -1,4 +1,4 @@
-// The writer's ordering, back-pressure and failures, through a file layer the test watches
+// The output queue's ordering, back-pressure and failures, through a file layer the test watches
 // and holds back: every check waits on the caller's progress, never on time.
 
 #include <condition_variable>
@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/writer_thread.h"
+#include "driver/output_queue.h"
 #include "generator/function_text.h"
 #include "generator/text_output.h"
 #include "support/closure_encoder.h"
@@ -29,20 +29,20 @@
 namespace cnut {
 
 // Parameterised cases are named by their mode, not by its bytes.
-void PrintTo(WriterThread::Threading threading, std::ostream* os) {
-  *os << (threading == WriterThread::Threading::Never ? "CallerOnly" : "OwnThread");
+void PrintTo(OutputQueue::Threading threading, std::ostream* os) {
+  *os << (threading == OutputQueue::Threading::Never ? "CallerOnly" : "OwnThread");
 }
 
 namespace {
 
-using Threading = WriterThread::Threading;
+using Threading = OutputQueue::Threading;
 using testing::op;
 using testing::PrototypeDescription;
 using testing::treeOf;
 
 constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 // The pieces that may be in flight while the next is made.
-constexpr std::size_t kInFlight = WriterThread::kAreas - 1;
+constexpr std::size_t kInFlight = OutputQueue::kAreas - 1;
 
 // What the caller has handed over so far, shared with the file layer.
 struct Progress {
@@ -137,7 +137,7 @@ std::string wholeText(const FunctionPrototype& script) {
 // areas it gets back.
 class HandingOn final : public TextSink {
  public:
-  HandingOn(WriterThread& writer, std::function<void(std::string_view)> watch)
+  HandingOn(OutputQueue& writer, std::function<void(std::string_view)> watch)
       : writer_(writer), watch_(std::move(watch)) {}
   TextArea area() override { return writer_.area(); }
   TextArea handOn(std::string_view piece) override {
@@ -151,7 +151,7 @@ class HandingOn final : public TextSink {
   std::size_t enlarged = 0;
 
  private:
-  WriterThread& writer_;
+  OutputQueue& writer_;
   std::function<void(std::string_view)> watch_;
 };
 
@@ -160,12 +160,12 @@ class NoConsole final : public Console {
   void print(std::string_view) override {}
 };
 
-class WriterThreadTest : public ::testing::TestWithParam<Threading> {};
+class OutputQueueTest : public ::testing::TestWithParam<Threading> {};
 
 // Outputs of many pieces and of one, in turn, all made in the writer's own areas: every
 // piece reaches its file as it was handed over, outputs one after another in order, and
 // the areas are made once for the whole run.
-TEST_P(WriterThreadTest, PiecesMadeInItsAreasReachTheFilesUnchangedAndInOrder) {
+TEST_P(OutputQueueTest, PiecesMadeInItsAreasReachTheFilesUnchangedAndInOrder) {
   const testing::StoredTree large = treeOf(largeScript(240000));
   const testing::StoredTree small = treeOf(largeScript(3));
   const std::string largeText = wholeText(*large);
@@ -180,7 +180,7 @@ TEST_P(WriterThreadTest, PiecesMadeInItsAreasReachTheFilesUnchangedAndInOrder) {
   std::vector<std::string> joined(outputs.size());
   std::size_t enlarged = 0;
   {
-    WriterThread writer(GetParam(), std::make_unique<WatchingFiles>(log, &progress));
+    OutputQueue writer(GetParam(), std::make_unique<WatchingFiles>(log, &progress));
     NoConsole console;
     for (std::size_t k = 0; k < outputs.size(); ++k) {
       const auto& [name, script] = outputs[k];
@@ -206,12 +206,12 @@ TEST_P(WriterThreadTest, PiecesMadeInItsAreasReachTheFilesUnchangedAndInOrder) {
   }
   EXPECT_EQ(log, expected);
   // No line comes near an area's size, so each area is made once, by the first output.
-  EXPECT_EQ(enlarged, WriterThread::kAreas);
+  EXPECT_EQ(enlarged, OutputQueue::kAreas);
 }
 
 // A line longer than an area, made while earlier pieces are still in flight: the area it
 // is made in grows with the text before it kept, and no piece in flight is touched.
-TEST_P(WriterThreadTest, AreaGrownForALongLineKeepsItsTextAndThePiecesInFlight) {
+TEST_P(OutputQueueTest, AreaGrownForALongLineKeepsItsTextAndThePiecesInFlight) {
   PrototypeDescription script = largeScript(240000);
   script.literals = {std::string(std::size_t{3} << 20, 'x')};
   const auto middle = script.instructions.begin() + 200000;
@@ -224,7 +224,7 @@ TEST_P(WriterThreadTest, AreaGrownForALongLineKeepsItsTextAndThePiecesInFlight) 
   std::string joined;
   std::size_t enlarged = 0;
   {
-    WriterThread writer(GetParam(), std::make_unique<WatchingFiles>(log, &progress));
+    OutputQueue writer(GetParam(), std::make_unique<WatchingFiles>(log, &progress));
     NoConsole console;
     writer.open("long");
     HandingOn sink(writer, [&](std::string_view piece) {
@@ -239,12 +239,12 @@ TEST_P(WriterThreadTest, AreaGrownForALongLineKeepsItsTextAndThePiecesInFlight) 
     EXPECT_TRUE(writer.settle());
   }
   EXPECT_TRUE(joined == text);
-  EXPECT_GT(enlarged, WriterThread::kAreas);
+  EXPECT_GT(enlarged, OutputQueue::kAreas);
   for (const std::string& entry : log) EXPECT_EQ(entry.find("changed"), std::string::npos) << entry;
   EXPECT_EQ(log.back(), "commit long");
 }
 
-INSTANTIATE_TEST_SUITE_P(, WriterThreadTest,
+INSTANTIATE_TEST_SUITE_P(, OutputQueueTest,
                          ::testing::Values(Threading::Never, Threading::WhenOverlapping),
                          [](const auto& info) {
                            return info.param == Threading::Never ? "CallerOnly" : "OwnThread";
@@ -273,7 +273,7 @@ TEST_P(WriterFailureTest, NoOutputIsMadeAfterTheFirstFailure) {
   std::vector<bool> reached;
   bool settled;
   {
-    WriterThread writer(threading, std::make_unique<WatchingFiles>(log, nullptr, c.failures));
+    OutputQueue writer(threading, std::make_unique<WatchingFiles>(log, nullptr, c.failures));
     for (const char* name : {"a", "b", "c"}) {
       writer.open(name);
       reached.push_back(writer.reachCurrent());
@@ -286,6 +286,25 @@ TEST_P(WriterFailureTest, NoOutputIsMadeAfterTheFirstFailure) {
   EXPECT_EQ(reached, c.reached);
   EXPECT_EQ(log, c.log);
   EXPECT_EQ(settled, c.settled);
+}
+
+// A failed write is known as soon as it is done, before its output is committed: a run
+// that waits for its writes learns of the failure without having to commit first.
+TEST(OutputQueueFailureTest, FailedWriteIsKnownBeforeItsCommit) {
+  for (const Threading threading : {Threading::Never, Threading::WhenOverlapping}) {
+    SCOPED_TRACE(threading == Threading::Never ? "CallerOnly" : "OwnThread");
+    std::vector<std::string> log;
+    WatchingFiles::Failures failures;
+    failures.write = "a";
+    OutputQueue writer(threading, std::make_unique<WatchingFiles>(log, nullptr, failures));
+    writer.open("a");
+    for (const std::string_view piece : {"1st", "2nd"}) writer.handOn(piece);
+    EXPECT_FALSE(writer.settle());
+    EXPECT_TRUE(writer.failed());
+    EXPECT_EQ(log, (std::vector<std::string>{"create a", "write a 1st"}));
+    writer.commit();
+    EXPECT_FALSE(writer.settle());
+  }
 }
 
 const std::vector<std::string> kOutputA = {"create a", "write a 1st", "write a 2nd", "commit a"};

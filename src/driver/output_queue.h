@@ -16,7 +16,7 @@
 
 namespace cnut {
 
-// The file system work of a WriterThread, one output at a time: tests put in one they can
+// The file system work of an OutputQueue, one output at a time: tests put in one they can
 // hold back or make fail.
 class OutputFiles {
  public:
@@ -32,7 +32,7 @@ class OutputFiles {
 };
 
 // Outputs as OutputFile makes them: a temporary file that replaces the target on commit.
-class DiskFiles final : public OutputFiles {
+class DiskOutputFiles final : public OutputFiles {
  public:
   bool create(std::filesystem::path target) override;
   bool write(std::string_view piece) override;
@@ -43,8 +43,10 @@ class DiskFiles final : public OutputFiles {
   std::optional<OutputFile> file_;
 };
 
-// Creates, writes and commits output files, so that the file system work and the writing
-// of one piece overlap the making of the next.
+// The text sink of the converter: a queue of the jobs that create, write and commit its
+// output files, done in order either by a thread of its own, so that the file system work
+// and the writing of one piece overlap the making of the next, or by the caller whenever it
+// must wait for one (see the end of this comment).
 //
 // How it works, as the converting thread sees it: the caller makes each piece in the area
 // it was given and hands it on with `handOn`, which gives it the next area of a ring of
@@ -61,19 +63,19 @@ class DiskFiles final : public OutputFiles {
 // With `Threading::Never`, or until there is something to overlap (a second piece or a
 // second output), the jobs wait in order and the caller does them whenever it has to wait
 // for one: the same order and the same pieces in flight, on one thread.
-class WriterThread final : public TextSink {
+class OutputQueue final : public TextSink {
  public:
   enum class Threading { Never, WhenOverlapping };
 
   // The ring of text areas: a piece is in flight while the next kAreas - 1 are made.
   static constexpr std::size_t kAreas = 4;
 
-  explicit WriterThread(Threading threading = Threading::WhenOverlapping,
-                        std::unique_ptr<OutputFiles> files = std::make_unique<DiskFiles>());
+  explicit OutputQueue(Threading threading = Threading::WhenOverlapping,
+                       std::unique_ptr<OutputFiles> files = std::make_unique<DiskOutputFiles>());
   // Does everything handed over.
-  ~WriterThread();
-  WriterThread(const WriterThread&) = delete;
-  WriterThread& operator=(const WriterThread&) = delete;
+  ~OutputQueue();
+  OutputQueue(const OutputQueue&) = delete;
+  OutputQueue& operator=(const OutputQueue&) = delete;
 
   // Starts the next output, which replaces `target` once committed.
   void open(std::filesystem::path target);
@@ -116,7 +118,7 @@ class WriterThread final : public TextSink {
   bool perform(Job& job);
 
   struct Area {
-    PageBuffer memory;
+    RawMemory memory;
     std::size_t capacity = 0;  // as asked for; the memory may hold more
     // The jobs posted up to and including the piece made in it last.
     std::size_t lastPiecePosted = 0;

@@ -1,4 +1,4 @@
-#include "driver/writer_thread.h"
+#include "driver/output_queue.h"
 
 #include <cstring>
 #include <system_error>
@@ -6,29 +6,29 @@
 
 namespace cnut {
 
-bool DiskFiles::create(std::filesystem::path target) {
+bool DiskOutputFiles::create(std::filesystem::path target) {
   file_.emplace(std::move(target));
   return file_->isOpen();
 }
 
-bool DiskFiles::write(std::string_view piece) {
+bool DiskOutputFiles::write(std::string_view piece) {
   return file_->write(piece);
 }
 
-bool DiskFiles::commit() {
+bool DiskOutputFiles::commit() {
   const bool ok = file_->commit();
   file_.reset();
   return ok;
 }
 
-void DiskFiles::discard() {
+void DiskOutputFiles::discard() {
   file_.reset();
 }
 
-WriterThread::WriterThread(Threading threading, std::unique_ptr<OutputFiles> files)
+OutputQueue::OutputQueue(Threading threading, std::unique_ptr<OutputFiles> files)
     : files_(std::move(files)), threading_(threading) {}
 
-WriterThread::~WriterThread() {
+OutputQueue::~OutputQueue() {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
@@ -41,17 +41,17 @@ WriterThread::~WriterThread() {
   }
 }
 
-void WriterThread::open(std::filesystem::path target) {
+void OutputQueue::open(std::filesystem::path target) {
   currentOpenPosted_ = post(Job{Job::Kind::Open, std::move(target), {}});
   ++openedCount_;
 }
 
-TextArea WriterThread::area() {
+TextArea OutputQueue::area() {
   const Area& area = areas_[currentArea_];
   return TextArea{area.memory.get(), area.capacity};
 }
 
-TextArea WriterThread::handOn(std::string_view piece) {
+TextArea OutputQueue::handOn(std::string_view piece) {
   areas_[currentArea_].lastPiecePosted = post(Job{Job::Kind::Write, {}, piece});
   handedPiece_ = true;
   currentArea_ = (currentArea_ + 1) % kAreas;
@@ -59,41 +59,41 @@ TextArea WriterThread::handOn(std::string_view piece) {
   return area();
 }
 
-TextArea WriterThread::enlarge(std::size_t kept, std::size_t capacity) {
+TextArea OutputQueue::enlarge(std::size_t kept, std::size_t capacity) {
   Area& area = areas_[currentArea_];
-  PageBuffer larger(capacity);
+  RawMemory larger(capacity);
   if (kept > 0) std::memcpy(larger.get(), area.memory.get(), kept);
   area.memory = std::move(larger);
   area.capacity = capacity;
   return TextArea{area.memory.get(), area.capacity};
 }
 
-void WriterThread::commit() {
+void OutputQueue::commit() {
   post(Job{Job::Kind::Commit, {}, {}});
 }
 
-void WriterThread::discard() {
+void OutputQueue::discard() {
   post(Job{Job::Kind::Discard, {}, {}});
 }
 
-bool WriterThread::settle() {
+bool OutputQueue::settle() {
   waitFor(postedCount_);
   const std::lock_guard<std::mutex> lock(mutex_);
   return !firstFailure_;
 }
 
-bool WriterThread::reachCurrent() {
+bool OutputQueue::reachCurrent() {
   waitFor(currentOpenPosted_);
   const std::lock_guard<std::mutex> lock(mutex_);
   return !firstFailure_ || (firstFailure_->number + 1 == openedCount_ && firstFailure_->created);
 }
 
-bool WriterThread::failed() {
+bool OutputQueue::failed() {
   const std::lock_guard<std::mutex> lock(mutex_);
   return firstFailure_.has_value();
 }
 
-std::size_t WriterThread::post(Job job) {
+std::size_t OutputQueue::post(Job job) {
   // A thread pays only once there is something to overlap: for a single small file it
   // would add its start and the hand-overs.
   if (threading_ == Threading::WhenOverlapping && !thread_.joinable() &&
@@ -116,7 +116,7 @@ std::size_t WriterThread::post(Job job) {
   return count;
 }
 
-void WriterThread::waitFor(std::size_t count) {
+void OutputQueue::waitFor(std::size_t count) {
   std::unique_lock<std::mutex> lock(mutex_);
   if (thread_.joinable()) {
     finished_.wait(lock, [&] { return doneCount_ >= count; });
@@ -126,7 +126,7 @@ void WriterThread::waitFor(std::size_t count) {
   }
 }
 
-void WriterThread::run() {
+void OutputQueue::run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     posted_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
@@ -137,7 +137,7 @@ void WriterThread::run() {
   }
 }
 
-bool WriterThread::doNext(std::unique_lock<std::mutex>& lock) {
+bool OutputQueue::doNext(std::unique_lock<std::mutex>& lock) {
   if (jobs_.empty()) return false;
   Job job = std::move(jobs_.front());
   jobs_.pop_front();
@@ -157,7 +157,7 @@ bool WriterThread::doNext(std::unique_lock<std::mutex>& lock) {
   return true;
 }
 
-bool WriterThread::perform(Job& job) {
+bool OutputQueue::perform(Job& job) {
   switch (job.kind) {
     case Job::Kind::Open:
       current_ = files_->create(std::move(job.target)) ? Current::Open : Current::Failed;

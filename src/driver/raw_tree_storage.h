@@ -6,8 +6,9 @@
 
 namespace cnut {
 
-// Room for the tables of the trees read, in chunks that the system may back with huge pages.
-class PageTreeStorage : public TreeStorage {
+// Room for the tables of the trees read, in chunks of RawMemory: huge pages where the system
+// offers them.
+class RawTreeStorage : public TreeStorage {
  protected:
   Chunk newChunk(std::size_t size) override;
 };
