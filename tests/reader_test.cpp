@@ -190,7 +190,7 @@ class Input : private OwnedBytes, public ByteStream {
   explicit Input(std::string bytes)
       : OwnedBytes{std::make_unique<const std::string>(std::move(bytes))},
         ByteStream(*OwnedBytes::bytes) {
-    setWidths(gWidths.integer == 8, gWidths.floating == 8, gWidths.character == 2, gWidths.order);
+    setFormat(StreamFormat{gWidths.character, gWidths.integer, gWidths.floating, gWidths.order});
     setTextStorage(*texts);
   }
   Input(const Input&) = delete;
@@ -269,10 +269,10 @@ class AddressSpaceCap {
 TEST(ByteStreamU32, DecodesLittleEndianUnsignedValues) {
   Input in(bytesOf({0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80, 0x01,
                     0x00, 0x00, 0x00}));
-  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 0x12345678u);
-  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 0xFFFFFFFFu);
-  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 0x80000000u);
-  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 1u);
+  EXPECT_EQ(in.u32(), 0x12345678u);
+  EXPECT_EQ(in.u32(), 0xFFFFFFFFu);
+  EXPECT_EQ(in.u32(), 0x80000000u);
+  EXPECT_EQ(in.u32(), 1u);
   EXPECT_FALSE(in.failed());
   EXPECT_EQ(remainingBytes(in), 0u);
 }
@@ -284,12 +284,12 @@ TEST(ByteStreamBigEndian, DecodesEachWidthMostSignificantByteFirst) {
                     0x05, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00,
                     0x08, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02,
                     'o',  'k',  0x00, 0x00, 0x00, 0x07, 0xAA, 0xBB, 0xCC, 0xDD}));
-  EXPECT_EQ(in.u32<ByteOrder::kBig>(), 0x12345678u);
-  EXPECT_EQ((in.integerOf<8, ByteOrder::kBig>()), 0x0102030405060708u);
-  EXPECT_EQ((in.integerObjectOf<8, ByteOrder::kBig>()), 0x100000000u);
+  EXPECT_EQ(in.u32(), 0x12345678u);
+  EXPECT_EQ(in.integer(), 0x0102030405060708u);
+  EXPECT_EQ(in.integerObject(), 0x100000000u);
   EXPECT_EQ(readString(in), "ok");
   // The kind of an outer value is its first four bytes; the padding after them is ignored.
-  EXPECT_EQ((in.outerKindOf<8, ByteOrder::kBig>()), 7u);
+  EXPECT_EQ(in.outerKind(), 7u);
   EXPECT_FALSE(in.failed());
   EXPECT_EQ(remainingBytes(in), 0u);
 }
@@ -316,7 +316,7 @@ TEST(ByteStreamBigEndian, CodeUnitsAreMostSignificantByteFirst) {
 TEST(ByteStreamU32, ShortReadFailsAndEveryLaterReadFailsToo) {
   // Two bytes are left, enough for a byte, but the failure must stick.
   Input in(bytesOf({0x01, 0x02}));
-  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 0u);
+  EXPECT_EQ(in.u32(), 0u);
   EXPECT_TRUE(in.failed());
   EXPECT_EQ(remainingBytes(in), 0u);
   EXPECT_EQ(in.byte(), 0u);
@@ -326,9 +326,9 @@ TEST(ByteStreamU32, ShortReadFailsAndEveryLaterReadFailsToo) {
 
 TEST(ByteStreamU32, IntegerCutAfterTwoBytesFailsTheFollowingReads) {
   Input in(bytesOf({0x2A, 0x00, 0x00, 0x00, 0x07, 0x00}));
-  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 42u);
+  EXPECT_EQ(in.u32(), 42u);
   EXPECT_FALSE(in.failed());
-  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 0u);
+  EXPECT_EQ(in.u32(), 0u);
   EXPECT_TRUE(in.failed());
   EXPECT_EQ(in.byte(), 0u);
 }
@@ -346,18 +346,18 @@ TEST(ByteStreamByte, ReadsEachByteUnchanged) {
 
 TEST(ByteStreamTag, MatchesRawBytesInStreamOrder) {
   Input in(bytesOf({0x54, 0x52, 0x41, 0x50, 0x4C, 0x49, 0x41, 0x54, 0xEE}));
-  in.tag("TRAP");
-  in.tag("LIAT");
+  in.tag(kPartTag);
+  in.tag(kTailTag);
   EXPECT_FALSE(in.failed());
   EXPECT_EQ(remainingBytes(in), 1u);
 }
 
 TEST(ByteStreamTag, ReversedLettersFail) {
   Input in(bytesOf({0x50, 0x41, 0x52, 0x54, 0x54, 0x52, 0x41, 0x50}));
-  in.tag("TRAP");
+  in.tag(kPartTag);
   EXPECT_TRUE(in.failed());
   // The failure sticks: the good tag after it is not read.
-  in.tag("TRAP");
+  in.tag(kPartTag);
   EXPECT_TRUE(in.failed());
 }
 
@@ -367,14 +367,14 @@ TEST(ByteStreamTag, ADifferenceInAnyOneByteFails) {
     std::string bytes = "TRAP";
     bytes[k] = static_cast<char>(bytes[k] ^ 0x20);
     Input in(bytes);
-    in.tag("TRAP");
+    in.tag(kPartTag);
     EXPECT_TRUE(in.failed());
   }
 }
 
 TEST(ByteStreamTag, ShortInputFails) {
   Input in("TRA");
-  in.tag("TRAP");
+  in.tag(kPartTag);
   EXPECT_TRUE(in.failed());
 }
 
@@ -443,9 +443,9 @@ TEST(ByteStreamObjects, LiteralLongerThanItsRecordHoldsFailsTheStream) {
     ASSERT_EQ(head.size(), kHead);
     std::memcpy(bytes, head.data(), kHead);
     ByteStream in(std::string_view(bytes, static_cast<std::size_t>(kHead + length)));
-    in.setWidths(true, false, false, ByteOrder::kLittle);
+    in.setFormat(StreamFormat{1, 8, 4, ByteOrder::kLittle});
     Literal literal;
-    EXPECT_NO_THROW((literal = in.literalOf<8, 1, ByteOrder::kLittle>()));
+    EXPECT_NO_THROW((literal = in.literal()));
     if (length == kLongest) {
       EXPECT_FALSE(in.failed());
       EXPECT_EQ(literal.text().size(), kLongest);
@@ -1716,9 +1716,9 @@ TEST(Utf16Strings, LiteralWhoseUtf8PassesWhatALiteralHoldsFailsTheStream) {
 
   SmallTextStorage texts;
   ByteStream in(std::string_view(bytes, size));
-  in.setWidths(false, false, true, ByteOrder::kLittle);
+  in.setFormat(StreamFormat{2, 4, 4, ByteOrder::kLittle});
   in.setTextStorage(texts);
-  EXPECT_NO_THROW((in.literalOf<4, 2, ByteOrder::kLittle>()));
+  EXPECT_NO_THROW(in.literal());
   EXPECT_EQ(in.failure().cause, FailureCause::kLiteralTooLong);
   EXPECT_EQ(in.failure().offset, 0u);
   EXPECT_EQ(texts.given, 0u);
