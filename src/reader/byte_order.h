@@ -64,4 +64,17 @@ inline std::uint64_t decodeInteger(const char* bytes, std::size_t width, ByteOrd
   return width == 8 ? decode64(bytes, order) : decode32(bytes, order);
 }
 
+// `count` integers of `width` bytes at `bytes`, one after the other, into `values`.
+inline void decodeIntegers(const char* bytes, std::size_t count, std::size_t width, ByteOrder order,
+                           std::uint64_t* values) {
+  if (order == kMachineOrder && width == 4) {
+    for (std::size_t k = 0; k < count; ++k) {
+      values[k] = detail::decode<std::uint32_t>(bytes + 4 * k, kMachineOrder);
+    }
+  } else {
+    for (std::size_t k = 0; k < count; ++k)
+      values[k] = decodeInteger(bytes + k * width, width, order);
+  }
+}
+
 }  // namespace cnut

@@ -18,7 +18,7 @@ void ByteStream::failAt(FailureCause cause, std::size_t offset) {
 
 std::string_view ByteStream::otherStringObject(std::size_t longest) {
   const std::size_t head = 4 + integerSize_;
-  const bool isString = left() >= 4 && decode32(next_, order_) == kStringTag;
+  const bool isString = nextKindIs(kStringTag);
   if (!isString || left() < head) {
     fail(left() >= 4 && !isString ? FailureCause::kObjectKind : FailureCause::kCutShort);
     return {};

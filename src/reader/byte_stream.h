@@ -107,8 +107,25 @@ class ByteStream {
 
   // An integer of the stream's width, zero-extended.
   std::uint64_t integer() {
-    const std::string_view bytes = take(integerSize_);
-    return bytes.empty() ? 0 : decodeInteger(bytes.data(), integerSize_, order_);
+    const std::size_t w = integerSize_;
+    if (w > left()) {
+      fail(FailureCause::kCutShort);
+      return 0;
+    }
+    const char* const at = next_;
+    next_ += w;
+    return decodeInteger(at, w, order_);
+  }
+
+  // `count` integers into `values`: checked against what is left once when they are all
+  // there, one by one when not, so that the failure is where the bytes end.
+  void integers(std::uint64_t* values, std::size_t count) {
+    if (count * integerSize_ <= left()) {
+      decodeIntegers(next_, count, integerSize_, order_, values);
+      next_ += count * integerSize_;
+    } else {
+      for (std::size_t k = 0; k < count; ++k) values[k] = integer();
+    }
   }
 
   // A tag: a 4-byte integer that must equal `expected`, so that its letters come in the
@@ -133,22 +150,14 @@ class ByteStream {
   // A string object: with 1-byte characters its own bytes, with 2-byte ones their UTF-8 text.
   // A text longer than `longest` bytes fails the stream as a literal too long.
   std::string_view stringObject(std::size_t longest = SIZE_MAX) {
-    // Most objects are strings of 1-byte characters: a whole one is taken at once.
-    const std::size_t head = 4 + integerSize_;
-    if (charSize_ == 1 && left() >= head && decode32(next_, order_) == kStringTag) {
-      const std::uint64_t length = decodeInteger(next_ + 4, integerSize_, order_);
-      if (length <= left() - head && length <= longest) {
-        const std::string_view text(next_ + head, static_cast<std::size_t>(length));
-        next_ += head + text.size();
-        return text;
-      }
-    }
+    std::string_view text;
+    if (takeWholeString(longest, text)) return text;
     return otherStringObject(longest);
   }
 
   // A string object, or a null object that gives the empty text.
   std::string_view stringOrNullObject() {
-    if (left() >= 4 && decode32(next_, order_) == kNullTag) {
+    if (nextKindIs(kNullTag)) {
       next_ += 4;
       return {};
     }
@@ -156,7 +165,7 @@ class ByteStream {
   }
 
   std::uint64_t integerObject() {
-    if (left() >= 4 && decode32(next_, order_) != kIntegerTag) {
+    if (left() >= 4 && !nextKindIs(kIntegerTag)) {
       fail(FailureCause::kObjectKind);
       return 0;
     }
@@ -166,14 +175,13 @@ class ByteStream {
 
   // A string or an integer object; in a stream of 8-byte floats, also a float object.
   Literal literal() {
-    if (left() >= 4) {
-      const std::uint32_t tag = decode32(next_, order_);
-      if (tag == kIntegerTag) return Literal(integerObject());
-      if (tag == kFloatTag && doubles_) return floatObject();
-    }
     // Only an 8-byte length, or the UTF-8 of 2-byte characters, which can be three times as
     // many bytes as its code units, can pass what a literal holds.
-    return Literal(stringObject(Literal::kMaxTextSize));
+    std::string_view text;
+    if (takeWholeString(Literal::kMaxTextSize, text)) return Literal(text);
+    if (nextKindIs(kIntegerTag)) return Literal(integerObject());
+    if (doubles_ && nextKindIs(kFloatTag)) return floatObject();
+    return Literal(otherStringObject(Literal::kMaxTextSize));
   }
 
   // The kind of an outer value: an 8-byte stream pads the 4-byte field with whatever
@@ -186,6 +194,23 @@ class ByteStream {
 
  private:
   std::size_t left() const { return static_cast<std::size_t>(end_ - next_); }
+
+  // Whether the next object is of kind `kind`; it stays unread.
+  bool nextKindIs(std::uint32_t kind) const {
+    return left() >= 4 && decode32(next_, order_) == kind;
+  }
+
+  // Most objects are strings of 1-byte characters: such a string, whole and no longer than
+  // `longest`, is taken at once into `text`; anything else is left unread.
+  bool takeWholeString(std::size_t longest, std::string_view& text) {
+    const std::size_t head = 4 + integerSize_;
+    if (charSize_ != 1 || left() < head || !nextKindIs(kStringTag)) return false;
+    const std::uint64_t length = decodeInteger(next_ + 4, integerSize_, order_);
+    if (length > left() - head || length > longest) return false;
+    text = std::string_view(next_ + head, static_cast<std::size_t>(length));
+    next_ += head + text.size();
+    return true;
+  }
 
   // A string object of 2-byte characters, or the failure of one that cannot be taken.
   std::string_view otherStringObject(std::size_t longest);

@@ -28,15 +28,17 @@ constexpr std::size_t minPrototypeSize(std::size_t w) {
 }
 static_assert(minPrototypeSize(4) == 89);
 
-struct Counts {
-  std::uint64_t literals;
-  std::uint64_t parameters;
-  std::uint64_t outerValues;
-  std::uint64_t localVars;
-  std::uint64_t lineInfos;
-  std::uint64_t defaultParams;
-  std::uint64_t instructions;
-  std::uint64_t functions;
+// The sections whose entries a prototype counts, in the order of their counts.
+enum Section : std::size_t {
+  kLiterals,
+  kParameters,
+  kOuterValues,
+  kLocalVars,
+  kLineInfos,
+  kDefaultParams,
+  kInstructions,
+  kFunctions,
+  kSections
 };
 
 void loadHeader(ByteStream& in) {
@@ -56,16 +58,9 @@ void loadNames(ByteStream& in, FunctionPrototype& p) {
   p.name = in.stringOrNullObject();
 }
 
-void loadCounts(ByteStream& in, Counts& counts) {
+void loadCounts(ByteStream& in, std::uint64_t (&counts)[kSections]) {
   in.tag(kPartTag);
-  counts.literals = in.integer();
-  counts.parameters = in.integer();
-  counts.outerValues = in.integer();
-  counts.localVars = in.integer();
-  counts.lineInfos = in.integer();
-  counts.defaultParams = in.integer();
-  counts.instructions = in.integer();
-  counts.functions = in.integer();
+  in.integers(counts, kSections);
 }
 
 // Opens a table section of `count` entries and gives storage for them, or none when they
@@ -116,9 +111,11 @@ void loadLocalVariables(ByteStream& in, TreeStorage& storage, std::uint64_t coun
   for (std::uint64_t k = 0; k < count; ++k) {
     LocalVarInfo& local = *new (table + k) LocalVarInfo;
     local.name = in.stringObject();
-    local.stackPos = in.integer();
-    local.startOp = in.integer();
-    local.endOp = in.integer();
+    std::uint64_t values[3];
+    in.integers(values, 3);
+    local.stackPos = values[0];
+    local.startOp = values[1];
+    local.endOp = values[2];
   }
   p.localVarInfoList = RecordView<LocalVarInfo>(table, count);
 }
@@ -199,17 +196,17 @@ void readPrototype(ByteStream& in, TreeStorage& storage, FunctionPrototype& p, s
     in.fail(FailureCause::kNestingTooDeep);
     return;
   }
-  Counts counts{};
+  std::uint64_t counts[kSections];
   loadNames(in, p);
   loadCounts(in, counts);
-  loadLiterals(in, storage, counts.literals, p);
-  loadParameters(in, storage, counts.parameters, p);
-  loadOuterValues(in, storage, counts.outerValues, p);
-  loadLocalVariables(in, storage, counts.localVars, p);
-  loadLineInfos(in, storage, counts.lineInfos, p);
-  loadDefaultParameters(in, storage, counts.defaultParams, p);
-  loadInstructions(in, storage, counts.instructions, p);
-  loadNestedFunctions(in, storage, counts.functions, p, depth);
+  loadLiterals(in, storage, counts[kLiterals], p);
+  loadParameters(in, storage, counts[kParameters], p);
+  loadOuterValues(in, storage, counts[kOuterValues], p);
+  loadLocalVariables(in, storage, counts[kLocalVars], p);
+  loadLineInfos(in, storage, counts[kLineInfos], p);
+  loadDefaultParameters(in, storage, counts[kDefaultParams], p);
+  loadInstructions(in, storage, counts[kInstructions], p);
+  loadNestedFunctions(in, storage, counts[kFunctions], p, depth);
   loadTrailingValues(in, p);
 }
 
