@@ -502,24 +502,29 @@ TEST(ByteStreamObjects, EachReaderAcceptsOnlyItsKinds) {
       {"tag one off", u32(0x08000011) + u32(3) + "abc", std::nullopt, std::nullopt, std::nullopt,
        std::nullopt},
   };
-  const std::string after = "\xEE\xEE";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto check = [&](auto read, const auto& expected) {
-      Input in(c.object + after);
-      const auto value = read(in);
-      if (expected) {
-        EXPECT_FALSE(in.failed());
-        EXPECT_TRUE(value == *expected);
-        EXPECT_EQ(remainingBytes(in), after.size());
-      } else {
-        EXPECT_TRUE(in.failed());
-      }
-    };
-    check([](ByteStream& in) { return readString(in); }, c.asString);
-    check([](ByteStream& in) { return readStringOrNull(in); }, c.asStringOrNull);
-    check([](ByteStream& in) { return readIntegerObject(in); }, c.asInteger);
-    check([](ByteStream& in) { return describe(readLiteral(in)); }, c.asLiteral);
+  // Each object with bytes after it, and as the input's last bytes: a refused kind is
+  // refused as such there too, not taken for an object cut short.
+  for (const std::string& after : {std::string("\xEE\xEE"), std::string()}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.what << (after.empty() ? " at the end" : ""));
+      auto check = [&](auto read, const auto& expected) {
+        Input in(c.object + after);
+        const auto value = read(in);
+        if (expected) {
+          EXPECT_FALSE(in.failed());
+          EXPECT_TRUE(value == *expected);
+          EXPECT_EQ(remainingBytes(in), after.size());
+        } else {
+          EXPECT_TRUE(in.failed());
+          EXPECT_EQ(causeName(in.failure().cause), causeName(FailureCause::kObjectKind));
+          EXPECT_EQ(in.failure().offset, 0u);
+        }
+      };
+      check([](ByteStream& in) { return readString(in); }, c.asString);
+      check([](ByteStream& in) { return readStringOrNull(in); }, c.asStringOrNull);
+      check([](ByteStream& in) { return readIntegerObject(in); }, c.asInteger);
+      check([](ByteStream& in) { return describe(readLiteral(in)); }, c.asLiteral);
+    }
   }
 }
 
@@ -1114,6 +1119,11 @@ std::vector<MalformedFile> malformedFilesInUse() {
       "SourceNameHugeLength", C::kCutShort,
       [](RawPrototype& p) { p.sourceName = u32(kStringTag) + num(0xFFFFFFF0); }, atSourceName);
   changeNested("NestedNameInteger", C::kObjectKind, [](RawPrototype& p) { p.name = intObj(1); });
+  // A name of the wrong kind whose 4-byte tag ends the file.
+  add("SourceNameIsLastIntegerTag", C::kObjectKind, h + 4,
+      good.substr(0, h + 4) + u32(kIntegerTag));
+  add("NameIsLastFloatTag", C::kObjectKind, h + 8,
+      good.substr(0, h + 4) + nullObj() + u32(kFloatTag));
 
   // Literals and parameters
   change(
@@ -1435,6 +1445,56 @@ TEST(OversizedCounts, FailAtOnceWithoutReservingStorage) {
         const ReadFailure failure = failureOf(bytes);
         EXPECT_EQ(causeName(failure.cause), causeName(FailureCause::kCountTooLarge));
         EXPECT_EQ(failure.offset, kHeaderSize + raw.tableAt(t));
+      }
+    }
+  }
+}
+
+// The fewest bytes an entry of each table takes, worked by hand from the layout: an empty
+// string object is its tag and length; an outer value a kind, an integer object and a name of
+// one character; a local variable a name and three integers; a nested prototype ten tags, two
+// null names, eight counts and its trailing values.
+std::size_t smallestEntry(int table) {
+  const std::size_t w = gWidths.integer;
+  const std::size_t c = gWidths.character;
+  switch (table) {
+    case kLiterals: return 4 + w;
+    case kParameters: return 4 + w;
+    case kOuterValues: return w + (4 + w) + (4 + w + c);
+    case kLocalVars: return (4 + w) + 3 * w;
+    case kLineInfos: return 2 * w;
+    case kDefaultParams: return w;
+    case kInstructions: return 8;
+    case kFunctions: return 10 * 4 + 2 * 4 + 8 * w + w + 1 + w;
+  }
+  return 0;
+}
+
+// A count one past what the bytes left can hold at the table's smallest entries fails as
+// too large where the table starts; the count just below is not refused for its size. Bytes
+// after the tail count as left, and make the margin wide enough that an entry taken one
+// integer too small lets the count through.
+TEST(OversizedCounts, OnePastWhatRemainsFailsAtOnce) {
+  for (const testing::Widths widths : kAllWidths) {
+    WidthsInUse use(widths);
+    for (int t = 0; t < kTableCount; ++t) {
+      const RawPrototype base = populatedRaw();
+      const std::size_t tableAt = kHeaderSize + base.tableAt(t);
+      const std::string padding(1000, 'x');
+      const std::size_t left = fileOf(base.bytes()).size() + padding.size() - tableAt;
+      const std::uint64_t fitting = left / smallestEntry(t);
+      for (const std::uint64_t count : {fitting, fitting + 1}) {
+        SCOPED_TRACE(::testing::Message() << widthsName(widths) << " " << kTableNames[t]
+                                          << " count " << count << " of " << left << " bytes");
+        RawPrototype raw = base;
+        raw.counts[t] = count;
+        const ReadFailure failure = failureOf(fileOf(raw.bytes()) + padding);
+        if (count > fitting) {
+          EXPECT_EQ(causeName(failure.cause), causeName(FailureCause::kCountTooLarge));
+          EXPECT_EQ(failure.offset, tableAt);
+        } else {
+          EXPECT_NE(causeName(failure.cause), causeName(FailureCause::kCountTooLarge));
+        }
       }
     }
   }
