@@ -12,7 +12,8 @@ namespace cnut {
 // that reads.
 enum class ByteOrder : std::uint8_t { kLittle, kBig };
 
-// The machine's own order, for which a value is its bytes as they are.
+// The machine's own order, for which a value is its bytes as they are. Compilers that do not
+// say are those of little-endian machines only (MSVC).
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
 inline constexpr ByteOrder kMachineOrder = ByteOrder::kBig;
 #else
@@ -64,7 +65,8 @@ inline std::uint64_t decodeInteger(const char* bytes, std::size_t width, ByteOrd
   return width == 8 ? decode64(bytes, order) : decode32(bytes, order);
 }
 
-// `count` integers of `width` bytes at `bytes`, one after the other, into `values`.
+// `count` integers of `width` bytes at `bytes`, one after the other, into `values`. The
+// format of most streams is tested once for all of them rather than once for each.
 inline void decodeIntegers(const char* bytes, std::size_t count, std::size_t width, ByteOrder order,
                            std::uint64_t* values) {
   if (order == kMachineOrder && width == 4) {
