@@ -190,7 +190,7 @@ class Input : private OwnedBytes, public ByteStream {
   explicit Input(std::string bytes)
       : OwnedBytes{std::make_unique<const std::string>(std::move(bytes))},
         ByteStream(*OwnedBytes::bytes) {
-    setWidths(gWidths.integer == 8, gWidths.floating == 8, gWidths.character == 2, gWidths.order);
+    setFormat(StreamFormat{gWidths.character, gWidths.integer, gWidths.floating, gWidths.order});
     setTextStorage(*texts);
   }
   Input(const Input&) = delete;
@@ -269,10 +269,10 @@ class AddressSpaceCap {
 TEST(ByteStreamU32, DecodesLittleEndianUnsignedValues) {
   Input in(bytesOf({0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80, 0x01,
                     0x00, 0x00, 0x00}));
-  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 0x12345678u);
-  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 0xFFFFFFFFu);
-  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 0x80000000u);
-  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 1u);
+  EXPECT_EQ(in.u32(), 0x12345678u);
+  EXPECT_EQ(in.u32(), 0xFFFFFFFFu);
+  EXPECT_EQ(in.u32(), 0x80000000u);
+  EXPECT_EQ(in.u32(), 1u);
   EXPECT_FALSE(in.failed());
   EXPECT_EQ(remainingBytes(in), 0u);
 }
@@ -284,12 +284,12 @@ TEST(ByteStreamBigEndian, DecodesEachWidthMostSignificantByteFirst) {
                     0x05, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00,
                     0x08, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02,
                     'o',  'k',  0x00, 0x00, 0x00, 0x07, 0xAA, 0xBB, 0xCC, 0xDD}));
-  EXPECT_EQ(in.u32<ByteOrder::kBig>(), 0x12345678u);
-  EXPECT_EQ((in.integerOf<8, ByteOrder::kBig>()), 0x0102030405060708u);
-  EXPECT_EQ((in.integerObjectOf<8, ByteOrder::kBig>()), 0x100000000u);
+  EXPECT_EQ(in.u32(), 0x12345678u);
+  EXPECT_EQ(in.integer(), 0x0102030405060708u);
+  EXPECT_EQ(in.integerObject(), 0x100000000u);
   EXPECT_EQ(readString(in), "ok");
   // The kind of an outer value is its first four bytes; the padding after them is ignored.
-  EXPECT_EQ((in.outerKindOf<8, ByteOrder::kBig>()), 7u);
+  EXPECT_EQ(in.outerKind(), 7u);
   EXPECT_FALSE(in.failed());
   EXPECT_EQ(remainingBytes(in), 0u);
 }
@@ -316,7 +316,7 @@ TEST(ByteStreamBigEndian, CodeUnitsAreMostSignificantByteFirst) {
 TEST(ByteStreamU32, ShortReadFailsAndEveryLaterReadFailsToo) {
   // Two bytes are left, enough for a byte, but the failure must stick.
   Input in(bytesOf({0x01, 0x02}));
-  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 0u);
+  EXPECT_EQ(in.u32(), 0u);
   EXPECT_TRUE(in.failed());
   EXPECT_EQ(remainingBytes(in), 0u);
   EXPECT_EQ(in.byte(), 0u);
@@ -326,9 +326,9 @@ TEST(ByteStreamU32, ShortReadFailsAndEveryLaterReadFailsToo) {
 
 TEST(ByteStreamU32, IntegerCutAfterTwoBytesFailsTheFollowingReads) {
   Input in(bytesOf({0x2A, 0x00, 0x00, 0x00, 0x07, 0x00}));
-  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 42u);
+  EXPECT_EQ(in.u32(), 42u);
   EXPECT_FALSE(in.failed());
-  EXPECT_EQ(in.u32<ByteOrder::kLittle>(), 0u);
+  EXPECT_EQ(in.u32(), 0u);
   EXPECT_TRUE(in.failed());
   EXPECT_EQ(in.byte(), 0u);
 }
@@ -346,18 +346,18 @@ TEST(ByteStreamByte, ReadsEachByteUnchanged) {
 
 TEST(ByteStreamTag, MatchesRawBytesInStreamOrder) {
   Input in(bytesOf({0x54, 0x52, 0x41, 0x50, 0x4C, 0x49, 0x41, 0x54, 0xEE}));
-  in.tag("TRAP");
-  in.tag("LIAT");
+  in.tag(kPartTag);
+  in.tag(kTailTag);
   EXPECT_FALSE(in.failed());
   EXPECT_EQ(remainingBytes(in), 1u);
 }
 
 TEST(ByteStreamTag, ReversedLettersFail) {
   Input in(bytesOf({0x50, 0x41, 0x52, 0x54, 0x54, 0x52, 0x41, 0x50}));
-  in.tag("TRAP");
+  in.tag(kPartTag);
   EXPECT_TRUE(in.failed());
   // The failure sticks: the good tag after it is not read.
-  in.tag("TRAP");
+  in.tag(kPartTag);
   EXPECT_TRUE(in.failed());
 }
 
@@ -367,14 +367,14 @@ TEST(ByteStreamTag, ADifferenceInAnyOneByteFails) {
     std::string bytes = "TRAP";
     bytes[k] = static_cast<char>(bytes[k] ^ 0x20);
     Input in(bytes);
-    in.tag("TRAP");
+    in.tag(kPartTag);
     EXPECT_TRUE(in.failed());
   }
 }
 
 TEST(ByteStreamTag, ShortInputFails) {
   Input in("TRA");
-  in.tag("TRAP");
+  in.tag(kPartTag);
   EXPECT_TRUE(in.failed());
 }
 
@@ -443,9 +443,9 @@ TEST(ByteStreamObjects, LiteralLongerThanItsRecordHoldsFailsTheStream) {
     ASSERT_EQ(head.size(), kHead);
     std::memcpy(bytes, head.data(), kHead);
     ByteStream in(std::string_view(bytes, static_cast<std::size_t>(kHead + length)));
-    in.setWidths(true, false, false, ByteOrder::kLittle);
+    in.setFormat(StreamFormat{1, 8, 4, ByteOrder::kLittle});
     Literal literal;
-    EXPECT_NO_THROW((literal = in.literalOf<8, 1, ByteOrder::kLittle>()));
+    EXPECT_NO_THROW((literal = in.literal()));
     if (length == kLongest) {
       EXPECT_FALSE(in.failed());
       EXPECT_EQ(literal.text().size(), kLongest);
@@ -502,24 +502,29 @@ TEST(ByteStreamObjects, EachReaderAcceptsOnlyItsKinds) {
       {"tag one off", u32(0x08000011) + u32(3) + "abc", std::nullopt, std::nullopt, std::nullopt,
        std::nullopt},
   };
-  const std::string after = "\xEE\xEE";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto check = [&](auto read, const auto& expected) {
-      Input in(c.object + after);
-      const auto value = read(in);
-      if (expected) {
-        EXPECT_FALSE(in.failed());
-        EXPECT_TRUE(value == *expected);
-        EXPECT_EQ(remainingBytes(in), after.size());
-      } else {
-        EXPECT_TRUE(in.failed());
-      }
-    };
-    check([](ByteStream& in) { return readString(in); }, c.asString);
-    check([](ByteStream& in) { return readStringOrNull(in); }, c.asStringOrNull);
-    check([](ByteStream& in) { return readIntegerObject(in); }, c.asInteger);
-    check([](ByteStream& in) { return describe(readLiteral(in)); }, c.asLiteral);
+  // Each object with bytes after it, and as the input's last bytes: a refused kind is
+  // refused as such there too, not taken for an object cut short.
+  for (const std::string& after : {std::string("\xEE\xEE"), std::string()}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.what << (after.empty() ? " at the end" : ""));
+      auto check = [&](auto read, const auto& expected) {
+        Input in(c.object + after);
+        const auto value = read(in);
+        if (expected) {
+          EXPECT_FALSE(in.failed());
+          EXPECT_TRUE(value == *expected);
+          EXPECT_EQ(remainingBytes(in), after.size());
+        } else {
+          EXPECT_TRUE(in.failed());
+          EXPECT_EQ(causeName(in.failure().cause), causeName(FailureCause::kObjectKind));
+          EXPECT_EQ(in.failure().offset, 0u);
+        }
+      };
+      check([](ByteStream& in) { return readString(in); }, c.asString);
+      check([](ByteStream& in) { return readStringOrNull(in); }, c.asStringOrNull);
+      check([](ByteStream& in) { return readIntegerObject(in); }, c.asInteger);
+      check([](ByteStream& in) { return describe(readLiteral(in)); }, c.asLiteral);
+    }
   }
 }
 
@@ -1114,6 +1119,11 @@ std::vector<MalformedFile> malformedFilesInUse() {
       "SourceNameHugeLength", C::kCutShort,
       [](RawPrototype& p) { p.sourceName = u32(kStringTag) + num(0xFFFFFFF0); }, atSourceName);
   changeNested("NestedNameInteger", C::kObjectKind, [](RawPrototype& p) { p.name = intObj(1); });
+  // A name of the wrong kind whose 4-byte tag ends the file.
+  add("SourceNameIsLastIntegerTag", C::kObjectKind, h + 4,
+      good.substr(0, h + 4) + u32(kIntegerTag));
+  add("NameIsLastFloatTag", C::kObjectKind, h + 8,
+      good.substr(0, h + 4) + nullObj() + u32(kFloatTag));
 
   // Literals and parameters
   change(
@@ -1440,6 +1450,56 @@ TEST(OversizedCounts, FailAtOnceWithoutReservingStorage) {
   }
 }
 
+// The fewest bytes an entry of each table takes, worked by hand from the layout: an empty
+// string object is its tag and length; an outer value a kind, an integer object and a name of
+// one character; a local variable a name and three integers; a nested prototype ten tags, two
+// null names, eight counts and its trailing values.
+std::size_t smallestEntry(int table) {
+  const std::size_t w = gWidths.integer;
+  const std::size_t c = gWidths.character;
+  switch (table) {
+    case kLiterals: return 4 + w;
+    case kParameters: return 4 + w;
+    case kOuterValues: return w + (4 + w) + (4 + w + c);
+    case kLocalVars: return (4 + w) + 3 * w;
+    case kLineInfos: return 2 * w;
+    case kDefaultParams: return w;
+    case kInstructions: return 8;
+    case kFunctions: return 10 * 4 + 2 * 4 + 8 * w + w + 1 + w;
+  }
+  return 0;
+}
+
+// A count one past what the bytes left can hold at the table's smallest entries fails as
+// too large where the table starts; the count just below is not refused for its size. Bytes
+// after the tail count as left, and make the margin wide enough that an entry taken one
+// integer too small lets the count through.
+TEST(OversizedCounts, OnePastWhatRemainsFailsAtOnce) {
+  for (const testing::Widths widths : kAllWidths) {
+    WidthsInUse use(widths);
+    for (int t = 0; t < kTableCount; ++t) {
+      const RawPrototype base = populatedRaw();
+      const std::size_t tableAt = kHeaderSize + base.tableAt(t);
+      const std::string padding(1000, 'x');
+      const std::size_t left = fileOf(base.bytes()).size() + padding.size() - tableAt;
+      const std::uint64_t fitting = left / smallestEntry(t);
+      for (const std::uint64_t count : {fitting, fitting + 1}) {
+        SCOPED_TRACE(::testing::Message() << widthsName(widths) << " " << kTableNames[t]
+                                          << " count " << count << " of " << left << " bytes");
+        RawPrototype raw = base;
+        raw.counts[t] = count;
+        const ReadFailure failure = failureOf(fileOf(raw.bytes()) + padding);
+        if (count > fitting) {
+          EXPECT_EQ(causeName(failure.cause), causeName(FailureCause::kCountTooLarge));
+          EXPECT_EQ(failure.offset, tableAt);
+        } else {
+          EXPECT_NE(causeName(failure.cause), causeName(FailureCause::kCountTooLarge));
+        }
+      }
+    }
+  }
+}
+
 TEST(OversizedCounts, InANestedPrototypeFailTheFile) {
   for (const testing::Widths widths : kAllWidths) {
     WidthsInUse use(widths);
@@ -1716,9 +1776,9 @@ TEST(Utf16Strings, LiteralWhoseUtf8PassesWhatALiteralHoldsFailsTheStream) {
 
   SmallTextStorage texts;
   ByteStream in(std::string_view(bytes, size));
-  in.setWidths(false, false, true, ByteOrder::kLittle);
+  in.setFormat(StreamFormat{2, 4, 4, ByteOrder::kLittle});
   in.setTextStorage(texts);
-  EXPECT_NO_THROW((in.literalOf<4, 2, ByteOrder::kLittle>()));
+  EXPECT_NO_THROW(in.literal());
   EXPECT_EQ(in.failure().cause, FailureCause::kLiteralTooLong);
   EXPECT_EQ(in.failure().offset, 0u);
   EXPECT_EQ(texts.given, 0u);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "driver/platform.h"
+#include "reader/utf16_text.h"
 
 namespace cnut::win {
 namespace {
@@ -24,14 +25,6 @@ wchar_t upperAscii(wchar_t c) {
 
 bool startsWith(std::wstring_view text, std::wstring_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
-}
-
-bool isHighSurrogate(wchar_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool isLowSurrogate(wchar_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
 }
 
 // Code units of the character that starts at `at`.

@@ -29,7 +29,7 @@ class Literal {
     value_.data = text.data() != nullptr ? text.data() : "";
   }
   explicit Literal(std::uint64_t integer) : kind_(Kind::kInteger) { value_.integer = integer; }
-  static Literal floating(double value) {
+  static Literal ofFloat(double value) {
     Literal literal(std::uint64_t{0});
     literal.kind_ = Kind::kFloat;
     literal.value_.real = value;
@@ -122,21 +122,11 @@ class DecodingIterator {
   std::size_t k_;
 };
 
-// An instruction from its 8 stream bytes, which need no alignment.
-inline Instruction decodeInstruction(const char* at) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  // The memory layout is the stream layout.
-  Instruction ins;
-  std::memcpy(&ins, at, sizeof ins);
-  return ins;
-#else
-  return Instruction{decodeLittleEndian32(at), static_cast<std::uint8_t>(at[4]),
-                     static_cast<std::uint8_t>(at[5]), static_cast<std::uint8_t>(at[6]),
-                     static_cast<std::uint8_t>(at[7])};
-#endif
-}
+// The tables below are kept as the bytes of their records in the machine's byte order: the
+// stream's own bytes when it was written in that order, a copy the reader made otherwise, so
+// that a large script's code is not copied and a read needs no swapping.
 
-// The instructions as their stream bytes: a large script's code is never copied.
+// The instructions; an instruction's memory layout is its stream layout.
 class InstructionView {
  public:
   static constexpr std::size_t kRecordSize = 8;
@@ -146,7 +136,9 @@ class InstructionView {
 
   std::size_t size() const { return size_; }
   Instruction operator[](std::size_t k) const {
-    return decodeInstruction(bytes_ + k * kRecordSize);
+    Instruction ins;
+    std::memcpy(&ins, bytes_ + k * kRecordSize, sizeof ins);
+    return ins;
   }
   DecodingIterator<InstructionView, Instruction> begin() const { return {*this, 0}; }
   DecodingIterator<InstructionView, Instruction> end() const { return {*this, size_}; }
@@ -156,30 +148,43 @@ class InstructionView {
   std::size_t size_ = 0;
 };
 
-// The line records as their stream bytes: two integers of 4 bytes each, or of 8 (wide).
-class LineInfoView {
+// Integers of the stream's width, 4 or 8 bytes, back to back.
+class IntegerView {
  public:
-  LineInfoView() : size_(0), wide_(false) {}
-  LineInfoView(const char* bytes, std::size_t size, bool wide)
-      : bytes_(bytes), size_(size), wide_(wide) {}
+  IntegerView() : size_(0), wide_(false) {}
+  IntegerView(const char* bytes, std::size_t size, std::size_t width)
+      : bytes_(bytes), size_(size), wide_(width == 8) {}
 
   std::size_t size() const { return size_; }
-  LineInfo operator[](std::size_t k) const {
-    if (wide_) {
-      const char* const at = bytes_ + k * 16;
-      return LineInfo{decodeLittleEndian64(at), decodeLittleEndian64(at + 8)};
-    }
-    const char* const at = bytes_ + k * 8;
-    return LineInfo{decodeLittleEndian32(at), decodeLittleEndian32(at + 4)};
+  std::uint64_t operator[](std::size_t k) const {
+    const std::size_t width = wide_ ? 8 : 4;
+    return decodeInteger(bytes_ + k * width, width, kMachineOrder);
   }
-  DecodingIterator<LineInfoView, LineInfo> begin() const { return {*this, 0}; }
-  DecodingIterator<LineInfoView, LineInfo> end() const { return {*this, size_}; }
+  DecodingIterator<IntegerView, std::uint64_t> begin() const { return {*this, 0}; }
+  DecodingIterator<IntegerView, std::uint64_t> end() const { return {*this, size_}; }
 
  private:
   const char* bytes_ = nullptr;
   // A bit-field, so that the view stays as small as the others.
   std::size_t size_ : 63;
   std::size_t wide_ : 1;
+};
+
+// The line records as their stream bytes: two integers each.
+class LineInfoView {
+ public:
+  LineInfoView() = default;
+  explicit LineInfoView(IntegerView integers) : integers_(integers) {}
+
+  std::size_t size() const { return integers_.size() / 2; }
+  LineInfo operator[](std::size_t k) const {
+    return LineInfo{integers_[2 * k], integers_[2 * k + 1]};
+  }
+  DecodingIterator<LineInfoView, LineInfo> begin() const { return {*this, 0}; }
+  DecodingIterator<LineInfoView, LineInfo> end() const { return {*this, size()}; }
+
+ private:
+  IntegerView integers_;
 };
 
 // One compiled function with its nested functions.
@@ -191,7 +196,7 @@ struct FunctionPrototype {
   RecordView<OuterValueInfo> outerValues;
   RecordView<LocalVarInfo> localVarInfoList;
   LineInfoView lineInfos;
-  RecordView<std::uint64_t> defaultParams;
+  IntegerView defaultParams;
   InstructionView instructions;
   RecordView<FunctionPrototype> functions;
   std::uint64_t stackSize = 0;

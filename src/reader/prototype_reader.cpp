@@ -1,8 +1,8 @@
 #include "reader/prototype_reader.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 namespace cnut {
@@ -12,28 +12,8 @@ namespace {
 // read gives zero or an empty text, so a count read after it is zero, and no table storage or
 // nested prototype follows from it. Whether the file read well is asked once, at its end.
 
-// Under AddressSanitizer every temporary of an inlined loader keeps a slot of its own in the
-// frame of each nesting level, and 1000 levels overflow the stack; out of line they do not.
-// Elsewhere the frame stays small inlined, and inlining makes a conversion cheaper.
-#if defined(__SANITIZE_ADDRESS__)
-#define CNUT_LOADER [[gnu::noinline]]
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CNUT_LOADER [[gnu::noinline]]
-#endif
-#endif
-#ifndef CNUT_LOADER
-#define CNUT_LOADER
-#endif
-
-// The tags are 4-byte integers, so their bytes come in the stream's order.
-template <ByteOrder O>
-constexpr std::string_view kPartTag = O == ByteOrder::kBig ? "PART" : "TRAP";
-template <ByteOrder O>
-constexpr std::string_view kTailTag = O == ByteOrder::kBig ? "TAIL" : "LIAT";
-constexpr std::size_t kInstructionSize = InstructionView::kRecordSize;
-
-// Fewest bytes one table entry can take in a stream whose integers are `w` bytes wide.
+// Fewest bytes one table entry can take in a stream whose integers are `w` bytes wide and
+// whose characters are `c` bytes wide.
 constexpr std::size_t minStringObjectSize(std::size_t w) {
   return 4 + w;
 }
@@ -41,22 +21,24 @@ constexpr std::size_t minOuterValueSize(std::size_t w, std::size_t c) {
   return w + (4 + w) + (4 + w + c);  // kind, integer object, name of at least one character
 }
 constexpr std::size_t minLocalVarSize(std::size_t w) {
-  return minStringObjectSize(w) + 3 * w;
+  return minStringObjectSize(w) + 3 * w;  // name, stack position, first and last instruction
 }
 constexpr std::size_t minPrototypeSize(std::size_t w) {
   return 10 * 4 + 2 * 4 + 8 * w + w + 1 + w;  // tags, null names, counts, trailing values
 }
 static_assert(minPrototypeSize(4) == 89);
 
-struct Counts {
-  std::uint64_t literals;
-  std::uint64_t parameters;
-  std::uint64_t outerValues;
-  std::uint64_t localVars;
-  std::uint64_t lineInfos;
-  std::uint64_t defaultParams;
-  std::uint64_t instructions;
-  std::uint64_t functions;
+// The sections whose entries a prototype counts, in the order of their counts.
+enum Section : std::size_t {
+  kLiterals,
+  kParameters,
+  kOuterValues,
+  kLocalVars,
+  kLineInfos,
+  kDefaultParams,
+  kInstructions,
+  kFunctions,
+  kSections
 };
 
 void loadHeader(ByteStream& in) {
@@ -67,71 +49,54 @@ void loadHeader(ByteStream& in) {
     in.failAt(FailureCause::kHeader, 0);
     return;
   }
-  in.setWidths(format->integerSize == 8, format->floatSize == 8, format->charSize == 2,
-               format->order);
+  in.setFormat(*format);
 }
 
-template <std::size_t W, std::size_t C, ByteOrder O>
-CNUT_LOADER void loadNames(ByteStream& in, FunctionPrototype& p) {
-  in.tag(kPartTag<O>);
-  p.sourceName = in.template stringOrNullOf<W, C, O>();
-  p.name = in.template stringOrNullOf<W, C, O>();
+void loadNames(ByteStream& in, FunctionPrototype& p) {
+  in.tag(kPartTag);
+  p.sourceName = in.stringOrNullObject();
+  p.name = in.stringOrNullObject();
 }
 
-template <std::size_t W, ByteOrder O>
-CNUT_LOADER void loadCounts(ByteStream& in, Counts& counts) {
-  in.tag(kPartTag<O>);
-  counts.literals = in.template integerOf<W, O>();
-  counts.parameters = in.template integerOf<W, O>();
-  counts.outerValues = in.template integerOf<W, O>();
-  counts.localVars = in.template integerOf<W, O>();
-  counts.lineInfos = in.template integerOf<W, O>();
-  counts.defaultParams = in.template integerOf<W, O>();
-  counts.instructions = in.template integerOf<W, O>();
-  counts.functions = in.template integerOf<W, O>();
+void loadCounts(ByteStream& in, std::uint64_t (&counts)[kSections]) {
+  in.tag(kPartTag);
+  in.integers(counts, kSections);
 }
 
 // Opens a table section of `count` entries and gives storage for them, or none when they
 // cannot fit in what is left (always so once the stream failed, but for no entries).
-template <ByteOrder O, typename T>
+template <typename T>
 T* openTable(ByteStream& in, TreeStorage& storage, std::uint64_t& count, std::size_t minEntrySize) {
-  in.tag(kPartTag<O>);
+  in.tag(kPartTag);
   count = in.checkedCount(count, minEntrySize);
   return storage.records<T>(static_cast<std::size_t>(count));
 }
 
-template <std::size_t W, std::size_t C, ByteOrder O>
-CNUT_LOADER void loadLiterals(ByteStream& in, TreeStorage& storage, std::uint64_t count,
-                              FunctionPrototype& p) {
-  Literal* const table = openTable<O, Literal>(in, storage, count, minStringObjectSize(W));
-  for (std::uint64_t k = 0; k < count; ++k) {
-    new (table + k) Literal(in.template literalOf<W, C, O>());
-  }
+void loadLiterals(ByteStream& in, TreeStorage& storage, std::uint64_t count, FunctionPrototype& p) {
+  Literal* const table =
+      openTable<Literal>(in, storage, count, minStringObjectSize(in.integerSize()));
+  for (std::uint64_t k = 0; k < count; ++k) new (table + k) Literal(in.literal());
   p.literals = RecordView<Literal>(table, count);
 }
 
-template <std::size_t W, std::size_t C, ByteOrder O>
-CNUT_LOADER void loadParameters(ByteStream& in, TreeStorage& storage, std::uint64_t count,
-                                FunctionPrototype& p) {
+void loadParameters(ByteStream& in, TreeStorage& storage, std::uint64_t count,
+                    FunctionPrototype& p) {
   std::string_view* const table =
-      openTable<O, std::string_view>(in, storage, count, minStringObjectSize(W));
-  for (std::uint64_t k = 0; k < count; ++k) {
-    new (table + k) std::string_view(in.template stringOf<W, C, O>());
-  }
+      openTable<std::string_view>(in, storage, count, minStringObjectSize(in.integerSize()));
+  for (std::uint64_t k = 0; k < count; ++k) new (table + k) std::string_view(in.stringObject());
   p.parameterList = RecordView<std::string_view>(table, count);
 }
 
-template <std::size_t W, std::size_t C, ByteOrder O>
-CNUT_LOADER void loadOuterValues(ByteStream& in, TreeStorage& storage, std::uint64_t count,
-                                 FunctionPrototype& p) {
-  OuterValueInfo* const table =
-      openTable<O, OuterValueInfo>(in, storage, count, minOuterValueSize(W, C));
+void loadOuterValues(ByteStream& in, TreeStorage& storage, std::uint64_t count,
+                     FunctionPrototype& p) {
+  OuterValueInfo* const table = openTable<OuterValueInfo>(
+      in, storage, count, minOuterValueSize(in.integerSize(), in.charSize()));
   for (std::uint64_t k = 0; k < count; ++k) {
     OuterValueInfo& outer = *new (table + k) OuterValueInfo;
     const std::size_t at = in.offset();
-    outer.type = in.template outerKindOf<W, O>();
-    outer.source = in.template integerObjectOf<W, O>();
-    outer.name = in.template stringOf<W, C, O>();
+    outer.type = in.outerKind();
+    outer.source = in.integerObject();
+    outer.name = in.stringObject();
     if ((outer.type != 0 && outer.type != 1) || outer.name.empty()) {
       in.failAt(FailureCause::kOuterValue, at);
     }
@@ -139,158 +104,110 @@ CNUT_LOADER void loadOuterValues(ByteStream& in, TreeStorage& storage, std::uint
   p.outerValues = RecordView<OuterValueInfo>(table, count);
 }
 
-template <std::size_t W, std::size_t C, ByteOrder O>
-CNUT_LOADER void loadLocalVariables(ByteStream& in, TreeStorage& storage, std::uint64_t count,
-                                    FunctionPrototype& p) {
-  LocalVarInfo* const table = openTable<O, LocalVarInfo>(in, storage, count, minLocalVarSize(W));
+void loadLocalVariables(ByteStream& in, TreeStorage& storage, std::uint64_t count,
+                        FunctionPrototype& p) {
+  LocalVarInfo* const table =
+      openTable<LocalVarInfo>(in, storage, count, minLocalVarSize(in.integerSize()));
   for (std::uint64_t k = 0; k < count; ++k) {
     LocalVarInfo& local = *new (table + k) LocalVarInfo;
-    local.name = in.template stringOf<W, C, O>();
-    local.stackPos = in.template integerOf<W, O>();
-    local.startOp = in.template integerOf<W, O>();
-    local.endOp = in.template integerOf<W, O>();
+    local.name = in.stringObject();
+    std::uint64_t values[3];
+    in.integers(values, 3);
+    local.stackPos = values[0];
+    local.startOp = values[1];
+    local.endOp = values[2];
   }
   p.localVarInfoList = RecordView<LocalVarInfo>(table, count);
 }
 
-// The stream bytes of a table of `count` records of `size` bytes: none when they are not
-// all there.
-template <ByteOrder O>
-std::string_view fixedRecordBytes(ByteStream& in, std::uint64_t count, std::size_t size) {
-  in.tag(kPartTag<O>);
+// The stream bytes of a table section of `count` records of `size` bytes each, kept as a
+// view: none when they are not all there. Its records' integers are the first `integers`
+// fields of `width` bytes; when the stream's order is not the machine's, the view is a copy
+// in the tree's storage with those decoded, so that reading a view never swaps bytes.
+std::string_view loadRecordBytes(ByteStream& in, TreeStorage& storage, std::uint64_t count,
+                                 std::size_t size, std::size_t integers, std::size_t width) {
+  in.tag(kPartTag);
   count = in.checkedCount(count, size);
-  return in.take(static_cast<std::size_t>(count) * size);
-}
-
-template <std::size_t Width, ByteOrder O>
-std::uint64_t decodeInteger(const char* at) {
-  if constexpr (Width == 8) {
-    return decode64<O>(at);
-  } else {
-    return decode32<O>(at);
-  }
-}
-
-// The tables kept as views decode the little-endian layout: a big-endian one is copied
-// into the tree's storage with the first `field` bytes of every `stride` reversed, the
-// integers of its records.
-template <ByteOrder O>
-std::string_view inViewOrder(TreeStorage& storage, std::string_view bytes, std::size_t field,
-                             std::size_t stride) {
-  if constexpr (O == ByteOrder::kLittle) {
-    return bytes;
-  } else {
-    // Every record's size is a multiple of 8.
-    char* const copy = reinterpret_cast<char*>(storage.records<std::uint64_t>(bytes.size() / 8));
-    for (std::size_t at = 0; at < bytes.size(); at += stride) {
-      std::reverse_copy(bytes.data() + at, bytes.data() + at + field, copy + at);
-      std::copy(bytes.data() + at + field, bytes.data() + at + stride, copy + at + field);
+  const std::string_view bytes = in.take(static_cast<std::size_t>(count) * size);
+  if (in.byteOrder() == kMachineOrder || bytes.empty()) return bytes;
+  // The storage hands out whole 8-byte words; 4-byte default parameters may end in half of one.
+  char* const copy = reinterpret_cast<char*>(
+      storage.records<std::uint64_t>(bytes.size() / 8 + (bytes.size() % 8 != 0)));
+  std::memcpy(copy, bytes.data(), bytes.size());
+  for (std::size_t at = 0; at < bytes.size(); at += size) {
+    for (std::size_t k = 0; k < integers; ++k) {
+      char* const field = copy + at + k * width;
+      if (width == 8) {
+        const std::uint64_t value = decode64(field, in.byteOrder());
+        std::memcpy(field, &value, sizeof value);
+      } else {
+        const std::uint32_t value = decode32(field, in.byteOrder());
+        std::memcpy(field, &value, sizeof value);
+      }
     }
-    return std::string_view(copy, bytes.size());
   }
+  return std::string_view(copy, bytes.size());
 }
 
-// Kept as a view of their stream bytes, as the instructions are.
-template <std::size_t W, ByteOrder O>
-CNUT_LOADER void loadLineInfos(ByteStream& in, TreeStorage& storage, std::uint64_t count,
-                               FunctionPrototype& p) {
-  const std::string_view bytes =
-      inViewOrder<O>(storage, fixedRecordBytes<O>(in, count, 2 * W), W, W);
-  p.lineInfos = LineInfoView(bytes.data(), bytes.size() / (2 * W), W == 8);
+void loadLineInfos(ByteStream& in, TreeStorage& storage, std::uint64_t count,
+                   FunctionPrototype& p) {
+  const std::size_t w = in.integerSize();
+  const std::string_view bytes = loadRecordBytes(in, storage, count, 2 * w, 2, w);
+  p.lineInfos = LineInfoView(IntegerView(bytes.data(), bytes.size() / w, w));
 }
 
-template <std::size_t W, ByteOrder O>
-CNUT_LOADER void loadDefaultParameters(ByteStream& in, TreeStorage& storage, std::uint64_t count,
-                                       FunctionPrototype& p) {
-  const std::string_view bytes = fixedRecordBytes<O>(in, count, W);
-  const std::size_t n = bytes.size() / W;
-  std::uint64_t* const records = storage.records<std::uint64_t>(n);
-  for (std::size_t k = 0; k < n; ++k) records[k] = decodeInteger<W, O>(bytes.data() + k * W);
-  p.defaultParams = RecordView<std::uint64_t>(records, n);
+void loadDefaultParameters(ByteStream& in, TreeStorage& storage, std::uint64_t count,
+                           FunctionPrototype& p) {
+  const std::size_t w = in.integerSize();
+  const std::string_view bytes = loadRecordBytes(in, storage, count, w, 1, w);
+  p.defaultParams = IntegerView(bytes.data(), bytes.size() / w, w);
 }
 
 // An instruction's `arg1` is its one integer; the four 1-byte fields keep their order.
-template <ByteOrder O>
-CNUT_LOADER void loadInstructions(ByteStream& in, TreeStorage& storage, std::uint64_t count,
-                                  FunctionPrototype& p) {
-  const std::string_view bytes = inViewOrder<O>(
-      storage, fixedRecordBytes<O>(in, count, kInstructionSize), 4, kInstructionSize);
-  p.instructions = InstructionView(bytes.data(), bytes.size() / kInstructionSize);
+void loadInstructions(ByteStream& in, TreeStorage& storage, std::uint64_t count,
+                      FunctionPrototype& p) {
+  constexpr std::size_t kSize = InstructionView::kRecordSize;
+  const std::string_view bytes = loadRecordBytes(in, storage, count, kSize, 1, 4);
+  p.instructions = InstructionView(bytes.data(), bytes.size() / kSize);
 }
 
-template <std::size_t W, std::size_t C, ByteOrder O>
-void readPrototypeOf(ByteStream& in, TreeStorage& storage, FunctionPrototype& p, std::size_t depth);
+void readPrototype(ByteStream& in, TreeStorage& storage, FunctionPrototype& p, std::size_t depth);
 
-template <std::size_t W, std::size_t C, ByteOrder O>
 void loadNestedFunctions(ByteStream& in, TreeStorage& storage, std::uint64_t count,
                          FunctionPrototype& p, std::size_t depth) {
   FunctionPrototype* const table =
-      openTable<O, FunctionPrototype>(in, storage, count, minPrototypeSize(W));
+      openTable<FunctionPrototype>(in, storage, count, minPrototypeSize(in.integerSize()));
   // All made first, so that a tree cut short still holds only records that exist.
   for (std::uint64_t k = 0; k < count; ++k) new (table + k) FunctionPrototype;
   p.functions = RecordView<FunctionPrototype>(table, count);
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
-    readPrototypeOf<W, C, O>(in, storage, table[k], depth + 1);
+    readPrototype(in, storage, table[k], depth + 1);
   }
 }
 
-template <std::size_t W, ByteOrder O>
-CNUT_LOADER void loadTrailingValues(ByteStream& in, FunctionPrototype& p) {
-  p.stackSize = in.template integerOf<W, O>();
+void loadTrailingValues(ByteStream& in, FunctionPrototype& p) {
+  p.stackSize = in.integer();
   p.generator = in.byte() != 0;
-  p.varParamCount = in.template integerOf<W, O>();
+  p.varParamCount = in.integer();
 }
 
-void loadTail(ByteStream& in) {
-  in.tag(in.byteOrder() == ByteOrder::kBig ? kTailTag<ByteOrder::kBig>
-                                           : kTailTag<ByteOrder::kLittle>);
-}
-
-// With a reader for each character size in this file, the compiler's inlining budget no
-// longer covers the helpers of either, and a 1-byte file costs more; flattened, every
-// helper not kept out of line on purpose is inlined.
-template <std::size_t W, std::size_t C, ByteOrder O>
-[[gnu::flatten]] void readPrototypeOf(ByteStream& in, TreeStorage& storage, FunctionPrototype& p,
-                                      std::size_t depth) {
+void readPrototype(ByteStream& in, TreeStorage& storage, FunctionPrototype& p, std::size_t depth) {
   if (depth > kMaxNestingDepth) {
     in.fail(FailureCause::kNestingTooDeep);
     return;
   }
-  Counts counts{};
-  loadNames<W, C, O>(in, p);
-  loadCounts<W, O>(in, counts);
-  loadLiterals<W, C, O>(in, storage, counts.literals, p);
-  loadParameters<W, C, O>(in, storage, counts.parameters, p);
-  loadOuterValues<W, C, O>(in, storage, counts.outerValues, p);
-  loadLocalVariables<W, C, O>(in, storage, counts.localVars, p);
-  loadLineInfos<W, O>(in, storage, counts.lineInfos, p);
-  loadDefaultParameters<W, O>(in, storage, counts.defaultParams, p);
-  loadInstructions<O>(in, storage, counts.instructions, p);
-  loadNestedFunctions<W, C, O>(in, storage, counts.functions, p, depth);
-  loadTrailingValues<W, O>(in, p);
-}
-
-template <ByteOrder O>
-void readRootPrototypeIn(ByteStream& in, TreeStorage& storage, FunctionPrototype& p) {
-  if (in.charSize() == 2) {
-    if (in.integerSize() == 8) {
-      readPrototypeOf<8, 2, O>(in, storage, p, 0);
-    } else {
-      readPrototypeOf<4, 2, O>(in, storage, p, 0);
-    }
-  } else if (in.integerSize() == 8) {
-    readPrototypeOf<8, 1, O>(in, storage, p, 0);
-  } else {
-    readPrototypeOf<4, 1, O>(in, storage, p, 0);
-  }
-}
-
-void readRootPrototype(ByteStream& in, TreeStorage& storage, FunctionPrototype& p) {
-  if (in.byteOrder() == ByteOrder::kBig) {
-    readRootPrototypeIn<ByteOrder::kBig>(in, storage, p);
-  } else {
-    readRootPrototypeIn<ByteOrder::kLittle>(in, storage, p);
-  }
+  std::uint64_t counts[kSections];
+  loadNames(in, p);
+  loadCounts(in, counts);
+  loadLiterals(in, storage, counts[kLiterals], p);
+  loadParameters(in, storage, counts[kParameters], p);
+  loadOuterValues(in, storage, counts[kOuterValues], p);
+  loadLocalVariables(in, storage, counts[kLocalVars], p);
+  loadLineInfos(in, storage, counts[kLineInfos], p);
+  loadDefaultParameters(in, storage, counts[kDefaultParams], p);
+  loadInstructions(in, storage, counts[kInstructions], p);
+  loadNestedFunctions(in, storage, counts[kFunctions], p, depth);
+  loadTrailingValues(in, p);
 }
 
 }  // namespace
@@ -310,18 +227,14 @@ std::optional<StreamFormat> readHeader(std::string_view bytes) {
   } else {
     return std::nullopt;
   }
-  auto size = [&bytes, order](std::size_t at) {
-    return order == ByteOrder::kBig ? decodeBigEndian32(bytes.data() + at)
-                                    : decodeLittleEndian32(bytes.data() + at);
-  };
-  const std::uint32_t charSize = size(6);
-  const std::uint32_t intSize = size(10);
-  const std::uint32_t floatSize = size(14);
-  if ((charSize != 1 && charSize != 2) || (intSize != 4 && intSize != 8) ||
-      (floatSize != 4 && floatSize != 8)) {
+  const StreamFormat format{decode32(bytes.data() + 6, order), decode32(bytes.data() + 10, order),
+                            decode32(bytes.data() + 14, order), order};
+  if ((format.charSize != 1 && format.charSize != 2) ||
+      (format.integerSize != 4 && format.integerSize != 8) ||
+      (format.floatSize != 4 && format.floatSize != 8)) {
     return std::nullopt;
   }
-  return StreamFormat{charSize, intSize, floatSize, order};
+  return format;
 }
 
 std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeStorage& storage,
@@ -332,8 +245,8 @@ std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeSto
   std::optional<FunctionPrototype> root(std::in_place);
   try {
     loadHeader(in);
-    readRootPrototype(in, storage, *root);
-    loadTail(in);
+    readPrototype(in, storage, *root, 0);
+    in.tag(kTailTag);
   } catch (const std::bad_alloc&) {
     in.fail(FailureCause::kOutOfMemory);
   }

@@ -18,14 +18,6 @@ inline constexpr std::size_t kMaxNestingDepth = 1000;
 // The first bytes of a compiled script: signature, stream tag and the three sizes.
 inline constexpr std::size_t kHeaderSize = 18;
 
-// What a header announces, in bytes, and the order of every multi-byte value after it.
-struct StreamFormat {
-  std::uint32_t charSize;
-  std::uint32_t integerSize;
-  std::uint32_t floatSize;
-  ByteOrder order;
-};
-
 // The format the first kHeaderSize bytes of `bytes` announce; nothing when they are not the
 // header of a stream the reader knows, or are fewer.
 std::optional<StreamFormat> readHeader(std::string_view bytes);

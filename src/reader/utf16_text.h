@@ -8,15 +8,10 @@
 
 namespace cnut {
 
-// UTF-8 of UTF-16 code units in the stream's byte order `O`. A high surrogate followed by a
-// low one is one character of 4 bytes; any other surrogate is encoded on its own, by UTF-8's
+// UTF-8 of UTF-16 code units in the stream's byte order. A high surrogate followed by a low
+// one is one character of 4 bytes; any other surrogate is encoded on its own, by UTF-8's
 // scheme for its value (ED A0 80 for D800), so that a lone one written as an escape is kept
 // and the text stays readable. A code unit 0 is a zero byte.
-
-template <ByteOrder O>
-std::uint32_t utf16UnitAt(const char* at) {
-  return decode16<O>(at);
-}
 
 inline bool isHighSurrogate(std::uint32_t unit) {
   return unit >= 0xD800 && unit <= 0xDBFF;
@@ -26,18 +21,17 @@ inline bool isLowSurrogate(std::uint32_t unit) {
 }
 
 // Bytes of the UTF-8 text of `codeUnits`, an even number of bytes.
-template <ByteOrder O>
-std::size_t utf8SizeOfUtf16(std::string_view codeUnits) {
+inline std::size_t utf8SizeOfUtf16(std::string_view codeUnits, ByteOrder order) {
   std::size_t size = 0;
   const std::size_t count = codeUnits.size() / 2;
   for (std::size_t k = 0; k < count; ++k) {
-    const std::uint32_t unit = utf16UnitAt<O>(codeUnits.data() + 2 * k);
+    const std::uint32_t unit = decode16(codeUnits.data() + 2 * k, order);
     if (unit < 0x80) {
       size += 1;
     } else if (unit < 0x800) {
       size += 2;
     } else if (isHighSurrogate(unit) && k + 1 < count &&
-               isLowSurrogate(utf16UnitAt<O>(codeUnits.data() + 2 * k + 2))) {
+               isLowSurrogate(decode16(codeUnits.data() + 2 * k + 2, order))) {
       size += 4;
       ++k;
     } else {
@@ -48,20 +42,19 @@ std::size_t utf8SizeOfUtf16(std::string_view codeUnits) {
 }
 
 // Writes the UTF-8 text of `codeUnits` to `out`, which has room for utf8SizeOfUtf16 bytes.
-template <ByteOrder O>
-void writeUtf8OfUtf16(std::string_view codeUnits, char* out) {
+inline void writeUtf8OfUtf16(std::string_view codeUnits, ByteOrder order, char* out) {
   auto put = [&out](std::uint32_t byte) { *out++ = static_cast<char>(byte); };
   const std::size_t count = codeUnits.size() / 2;
   for (std::size_t k = 0; k < count; ++k) {
-    std::uint32_t unit = utf16UnitAt<O>(codeUnits.data() + 2 * k);
+    const std::uint32_t unit = decode16(codeUnits.data() + 2 * k, order);
     if (unit < 0x80) {
       put(unit);
     } else if (unit < 0x800) {
       put(0xC0 | unit >> 6);
       put(0x80 | (unit & 0x3F));
     } else if (isHighSurrogate(unit) && k + 1 < count &&
-               isLowSurrogate(utf16UnitAt<O>(codeUnits.data() + 2 * k + 2))) {
-      const std::uint32_t low = utf16UnitAt<O>(codeUnits.data() + 2 * k + 2);
+               isLowSurrogate(decode16(codeUnits.data() + 2 * k + 2, order))) {
+      const std::uint32_t low = decode16(codeUnits.data() + 2 * k + 2, order);
       const std::uint32_t point = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
       put(0xF0 | point >> 18);
       put(0x80 | (point >> 12 & 0x3F));

@@ -10,47 +10,22 @@
 
 namespace cnut::testing {
 
-// Single objects read at the widths and in the byte order the stream was given, choosing the
-// reader's template on every read, for tests that check one object at a time.
-
-namespace detail {
-// Calls `read` with the stream's integer width, character size and byte order as types.
-template <typename Read>
-auto withFormat(ByteStream& in, Read read) {
-  constexpr auto kBig = ByteOrder::kBig;
-  constexpr auto kLittle = ByteOrder::kLittle;
-  using std::integral_constant;
-  auto withOrder = [&](auto w, auto c) {
-    return in.byteOrder() == kBig ? read(w, c, integral_constant<ByteOrder, kBig>())
-                                  : read(w, c, integral_constant<ByteOrder, kLittle>());
-  };
-  auto withChar = [&](auto w) {
-    return in.charSize() == 2 ? withOrder(w, integral_constant<std::size_t, 2>())
-                              : withOrder(w, integral_constant<std::size_t, 1>());
-  };
-  return in.integerSize() == 8 ? withChar(integral_constant<std::size_t, 8>())
-                               : withChar(integral_constant<std::size_t, 4>());
-}
-}  // namespace detail
+// Single objects, read at the widths and in the byte order the stream was given.
 
 inline std::string_view readString(ByteStream& in) {
-  return detail::withFormat(in,
-                            [&in](auto w, auto c, auto o) { return in.stringOf<w(), c(), o()>(); });
+  return in.stringObject();
 }
 
 inline std::string_view readStringOrNull(ByteStream& in) {
-  return detail::withFormat(
-      in, [&in](auto w, auto c, auto o) { return in.stringOrNullOf<w(), c(), o()>(); });
+  return in.stringOrNullObject();
 }
 
 inline std::uint64_t readIntegerObject(ByteStream& in) {
-  return detail::withFormat(in,
-                            [&in](auto w, auto, auto o) { return in.integerObjectOf<w(), o()>(); });
+  return in.integerObject();
 }
 
 inline Literal readLiteral(ByteStream& in) {
-  return detail::withFormat(
-      in, [&in](auto w, auto c, auto o) { return in.literalOf<w(), c(), o()>(); });
+  return in.literal();
 }
 
 // A literal the reader made, as a value to compare.

@@ -1,0 +1,63 @@
+#include "reader/byte_stream.h"
+
+#include <cstring>
+#include <limits>
+
+#include "reader/utf16_text.h"
+
+namespace cnut {
+
+// The rare paths of the reads, out of line so that the common ones stay small where they are
+// inlined.
+
+void ByteStream::failAt(FailureCause cause, std::size_t offset) {
+  if (failed()) return;
+  failure_ = ReadFailure{cause, offset};
+  next_ = end_ = start_ + offset;
+}
+
+std::string_view ByteStream::otherStringObject(std::size_t longest) {
+  const std::size_t head = 4 + integerSize_;
+  const bool isString = nextKindIs(kStringTag);
+  if (!isString || left() < head) {
+    fail(left() >= 4 && !isString ? FailureCause::kObjectKind : FailureCause::kCutShort);
+    return {};
+  }
+  const std::uint64_t length = decodeInteger(next_ + 4, integerSize_, order_);
+  if (charSize_ == 1) {
+    // The whole text is not there, or it is too long.
+    fail(length > left() - head ? FailureCause::kCutShort : FailureCause::kLiteralTooLong);
+    return {};
+  }
+  // Its length counts code units, so the payload is twice as many bytes; the length is
+  // checked against what is left before it is doubled, and before anything is allocated;
+  // too long a UTF-8 text is refused before any of it is made.
+  if (length > (left() - head) / 2) {
+    fail(FailureCause::kCutShort);
+    return {};
+  }
+  const std::string_view payload(next_ + head, 2 * static_cast<std::size_t>(length));
+  const std::size_t size = utf8SizeOfUtf16(payload, order_);
+  if (size > longest) {
+    fail(FailureCause::kLiteralTooLong);
+    return {};
+  }
+  next_ += head + payload.size();
+  if (size == 0) return {};
+  char* const text = static_cast<char*>(textStorage_->allocate(size, 1));
+  writeUtf8OfUtf16(payload, order_, text);
+  return std::string_view(text, size);
+}
+
+Literal ByteStream::floatObject() {
+  static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559);
+  next_ += 4;
+  const std::string_view bytes = take(8);
+  if (bytes.empty()) return Literal();
+  const std::uint64_t bits = decode64(bytes.data(), order_);
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return Literal::ofFloat(value);
+}
+
+}  // namespace cnut
