@@ -734,7 +734,7 @@ TEST(LineEnds, LineFeedsInNamesAreWidenedAtEveryPosition) {
       for (int b = 0; b < 256; ++b) {
         std::string name(length, 'x');
         name[at] = static_cast<char>(b);
-        ASSERT_EQ(pieceText(InputText{name}), withCrLf(name))
+        ASSERT_EQ(pieceText(TextWithCrLf{name}), withCrLf(name))
             << "length " << length << ", byte " << b << " at " << at;
       }
     }
