@@ -125,9 +125,14 @@ void putStoredValue(const Translation& t) {
   t.line(FMT_COMPILE("stack[{}] = stack[{}][stack[{}]];"), ins.arg0, ins.arg1, ins.arg2);
 }
 
+// A jump's goto line, at the function's level or, inside a conditional block, one deeper.
+void putGoto(const Translation& t, std::uint32_t level, std::uint32_t target) {
+  t.out.line(level, FMT_COMPILE("goto label{};"), target);
+}
+
 // The indented goto and the closing brace that end every conditional block.
 void putGotoAndClose(const Translation& t) {
-  t.innerLine(FMT_COMPILE("goto label{};"), jumpTargets(t.instruction, t.index).at[0]);
+  putGoto(t, t.level + 1, jumpTargets(t.instruction, t.index).at[0]);
   t.line(FMT_COMPILE("}}"));
 }
 
@@ -205,9 +210,9 @@ void putForeach(const Translation& t) {
   const JumpTargets targets = jumpTargets(ins, t.index);
   t.line(FMT_COMPILE("if (stack[{0}], stack[{1}], stack[{2}] = next(stack[{3}], stack[{2}])) {{"),
          key, key + 1, key + 2, ins.arg0);
-  t.innerLine(FMT_COMPILE("goto label{};"), targets.at[0]);
+  putGoto(t, t.level + 1, targets.at[0]);
   t.line(FMT_COMPILE("}} else {{"));
-  t.innerLine(FMT_COMPILE("goto label{};"), targets.at[1]);
+  putGoto(t, t.level + 1, targets.at[1]);
   t.line(FMT_COMPILE("}}"));
 }
 
@@ -341,7 +346,7 @@ void translateOpcode(const Translation& t) {
       break;
 
     // Jumps and conditional blocks. A comparison code without operator abandons.
-    case OP_JMP: t.line(FMT_COMPILE("goto label{};"), jumpTargets(ins, t.index).at[0]); break;
+    case OP_JMP: putGoto(t, t.level, jumpTargets(ins, t.index).at[0]); break;
     case OP_JCMP:
       if (const auto op = comparisonOperator(ins.arg3)) {
         t.line(FMT_COMPILE("if (!(stack[{}] {} stack[{}])) {{"), ins.arg2, *op, ins.arg0);
