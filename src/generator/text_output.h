@@ -57,8 +57,8 @@ class TextSink {
 // Line ends are written as CR LF as the text is made, so the pieces need no second pass.
 class TextOutput {
  public:
-  // Diagnostics about the input go to `console`; a text longer than `limit` throws
-  // OutputLimitExceeded.
+  // Diagnostics about the input go to `console`; a text longer than `limit`, counting the
+  // charges of `checkpoint`, throws OutputLimitExceeded.
   TextOutput(TextSink& sink, Console& console, std::size_t limit);
 
   TextOutput(const TextOutput&) = delete;
@@ -77,8 +77,7 @@ class TextOutput {
   // A whole line: the indentation of nesting level `level`, the formatted text and the
   // line end. Every line of the document ends here.
   template <typename Format, typename... Args>
-  void line(std::uint32_t level, const Format& format, const Args&... args) {
-    (void)format;
+  void line(std::uint32_t level, const Format&, const Args&... args) {
     char* const out = writeIndent(cursor_, level);
     cursor_ = pattern::write(*this, out, pattern::WithLineEnd<Format>{}, args...);
   }
@@ -107,16 +106,16 @@ class TextOutput {
     if (at + charged_ >= dueAt_) checkpointDue();
   }
 
-  // The characters counted against the limit so far: the text and the charges for parts
-  // that wrote none.
-  std::size_t counted() const { return handedOn_ + pending() + charged_; }
-
   // Hands any remaining text to the sink.
   void finish();
 
   Console& console() const { return console_; }
 
  private:
+  // The characters counted against the limit so far: the text and the charges for parts
+  // that wrote none.
+  std::size_t counted() const { return handedOn_ + pending() + charged_; }
+
   static constexpr std::size_t kSmallRoom = 4096;
   static std::uintptr_t address(const char* at) { return reinterpret_cast<std::uintptr_t>(at); }
 
