@@ -1,6 +1,7 @@
 // Runs one input through the reader and the generator the way the driver does, in memory,
-// and checks that a failed read has a cause, and that a second read of the input into
-// storage of its own gives the same text.
+// and checks that a failed read has a cause, that a second read of the input into storage
+// of its own gives the same text, and that a finished document did no more work than its
+// input's budget allows.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,12 +10,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "driver/convert_file.h"
 #include "generator/function_text.h"
+#include "generator/opcodes.h"
 #include "generator/text_output.h"
 #include "reader/prototype_reader.h"
 #include "reader/tree_storage.h"
@@ -68,6 +71,37 @@ std::optional<std::string> render(const cnut::FunctionPrototype& root, std::size
 
 constexpr std::size_t kMaxFuzzedText = std::size_t{2} << 20;
 
+// The work a document of `root` takes, counted from the tree alone, the way the limit
+// counts it: each instruction entry and each function header, nested functions once for
+// every closure that prints them. Each writes text or is charged a character, so a
+// finished document holds no more of them than its limit. Stops counting past `cap`.
+class WorkCount {
+ public:
+  explicit WorkCount(std::size_t cap) : cap_(cap) {}
+
+  std::size_t of(const cnut::FunctionPrototype& function) {
+    if (const auto known = counted_.find(&function); known != counted_.end()) {
+      return known->second;
+    }
+    std::size_t work = add(1, function.instructions.size());
+    for (const cnut::Instruction ins : function.instructions) {
+      if (ins.op == cnut::OP_CLOSURE && ins.arg1 < function.functions.size()) {
+        work = add(work, of(function.functions[ins.arg1]));
+      }
+    }
+    counted_.emplace(&function, work);
+    return work;
+  }
+
+ private:
+  std::size_t add(std::size_t a, std::size_t b) const {
+    return a > cap_ || b > cap_ - a ? cap_ + 1 : a + b;
+  }
+
+  std::size_t cap_;
+  std::unordered_map<const cnut::FunctionPrototype*, std::size_t> counted_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -97,6 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!root) return 0;
 
   const auto text = render(*root, limit);
+  // A shape that does work without paying for it would finish here: the work its tree asks
+  // for passes the budget that its text alone stays within.
+  if (text && WorkCount(limit).of(*root) > limit) {
+    fail("a finished document did more work than its input's budget");
+  }
   if (!text || text->size() > kCompareUpTo) return 0;
   const auto textAgain = render(*again, limit);
   if (!textAgain || *textAgain != *text) fail("the documents of two reads of one input differ");

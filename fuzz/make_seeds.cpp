@@ -1,6 +1,6 @@
 // Writes small crafted inputs into a folder, to seed the fuzzer beside the real scripts with
 // shapes the compiler rarely makes: every opcode, bad indices, closures and nulls that
-// expand, and the smallest accepted file.
+// expand, closures that repeat empty entries, and the smallest accepted file.
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "support/closure_encoder.h"
+#include "support/hostile_scripts.h"
 #include "support/prototype_description.h"
 
 namespace {
@@ -110,6 +111,8 @@ int main(int argc, char** argv) {
       {"crafted_every_opcode.cnut", encodeClosureFile(everyOpcode())},
       {"crafted_expanding.cnut", encodeClosureFile(expandingClosures(3, 4))},
       {"crafted_nulls.cnut", encodeClosureFile(manyNulls())},
+      // Closures repeating a function of entries that write nothing.
+      {"crafted_empty_entries.cnut", encodeClosureFile(cnut::testing::emptyEntriesRepeated(60))},
       {"crafted_every_opcode_int8.cnut", encodeClosureFile(everyOpcode(), {8, 4})},
       {"crafted_every_opcode_int8_float8.cnut", encodeClosureFile(everyOpcode(), {8, 8})},
       {"crafted_wide_values.cnut", encodeClosureFile(wideValues(), {8, 8})},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/compile.h>
@@ -24,25 +26,58 @@ namespace {
 constexpr char kGuard = '\x7F';
 constexpr std::size_t kGuardSize = 64;
 
-// Writes into room of exactly the bound, followed by guard bytes that must stay untouched,
-// and compares with what {fmt} makes of the same format.
+// Gives each write exactly the room it asks for, followed by guard bytes: a write past its
+// own room lands on them. Every request moves the text to fresh memory, so text written
+// into room asked for earlier, or past it, does not survive to the end.
+class StrictRoom {
+ public:
+  StrictRoom() : memory_(kGuardSize, kGuard) {}
+
+  char* start() { return memory_.data(); }
+
+  char* reserve(char* at, std::size_t size) {
+    expectGuardsIntact();
+    const auto used = static_cast<std::size_t>(at - memory_.data());
+    std::vector<char> fresh(used + size + kGuardSize, kGuard);
+    std::copy(memory_.data(), at, fresh.data());
+    memory_ = std::move(fresh);
+    room_ = used + size;
+    ++requests_;
+    return memory_.data() + used;
+  }
+
+  // The text that ends at `end`, once the guards are checked.
+  std::string text(const char* end) {
+    expectGuardsIntact();
+    EXPECT_LE(end, memory_.data() + room_);
+    return std::string(static_cast<const char*>(memory_.data()), end);
+  }
+
+  std::size_t requests() const { return requests_; }
+
+ private:
+  void expectGuardsIntact() const {
+    for (std::size_t k = room_; k < memory_.size(); ++k) {
+      ASSERT_EQ(memory_[k], kGuard) << "written past its room at " << k - room_;
+    }
+  }
+
+  std::vector<char> memory_;
+  std::size_t room_ = 0;
+  std::size_t requests_ = 0;
+};
+
+// Writes through room that holds exactly what each segment asks for, and compares with
+// what {fmt} makes of the same format.
 template <typename Format, typename... Args>
 void expectFitsAndMatches(const Format& format, const Args&... args) {
   const std::string expected = fmt::format(format, args...);
-  const std::size_t bound = pattern::bound(format, args...);
-  ASSERT_LT(bound, std::size_t{1} << 30);
-  std::vector<char> room(bound, kGuard);
-  room.insert(room.end(), kGuardSize, kGuard);
-  char* const end = pattern::write(room.data(), format, args...);
-  const std::string written(room.data(), end);
-  EXPECT_EQ(written, expected);
-  EXPECT_LE(written.size(), bound) << expected;
-  for (std::size_t k = bound; k < room.size(); ++k) {
-    ASSERT_EQ(room[k], kGuard) << "written past the bound at " << k - bound << ": " << expected;
-  }
+  StrictRoom room;
+  char* const end = pattern::write(room, room.start(), format, args...);
+  EXPECT_EQ(room.text(end), expected);
 }
 
-TEST(PatternBound, WidestIntegersFit) {
+TEST(PatternRoom, WidestIntegersFit) {
   constexpr std::uint32_t kMax32 = 4294967295u;
   expectFitsAndMatches(FMT_COMPILE("{}"), kMax32);
   expectFitsAndMatches(FMT_COMPILE("{:3}"), kMax32);
@@ -60,7 +95,7 @@ TEST(PatternBound, WidestIntegersFit) {
                        kMax32);
 }
 
-TEST(PatternBound, EveryDigitCountMatchesFmt) {
+TEST(PatternRoom, EveryDigitCountMatchesFmt) {
   for (std::uint32_t value = 1; value < 4294967295u / 10; value = value * 10 + 9) {
     for (std::uint32_t near : {value - 1, value, value + 1}) {
       expectFitsAndMatches(FMT_COMPILE("[{}]"), near);
@@ -72,7 +107,7 @@ TEST(PatternBound, EveryDigitCountMatchesFmt) {
   }
 }
 
-TEST(PatternBound, ExtremeFloatsFit) {
+TEST(PatternRoom, ExtremeFloatsFit) {
   const double kValues[] = {FLT_MAX,
                             -FLT_MAX,
                             FLT_MIN,
@@ -93,8 +128,8 @@ TEST(PatternBound, ExtremeFloatsFit) {
 }
 
 // Floats take a path of their own: it must give {fmt}'s digits (which are printf's), halves
-// rounded to even included, for every exponent, and stay within the bound.
-TEST(PatternBound, FloatsInFixedNotationMatchFmt) {
+// rounded to even included, for every exponent, and stay within the room they make.
+TEST(PatternRoom, FloatsInFixedNotationMatchFmt) {
   std::vector<float> values;
   for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 65521) {
     values.push_back(cnut::floatFromBits(static_cast<std::uint32_t>(bits)));
@@ -116,7 +151,7 @@ TEST(PatternBound, FloatsInFixedNotationMatchFmt) {
   }
 }
 
-TEST(PatternBound, TextsOfAnyLengthFit) {
+TEST(PatternRoom, TextsOfAnyLengthFit) {
   const std::string kLong(1 << 20, 'w');
   for (std::string_view text :
        {std::string_view(""), std::string_view("a"), std::string_view(kLong)}) {
@@ -124,13 +159,12 @@ TEST(PatternBound, TextsOfAnyLengthFit) {
     expectFitsAndMatches(FMT_COMPILE("<{} {} {}>"), text, text, std::uint8_t{200});
   }
   // An empty view without storage is copied from nowhere ({fmt} cannot be asked about it).
-  char room[3] = {kGuard, kGuard, kGuard};
-  EXPECT_EQ(pattern::bound(FMT_COMPILE("<{}>"), std::string_view()), 2u);
-  EXPECT_EQ(pattern::write(room, FMT_COMPILE("<{}>"), std::string_view()), room + 2);
-  EXPECT_EQ(std::string(room, 3), "<>\x7F");
+  StrictRoom room;
+  EXPECT_EQ(room.text(pattern::write(room, room.start(), FMT_COMPILE("<{}>"), std::string_view())),
+            "<>");
 }
 
-TEST(PatternBound, EscapedBracesAndNumberedFields) {
+TEST(PatternRoom, EscapedBracesAndNumberedFields) {
   constexpr std::uint32_t kMax32 = 4294967295u;
   expectFitsAndMatches(FMT_COMPILE("if ({}stack[{}]) {{"), std::string_view("!"), kMax32);
   expectFitsAndMatches(FMT_COMPILE("{{}}{{{}}}}}{{"), kMax32);
@@ -141,7 +175,8 @@ TEST(PatternBound, EscapedBracesAndNumberedFields) {
   expectFitsAndMatches(FMT_COMPILE(""));
 }
 
-// The shapes that the bound knows, and shapes it must refuse so that they fail to compile.
+// The shapes whose room the engine knows how to make, and shapes it must refuse so that they
+// fail to compile.
 TEST(PatternLayout, AcceptsOnlyTheShapesItBounds) {
   struct Case {
     std::string_view format;
@@ -187,8 +222,9 @@ TEST(PatternLayout, AcceptsOnlyTheShapesItBounds) {
   }
 }
 
-// TextOutput makes room by the same bound wherever its text stands, up to its area's end.
-TEST(PatternBound, OutputGrowsForTheWidestFieldsAtAnyFill) {
+// TextOutput makes the room each segment asks for wherever its text stands, up to its
+// area's end.
+TEST(PatternRoom, OutputGrowsForTheWidestFieldsAtAnyFill) {
   const std::string kLong(5000, 'q');
   const std::string line =
       fmt::format("{:3} {} {:.6f} {}\n", 4294967295u, 4294967295u, -DBL_MAX, kLong);
@@ -203,35 +239,14 @@ TEST(PatternBound, OutputGrowsForTheWidestFieldsAtAnyFill) {
   }
 }
 
-// A piece that claims less room than its text takes: `Extra` characters more.
-template <std::size_t Extra>
-struct Outgrowing {
-  std::size_t bound() const { return 3; }
-  char* write(char* out) const {
-    std::memset(out, 'x', 3 + Extra);
-    return out + 3 + Extra;
-  }
-};
-
-// In a checking build (the sanitizer build among them): the output's room is far larger
-// than the piece claims, so no memory checker would see the overrun; the check of the
-// written text against the bound must stop it.
-TEST(PatternBoundDeathTest, PieceThatOutgrowsItsBoundStopsTheProgram) {
-  if (!pattern::kCheckRoom) GTEST_SKIP() << "a release build without the room check";
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  auto write = [](auto piece) {
-    testing::CollectedOutput collected;
-    collected.out.line(1, FMT_COMPILE("a {} b"), piece);
-    return collected.text();
-  };
-  EXPECT_EQ(write(Outgrowing<0>{}), "  a xxx b\n");
-  EXPECT_DEATH(write(Outgrowing<1>{}), "outgrew the room");
-  EXPECT_DEATH(
-      {
-        testing::CollectedOutput collected;
-        collected.out.put(FMT_COMPILE("{}"), Outgrowing<1>{});
-      },
-      "outgrew the room");
+// Every segment asks for its own room before it writes: a line of several fields makes as
+// many requests, each just before its own write, whatever room is left.
+TEST(PatternRoom, EachSegmentMakesItsOwnRoom) {
+  StrictRoom room;
+  const char* end = pattern::write(room, room.start(), FMT_COMPILE("a{}b{}c{:.6f}d"),
+                                   std::uint8_t{7}, std::string_view("text"), 1.5f);
+  EXPECT_EQ(room.text(end), "a7btextc1.500000d");
+  EXPECT_EQ(room.requests(), 4u);
 }
 
 }  // namespace

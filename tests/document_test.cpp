@@ -584,6 +584,32 @@ TEST(TextOutputLimit, HeaderAloneCanPassTheLimit) {
   EXPECT_THROW(writeSource(collected.out, *treeOf(headerExample())), OutputLimitExceeded);
 }
 
+// An entry that writes nothing counts one character against the limit; one that writes
+// only its indentation counts that, like any text.
+TEST(TextOutputLimit, EntriesWithoutTextCountOneCharacterEach) {
+  struct Case {
+    const char* what;
+    Instruction instruction;
+    std::uint32_t level;
+    std::size_t counted;  // for five such entries
+  };
+  const Case kCases[] = {
+      {"abandoned (no bitwise operator 1)", op(22, 0, 0, 0, 1), 0, 5},
+      {"abandoned at level 3", op(22, 0, 0, 0, 1), 3, 5},
+      {"no nulls at level 0: nothing written", op(24, 0, 0), 0, 5},
+      {"no nulls at level 1: the indentation", op(24, 0, 0), 1, 10},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const testing::StoredTree function =
+        treeOf(withInstructions(std::vector<Instruction>(5, c.instruction)));
+    CollectedOutput exact(c.counted);
+    EXPECT_NO_THROW(writeBody(exact.out, *function, c.level));
+    CollectedOutput tight(c.counted - 1);
+    EXPECT_THROW(writeBody(tight.out, *function, c.level), OutputLimitExceeded);
+  }
+}
+
 TEST(TextOutputLimit, ZeroLimitAcceptsAnEmptyBody) {
   CollectedOutput collected(0);
   EXPECT_NO_THROW(writeBody(collected.out, *treeOf(PrototypeDescription{}), 4));
@@ -734,7 +760,7 @@ TEST(LineEnds, LineFeedsInNamesAreWidenedAtEveryPosition) {
       for (int b = 0; b < 256; ++b) {
         std::string name(length, 'x');
         name[at] = static_cast<char>(b);
-        ASSERT_EQ(pieceText(InputText{name}), withCrLf(name))
+        ASSERT_EQ(pieceText(TextWithCrLf{name}), withCrLf(name))
             << "length " << length << ", byte " << b << " at " << at;
       }
     }

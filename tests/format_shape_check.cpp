@@ -1,5 +1,5 @@
 // Compiled once per SHAPE_CASE by the FormatShape tests: case 0 must compile, every other
-// case holds a format that the output's bound does not cover and must be refused.
+// case holds a format whose room the output cannot make and must be refused.
 #include <cstdint>
 #include <string_view>
 
@@ -8,7 +8,7 @@
 void writeShape(cnut::TextOutput& out, std::uint32_t number, std::string_view text) {
 #if SHAPE_CASE == 0
   out.line(0, FMT_COMPILE("{} {:30} {} {:.6f} {}"), number, number, text, 1.5,
-           cnut::InputText{text});
+           cnut::TextWithCrLf{text});
 #elif SHAPE_CASE == 1
   out.line(0, FMT_COMPILE("{:x}"), number);  // a spec the bound does not know
 #elif SHAPE_CASE == 2
@@ -20,6 +20,6 @@ void writeShape(cnut::TextOutput& out, std::uint32_t number, std::string_view te
 #elif SHAPE_CASE == 5
   out.line(0, FMT_COMPILE("{}"), 1.5);  // a float without precision
 #elif SHAPE_CASE == 6
-  out.line(0, FMT_COMPILE("{:30}"), cnut::InputText{text});  // padded piece
+  out.line(0, FMT_COMPILE("{:30}"), cnut::TextWithCrLf{text});  // padded piece
 #endif
 }

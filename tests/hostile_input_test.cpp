@@ -23,11 +23,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "driver/convert_file.h"
+#include "generator/function_text.h"
+#include "generator/text_output.h"
 #include "reader/prototype_reader.h"
 #include "support/closure_encoder.h"
 #include "support/hostile_scripts.h"
 #include "support/program_run.h"
 #include "support/prototype_description.h"
+#include "support/text_sink.h"
 
 namespace cnut {
 namespace {
@@ -218,6 +222,44 @@ TEST_F(HostileInputTest, ExpansionAtTheEndOfALargeScriptFailsWithoutWriting) {
 TEST_F(HostileInputTest, LargeHeaderRepeatedByManyClosuresFailsWithoutWriting) {
   // Each closure prints the whole header and parameter list again: quadratic in the input.
   expectRefused("wide.cnut", encodeClosureFile(testing::largeHeaderRepeated()));
+}
+
+// Entries that write nothing count against the limit too: without that, n closures of a
+// function of n empty entries make n * n entries within a text that grows only with n.
+// Read and written as the driver does, with the driver's limit for the input's size.
+TEST_F(HostileInputTest, EmptyEntriesRepeatedByManyClosuresStayWithinTheLimit) {
+  const auto convert = [](const std::string& bytes, testing::CollectedOutput& collected) {
+    TreeStorage storage;
+    const auto root = readClosureFile(bytes, storage);
+    ASSERT_TRUE(root.has_value());
+    writeSource(collected.out, *root);
+  };
+  const std::string kEmptyFunction =
+      "// parameterList:\n// localVarInfoList:\n// generator: false\n"
+      "// variable param count: 0\n";
+
+  // 4 million entries, well inside the limit: the text is the headers and the closures'
+  // lines alone.
+  const std::string small = encodeClosureFile(testing::emptyEntriesRepeated(2000));
+  testing::CollectedOutput converted(outputLimitFor(small.size()));
+  convert(small, converted);
+  std::string expected = kEmptyFunction;
+  for (int k = 0; k < 2000; ++k) {
+    expected += "// function info\n" + kEmptyFunction + "stack[0] = function () {\n}\n";
+  }
+  EXPECT_TRUE(converted.text() == expected);
+
+  // 25 million entries, past the limit of about 22 million that 80 KB of input has, in
+  // less than 2 MB of text.
+  const std::string large = encodeClosureFile(testing::emptyEntriesRepeated(5000));
+  const std::size_t limit = outputLimitFor(large.size());
+  ASSERT_LT(limit, std::size_t{25'000'000});
+  testing::CollectedOutput refused(limit);
+  EXPECT_THROW(convert(large, refused), OutputLimitExceeded);
+  std::size_t delivered = 0;
+  for (const auto& piece : refused.sink.pieces()) delivered += piece.size();
+  EXPECT_LT(delivered, std::size_t{2} << 20);
+  expectRefused("empty_entries.cnut", large);
 }
 
 TEST_F(HostileInputTest, NullsWithHugeCountAndStackSizeFailWithoutWriting) {

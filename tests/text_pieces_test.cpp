@@ -394,20 +394,26 @@ TEST(LongTexts, ArriveWholeWithTheirLineEnds) {
 namespace cnut {
 namespace {
 
-// A piece writes straight into room of its bound: written into exactly that much room and
-// guard bytes behind it, it must give `expected` and leave the guard alone.
+// A piece makes room for what it writes as it writes it. Written where the area has just
+// less, just enough or just more room left than its text needs, it must give `expected`
+// each time: a piece that wrote past the room it made would leave the pending text longer
+// than its area, which the collecting sink refuses (and the sanitizer build sees at once).
 template <typename Piece>
 void expectPieceFits(const Piece& piece, const std::string& expected) {
-  constexpr char kGuard = '\x7F';
-  const std::size_t bound = piece.bound();
-  std::vector<char> room(bound + 64, kGuard);
-  char* const end = piece.write(room.data());
-  EXPECT_EQ(std::string(room.data(), end), expected);
-  ASSERT_LE(static_cast<std::size_t>(end - room.data()), bound) << expected;
-  for (std::size_t k = bound; k < room.size(); ++k) ASSERT_EQ(room[k], kGuard) << expected;
+  const std::size_t capacity = testing::CollectedOutput().sink.area().capacity;
+  ASSERT_GT(capacity, expected.size() + 2);
+  const std::size_t tight = capacity - expected.size();
+  for (const std::size_t fill : {tight - 2, tight - 1, tight, tight + 1, capacity - 1, capacity}) {
+    testing::CollectedOutput collected;
+    const std::string dots(fill, '.');
+    collected.out.put(FMT_COMPILE("{}"), dots);
+    collected.out.put(FMT_COMPILE("{}"), piece);
+    // Compared whole: a failure would print a megabyte.
+    EXPECT_TRUE(collected.raw() == dots + expected) << expected << " after " << fill;
+  }
 }
 
-TEST(TextPieces, WidestTextsStayWithinTheirBound) {
+TEST(TextPieces, WidestTextsStayWithinTheRoomTheyMake) {
   const std::string escapes(40, '\n');
   const std::string lineFeeds(37, '\n');
   PrototypeDescription function;
@@ -421,18 +427,18 @@ TEST(TextPieces, WidestTextsStayWithinTheirBound) {
   const std::string escaped = "\"" + escapeStringLiteral(escapes) + "\"";
   const testing::StoredTree tree = treeOf(function);
 
-  expectPieceFits(LiteralField(*tree, 0), escaped);
-  expectPieceFits(LiteralField(*tree, 1), "4294967295");
-  expectPieceFits(LiteralField(*tree, 2), "\"\"");
-  expectPieceFits(LiteralField(*tree, 3), "18446744073709551615");
-  expectPieceFits(LiteralField(*tree, 4), fmt::format("{:.6f}", -DBL_MAX));
-  expectPieceFits(LiteralField(*tree, 5), "-0.000000");
-  expectPieceFits(LiteralField(*tree, 4294967295u), "<literal 4294967295 out of range>");
+  expectPieceFits(LiteralField{*tree, 0}, escaped);
+  expectPieceFits(LiteralField{*tree, 1}, "4294967295");
+  expectPieceFits(LiteralField{*tree, 2}, "\"\"");
+  expectPieceFits(LiteralField{*tree, 3}, "18446744073709551615");
+  expectPieceFits(LiteralField{*tree, 4}, fmt::format("{:.6f}", -DBL_MAX));
+  expectPieceFits(LiteralField{*tree, 5}, "-0.000000");
+  expectPieceFits(LiteralField{*tree, 4294967295u}, "<literal 4294967295 out of range>");
   expectPieceFits(BadIndex{"function", 4294967295u}, "<function 4294967295 out of range>");
 
-  expectPieceFits(OuterNameField(*tree, 0), "\"" + testing::withCrLf(lineFeeds) + "\"");
-  expectPieceFits(OuterNameField(*tree, 1), "<outer 1 out of range>");
-  expectPieceFits(InputText{lineFeeds}, testing::withCrLf(lineFeeds));
+  expectPieceFits(OuterNameField{*tree, 0}, "\"" + testing::withCrLf(lineFeeds) + "\"");
+  expectPieceFits(OuterNameField{*tree, 1}, "<outer 1 out of range>");
+  expectPieceFits(TextWithCrLf{lineFeeds}, testing::withCrLf(lineFeeds));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace {
 
 // Room for any real script: each instruction becomes a few dozen bytes, and deeply nested
 // functions add their indentation. A file past this is one whose closures name the same
-// nested function again and again to blow up the text.
+// nested function again and again to blow up the text, or the work: the limit counts an
+// entry that writes nothing as one byte.
 constexpr std::size_t kOutputBytesPerInputByte = 64;
 constexpr std::size_t kOutputAllowance = std::size_t{16} << 20;
 

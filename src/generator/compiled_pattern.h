@@ -4,8 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -21,52 +19,22 @@ namespace cnut::pattern {
 // Why this exists: a conversion is almost all short formatted lines, and handing each line
 // to {fmt} (fmt::format_to, even with FMT_COMPILE) costs several times the instructions of
 // the whole conversion (bench/README.md has the measurement). Here a compiled format is
-// taken apart while compiling, so that the most a line can write is known before it is
-// written: room of that size is made once per line, and the fields are written straight
-// into it with no further check.
-//
-// What that gives up: the bound is trusted. Checking builds (debug, and the sanitizer build)
-// compare every line and piece with its bound and stop the program when one outgrows it;
-// release builds leave that check out, so there a bound computed too small writes past the
-// end of the buffer.
+// taken apart while compiling into segments, each its literal text and the field after it.
+// Each segment makes room for itself right where it writes: its text's length plus the
+// field's own length, or the most the field's type can print, in one comparison, and the
+// room grows on the rare miss. No write trusts a sum computed anywhere else.
 //
 // Fields, each with an optional argument number: "{}" (an integer in decimal, a text as it
 // is, or a piece), "{:W}" (an integer in at least W columns) and "{:.Pf}" (a float with P
 // decimals). Any other field does not compile, nor does a format that leaves an argument
 // out.
 //
-// A piece is text made while writing (an escaped literal, say). It tells the most it can
-// write, `bound()`, and writes itself: `write(out)` returns the end.
+// Text goes to a `Room`: `char* reserve(char* at, std::size_t size)` gives room for `size`
+// characters at `at`, the end of the text so far, and returns where to write them (the text
+// may have moved). A piece is text made while writing (an escaped literal, say):
+// `write(room, at)` makes room for each part it writes as it writes it and returns the end.
 
 inline constexpr std::size_t kNone = ~std::size_t{0};
-
-// Stops the program when a text came out longer than the room checked for it: better than
-// writing on past it, or printing text that nobody checked.
-[[noreturn]] inline void roomOverrun() {
-  std::fputs("cnut2nut: generated text outgrew the room made for it\n", stderr);
-  std::abort();
-}
-
-// Where a bound was computed first and the text written after, checking builds (the
-// sanitizer build, and any without NDEBUG) check every write against it. Release builds
-// leave the check out, as it costs a noticeable share of a conversion; a wrong bound there
-// writes past the buffer.
-#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-#define CNUT2NUT_CHECK_ROOM 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CNUT2NUT_CHECK_ROOM 1
-#endif
-#endif
-#ifdef CNUT2NUT_CHECK_ROOM
-inline constexpr bool kCheckRoom = true;
-#else
-inline constexpr bool kCheckRoom = false;
-#endif
-
-inline void checkWritten(const char* start, const char* end, std::size_t bound) {
-  if (kCheckRoom && static_cast<std::size_t>(end - start) > bound) roomOverrun();
-}
 
 // Literal text, then a field unless `arg` is kNone.
 struct Segment {
@@ -150,38 +118,36 @@ constexpr Layout layoutFor() {
   return layoutOf(std::string_view(text.data(), text.size()));
 }
 
+// `Format` with a line end after its text, as a format of its own: the line end is then the
+// literal text of the last segment, written with it.
+template <typename Format>
+struct WithLineEnd {
+  static constexpr std::string_view kFormat{static_cast<fmt::string_view>(Format{}).data(),
+                                            static_cast<fmt::string_view>(Format{}).size()};
+  static constexpr auto kText = [] {
+    std::array<char, kFormat.size() + 2> text{};
+    for (std::size_t k = 0; k < kFormat.size(); ++k) text[k] = kFormat[k];
+    text[kFormat.size()] = '\r';
+    text[kFormat.size() + 1] = '\n';
+    return text;
+  }();
+  constexpr operator fmt::string_view() const { return {kText.data(), kText.size()}; }
+};
+
 // Integers print in decimal; a char would print as a character, a bool as a word.
 template <typename T>
 inline constexpr bool kIsInteger =
     std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
 
-template <typename T, typename = void>
+template <typename T, typename Room, typename = void>
 inline constexpr bool kIsPiece = false;
-template <typename T>
-inline constexpr bool
-    kIsPiece<T, std::void_t<decltype(std::size_t{std::declval<const T&>().bound()}),
-                            decltype(std::declval<const T&>().write(std::declval<char*>()))>> =
-        std::is_same_v<decltype(std::declval<const T&>().write(std::declval<char*>())), char*>;
-
-template <std::size_t Width, std::size_t Precision, typename T>
-std::size_t fieldBound(const T& value) {
-  if constexpr (kIsPiece<T>) {
-    static_assert(Width == 0 && Precision == kNone, "pieces are inserted without padding");
-    return value.bound();
-  } else if constexpr (Precision != kNone) {
-    static_assert(std::is_floating_point_v<T>, "fixed notation takes a float");
-    // Sign, the digits of the largest value, point and decimals; nan and inf are shorter.
-    return std::size_t{std::numeric_limits<T>::max_exponent10} + 3 + Precision;
-  } else if constexpr (kIsInteger<T>) {
-    constexpr std::size_t digits = std::numeric_limits<T>::digits10 + 1 + std::is_signed_v<T>;
-    return std::max(Width, digits);
-  } else {
-    static_assert(std::is_convertible_v<const T&, std::string_view>,
-                  "a field takes an integer, a float with a precision, a text or a piece");
-    static_assert(Width == 0, "texts are inserted without padding");
-    return std::string_view(value).size();
-  }
-}
+template <typename T, typename Room>
+inline constexpr bool kIsPiece<T, Room,
+                               std::void_t<decltype(std::declval<const T&>().write(
+                                   std::declval<Room&>(), std::declval<char*>()))>> =
+    std::is_same_v<decltype(std::declval<const T&>().write(std::declval<Room&>(),
+                                                           std::declval<char*>())),
+                   char*>;
 
 inline constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -242,39 +208,6 @@ template <std::size_t Precision>
   return out;
 }
 
-template <std::size_t Width, std::size_t Precision, typename T>
-char* writeField(char* out, const T& value) {
-  if constexpr (kIsPiece<T>) {
-    char* const end = value.write(out);
-    if constexpr (kCheckRoom) checkWritten(out, end, value.bound());
-    return end;
-  } else if constexpr (Precision != kNone) {
-    if constexpr (std::is_same_v<T, float> && Precision <= 9) {
-      if (char* end = writeFixedFloat<Precision>(out, value)) return end;
-    }
-    return fmt::format_to(out, FMT_COMPILE("{:.{}f}"), value, static_cast<int>(Precision));
-  } else if constexpr (Width != 0) {
-    return fmt::format_to(out, FMT_COMPILE("{:{}}"), value, static_cast<int>(Width));
-  } else if constexpr (kIsInteger<T>) {
-    // Most numbers are slots and counts of one or two digits: cheaper without {fmt}.
-    if constexpr (std::is_unsigned_v<T>) {
-      if (value < 10) {
-        *out = static_cast<char>('0' + value);
-        return out + 1;
-      }
-      if (value < 100) {
-        std::memcpy(out, &kDigitPairs[2 * value], 2);
-        return out + 2;
-      }
-    }
-    return formatInteger(out, value);
-  } else {
-    const std::string_view text(value);
-    if (!text.empty()) std::memcpy(out, text.data(), text.size());
-    return out + text.size();
-  }
-}
-
 template <typename Format, typename... Args>
 constexpr void checkFormat() {
   constexpr Layout layout = layoutFor<Format>();
@@ -282,58 +215,91 @@ constexpr void checkFormat() {
   static_assert(layout.args == sizeof...(Args), "each argument needs a field");
 }
 
-// Calls `visit` with the index of each segment of `Format`, in order, as a type.
-template <typename Visit, std::size_t... Index>
-void forEachSegment(Visit&& visit, std::index_sequence<Index...>) {
-  (visit(std::integral_constant<std::size_t, Index>{}), ...);
-}
-
-// The most characters `format` can write with these arguments.
-template <typename Format, typename... Args>
-std::size_t bound(const Format&, const Args&... args) {
-  checkFormat<Format, Args...>();
-  std::size_t size = 0;
-  forEachSegment(
-      [&](auto index) {
-        constexpr Segment s = layoutFor<Format>().segments[decltype(index)::value];
-        size += s.textEnd - s.textBegin;
-        if constexpr (s.arg != kNone) {
-          size += fieldBound<s.width, s.precision>(std::get<s.arg>(std::tie(args...)));
-        }
-      },
-      std::make_index_sequence<layoutFor<Format>().count>{});
-  return size;
-}
-
-// Segment `Index` of `Format`: its literal text, then its field.
-template <typename Format, std::size_t Index, typename... Args>
-char* writeSegment(char* out, const Args&... args) {
+// Segment `Index` of `Format`: its literal text, then its field, written into room made
+// for both right here, from the text's length and the field's own length or the most its
+// type can print.
+template <typename Format, std::size_t Index, typename Room, typename... Args>
+char* writeSegment(Room& room, char* out, const Args&... args) {
   constexpr Segment s = layoutFor<Format>().segments[Index];
-  constexpr auto text = static_cast<fmt::string_view>(Format{});
-  // A copy of a size known while compiling costs less than a call per piece.
-  if constexpr (s.textEnd > s.textBegin) {
-    std::memcpy(out, text.data() + s.textBegin, s.textEnd - s.textBegin);
+  constexpr auto format = static_cast<fmt::string_view>(Format{});
+  constexpr std::size_t textSize = s.textEnd - s.textBegin;
+  if constexpr (s.arg == kNone) {
+    if constexpr (textSize > 0) out = room.reserve(out, textSize);
+  } else {
+    using T = std::decay_t<decltype(std::get<s.arg>(std::tie(args...)))>;
+    const T& value = std::get<s.arg>(std::tie(args...));
+    if constexpr (kIsPiece<T, Room>) {
+      // A piece makes room for each part of its text as it writes it.
+      static_assert(s.width == 0 && s.precision == kNone, "pieces are inserted without padding");
+      if constexpr (textSize > 0) out = room.reserve(out, textSize);
+    } else if constexpr (s.precision != kNone) {
+      static_assert(std::is_floating_point_v<T>, "fixed notation takes a float");
+      // Sign, the digits of the largest value, point and decimals; nan and inf are shorter.
+      constexpr std::size_t most =
+          std::size_t{std::numeric_limits<T>::max_exponent10} + 3 + s.precision;
+      out = room.reserve(out, textSize + most);
+    } else if constexpr (kIsInteger<T>) {
+      constexpr std::size_t digits = std::numeric_limits<T>::digits10 + 1 + std::is_signed_v<T>;
+      out = room.reserve(out, textSize + std::max(s.width, digits));
+    } else {
+      static_assert(std::is_convertible_v<const T&, std::string_view>,
+                    "a field takes an integer, a float with a precision, a text or a piece");
+      static_assert(s.width == 0, "texts are inserted without padding");
+      out = room.reserve(out, textSize + std::string_view(value).size());
+    }
   }
-  out += s.textEnd - s.textBegin;
+  // A copy of a size known while compiling costs less than a call per piece.
+  if constexpr (textSize > 0) std::memcpy(out, format.data() + s.textBegin, textSize);
+  out += textSize;
   if constexpr (s.arg != kNone) {
-    out = writeField<s.width, s.precision>(out, std::get<s.arg>(std::tie(args...)));
+    using T = std::decay_t<decltype(std::get<s.arg>(std::tie(args...)))>;
+    const T& value = std::get<s.arg>(std::tie(args...));
+    if constexpr (kIsPiece<T, Room>) {
+      out = value.write(room, out);
+    } else if constexpr (s.precision != kNone) {
+      static_assert(std::is_floating_point_v<T>, "fixed notation takes a float");
+      char* end = nullptr;
+      if constexpr (std::is_same_v<T, float> && s.precision <= 9) {
+        end = writeFixedFloat<s.precision>(out, value);
+      }
+      out = end != nullptr
+                ? end
+                : fmt::format_to(out, FMT_COMPILE("{:.{}f}"), value, static_cast<int>(s.precision));
+    } else if constexpr (s.width != 0) {
+      static_assert(kIsInteger<T>, "only integers are padded");
+      out = fmt::format_to(out, FMT_COMPILE("{:{}}"), value, static_cast<int>(s.width));
+    } else if constexpr (kIsInteger<T>) {
+      // Most numbers are slots and counts of one or two digits: cheaper without {fmt}.
+      if (std::is_unsigned_v<T> && value < 10) {
+        *out++ = static_cast<char>('0' + value);
+      } else if (std::is_unsigned_v<T> && value < 100) {
+        std::memcpy(out, &kDigitPairs[2 * static_cast<std::size_t>(value)], 2);
+        out += 2;
+      } else {
+        out = formatInteger(out, value);
+      }
+    } else {
+      const std::string_view text(value);
+      if (!text.empty()) std::memcpy(out, text.data(), text.size());
+      out += text.size();
+    }
   }
   return out;
 }
 
 // The position passes from segment to segment by value, so it can stay in a register.
-template <typename Format, std::size_t... Index, typename... Args>
-char* writeSegments(char* out, std::index_sequence<Index...>, const Args&... args) {
-  ((out = writeSegment<Format, Index>(out, args...)), ...);
+template <typename Format, typename Room, std::size_t... Index, typename... Args>
+char* writeSegments(Room& room, char* out, std::index_sequence<Index...>, const Args&... args) {
+  ((out = writeSegment<Format, Index>(room, out, args...)), ...);
   return out;
 }
 
-// Writes the formatted text at `out`, which has room for `bound(format, args...)`
-// characters, and returns its end. Each piece's text is checked against its bound.
-template <typename Format, typename... Args>
-char* write(char* out, const Format&, const Args&... args) {
+// Writes the formatted text at `out`, the end of the text in `room`, and returns its end.
+template <typename Format, typename Room, typename... Args>
+char* write(Room& room, char* out, const Format&, const Args&... args) {
   checkFormat<Format, Args...>();
-  return writeSegments<Format>(out, std::make_index_sequence<layoutFor<Format>().count>{}, args...);
+  return writeSegments<Format>(room, out, std::make_index_sequence<layoutFor<Format>().count>{},
+                               args...);
 }
 
 }  // namespace cnut::pattern

@@ -10,32 +10,20 @@
 namespace cnut {
 namespace {
 
-// What an opcode's instruction names as jump targets; only these opcodes name any.
-enum class Jump : std::uint8_t { kNone, kOperand, kCompare, kForeach };
-
-constexpr std::array<Jump, 256> kJumps = [] {
-  std::array<Jump, 256> jumps{};
-  for (const Opcode op : {OP_JMP, OP_JZ, OP_AND, OP_OR, OP_PUSHTRAP}) jumps[op] = Jump::kOperand;
-  jumps[OP_JCMP] = Jump::kCompare;
-  jumps[OP_FOREACH] = Jump::kForeach;
-  return jumps;
-}();
-
-// Passes each target that `ins`, at position `index`, names to `mark`.
-template <typename Mark>
-void markTargets(Jump jump, const Instruction& ins, std::uint32_t index, const Mark& mark) {
-  switch (jump) {
-    case Jump::kNone: break;
-    case Jump::kOperand: mark(jumpTarget(index, ins.arg1)); break;
-    case Jump::kCompare:
-      if (compareJumpOperator(ins)) mark(jumpTarget(index, ins.arg1));
-      break;
-    case Jump::kForeach:
-      mark(foreachBodyTarget(index));
-      mark(jumpTarget(index, ins.arg1));
-      break;
+// Whether an opcode can jump at all, from the one description of jumps: most instructions
+// do not, and one look-up passes over them.
+constexpr std::array<bool, 256> kMayJump = [] {
+  std::array<bool, 256> may{};
+  for (unsigned op = 0; op < may.size(); ++op) {
+    for (const std::uint8_t code : {0, 255}) {
+      Instruction ins;
+      ins.op = static_cast<std::uint8_t>(op);
+      ins.arg3 = code;
+      may[op] = may[op] || jumpTargets(ins, 0).count > 0;
+    }
   }
-}
+  return may;
+}();
 
 // Marks, from `base` on, each instruction of `function` that a jump names, so that label
 // lines can go out in the one pass that writes the entries.
@@ -47,16 +35,18 @@ void markLabelTargets(const FunctionPrototype& function, LabelMarks& marks, std:
     if (target < count) marks[base + target] = true;
   };
   std::uint32_t i = 0;
-  for (const Instruction ins : function.instructions) {
-    // Most instructions name nothing: one look-up passes over them.
-    const Jump jump = kJumps[ins.op];
-    if (jump != Jump::kNone) markTargets(jump, ins, i, mark);
+  for (const Instruction& ins : function.instructions) {
+    if (kMayJump[ins.op]) {
+      const JumpTargets targets = jumpTargets(ins, i);
+      for (std::uint32_t k = 0; k < targets.count; ++k) mark(targets.at[k]);
+    }
     ++i;
   }
 }
 
 // The body at `level`. The marks of a nested function go after these and are gone again
-// once its body is written.
+// once its body is written. Their cost, like the label pass's, grows with the instructions,
+// each of which passes a checkpoint.
 void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t level,
                LabelMarks& marks) {
   const std::size_t base = marks.size();
@@ -84,10 +74,14 @@ void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t
   const std::size_t firstDefaulted = n - d;
   bool empty = true;
   for (std::size_t i = 0; i < n; ++i) {
+    // Every function's first parameter is the hidden `this`, which a script never declares:
+    // the list shows the parameters as they would be written. Only leading ones: once a name
+    // is listed, "this" is an ordinary name. A skipped one still counts in the pairing with
+    // the defaults, which the compiler lines up with the full list.
     if (empty && names[i] == "this") continue;
     if (!empty) out.put(FMT_COMPILE(", "));
     empty = false;
-    out.put(FMT_COMPILE("{}"), InputText{names[i]});
+    out.put(FMT_COMPILE("{}"), TextWithCrLf{names[i]});
     if (i >= firstDefaulted) {
       out.put(FMT_COMPILE(" = stack[{}]"), function.defaultParams[i - firstDefaulted]);
     }
@@ -119,19 +113,24 @@ void writeSource(TextOutput& out, const FunctionPrototype& root) {
 void writeHeader(TextOutput& out, const FunctionPrototype& function, std::uint32_t level) {
   // Names come from the input as they are: a line feed inside one starts a new line.
   auto line = [&](std::string_view label, std::string_view name) {
-    out.line(level, FMT_COMPILE("{}{}"), label, InputText{name});
+    out.line(level, FMT_COMPILE("{}{}"), label, TextWithCrLf{name});
   };
   if (!function.sourceName.empty()) line("// original filename: ", function.sourceName);
   if (!function.name.empty()) line("// entry point name: ", function.name);
   out.line(level, FMT_COMPILE("// parameterList:"));
   for (const auto& parameter : function.parameterList) line("//   ", parameter);
   out.line(level, FMT_COMPILE("// localVarInfoList:"));
+  // From the last record to the first: the compiler records a local as its scope closes,
+  // the innermost first and the parameters, `this` among them, last of all. Read backwards
+  // the list starts with `this` and goes on in the order the slots were declared.
   for (auto local = function.localVarInfoList.rbegin(); local != function.localVarInfoList.rend();
        ++local) {
-    out.line(level, FMT_COMPILE("//   stack[{}] : {}"), local->stackPos, InputText{local->name});
+    out.line(level, FMT_COMPILE("//   stack[{}] : {}"), local->stackPos, TextWithCrLf{local->name});
   }
   out.line(level, FMT_COMPILE("// generator: {}"), truthText(function.generator));
   out.line(level, FMT_COMPILE("// variable param count: {}"), function.varParamCount);
+  // A header counts against the limit as an instruction entry does.
+  out.checkpoint();
 }
 
 void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t level) {

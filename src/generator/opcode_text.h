@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -13,18 +14,8 @@
 
 namespace cnut {
 
-// Instruction distances count from the next instruction, in wrapping 32-bit arithmetic.
-inline std::uint32_t jumpTarget(std::uint32_t index, std::uint32_t distance) {
-  return index + 1 + distance;
-}
-
-// A foreach names the instruction after the one that follows it as its loop body.
-inline std::uint32_t foreachBodyTarget(std::uint32_t index) {
-  return index + 2;
-}
-
 // Operator of a comparison code, shared by the comparison and the compare-and-jump.
-inline std::optional<std::string_view> comparisonOperator(std::uint8_t code) {
+constexpr std::optional<std::string_view> comparisonOperator(std::uint8_t code) {
   switch (code) {
     case 0: return ">";
     case 2: return ">=";
@@ -35,10 +26,29 @@ inline std::optional<std::string_view> comparisonOperator(std::uint8_t code) {
   }
 }
 
-// A compare-and-jump whose code names no comparison is abandoned: it writes nothing, so its
-// target gets no label either. The label pass and the text both ask here.
-inline std::optional<std::string_view> compareJumpOperator(const Instruction& ins) {
-  return comparisonOperator(ins.arg3);
+// The instructions that one jumps to, in the order its text names them.
+struct JumpTargets {
+  std::uint32_t count = 0;
+  std::array<std::uint32_t, 2> at{};
+};
+
+// Every jump, described once for the label pass and the goto texts. A distance counts from
+// the next instruction, in wrapping 32-bit arithmetic. A compare-and-jump whose code names
+// no comparison is abandoned, so it writes nothing and its target gets no label. A foreach
+// goes on to its loop body, the instruction after the one that follows it, or leaves.
+constexpr JumpTargets jumpTargets(const Instruction& ins, std::uint32_t index) {
+  const std::uint32_t distant = index + 1 + ins.arg1;
+  switch (ins.op) {
+    case OP_JMP:
+    case OP_JZ:
+    case OP_AND:
+    case OP_OR:
+    case OP_PUSHTRAP: return {1, {distant, 0}};
+    case OP_JCMP:
+      return comparisonOperator(ins.arg3) ? JumpTargets{1, {distant, 0}} : JumpTargets{};
+    case OP_FOREACH: return {2, {index + 2, distant}};
+    default: return {};
+  }
 }
 
 inline std::string_view truthText(bool value) {
@@ -52,65 +62,41 @@ inline float floatFromBits(std::uint32_t bits) {
   return value;
 }
 
-// Pieces of a formatted line (see compiled_pattern.h): each tells the most it can write and
-// writes itself.
+// Pieces of a formatted line (see compiled_pattern.h): each makes room for what it writes
+// as it writes it.
 
 // Text standing in for a table entry that does not exist.
 struct BadIndex {
   std::string_view table;
   std::uint32_t index;
 
-  std::size_t bound() const { return pattern::bound(kFormat, table, index); }
-  char* write(char* out) const { return pattern::write(out, kFormat, table, index); }
-
- private:
-  static constexpr auto kFormat = FMT_COMPILE("<{} {} out of range>");
+  char* write(TextOutput& out, char* at) const {
+    return pattern::write(out, at, FMT_COMPILE("<{} {} out of range>"), table, index);
+  }
 };
 
 // Literal `index` of a function: a string quoted, with backslash, double quote, backspace,
 // form feed, line feed, carriage return and tab as their backslash escapes; an integer in
 // unsigned decimal; a float in fixed notation; or a marker naming the bad index.
-class LiteralField {
- public:
-  LiteralField(const FunctionPrototype& function, std::uint32_t index)
-      : literal_(index < function.literals.size() ? &function.literals[index] : nullptr),
-        index_(index) {}
+struct LiteralField {
+  const FunctionPrototype& function;
+  std::uint32_t index;
 
-  std::size_t bound() const;
-  char* write(char* out) const;
-
- private:
-  static constexpr std::string_view kTable = "literal";
-  const Literal* literal_;
-  std::uint32_t index_;
+  char* write(TextOutput& out, char* at) const;
 };
 
 // The name of outer value `index` in double quotes, exactly as stored, or a marker naming
 // the bad index (unquoted, so it cannot pass for a variable of that name). Raw line feeds
 // become CR LF, as every line end of the file.
-class OuterNameField {
- public:
-  OuterNameField(const FunctionPrototype& function, std::uint32_t index)
-      : valid_(index < function.outerValues.size()), index_(index) {
-    if (valid_) name_.text = function.outerValues[index].name;
-  }
+struct OuterNameField {
+  const FunctionPrototype& function;
+  std::uint32_t index;
 
-  std::size_t bound() const {
-    return valid_ ? name_.bound() + 2 : BadIndex{kTable, index_}.bound();
+  char* write(TextOutput& out, char* at) const {
+    if (index >= function.outerValues.size()) return BadIndex{"outer", index}.write(out, at);
+    return pattern::write(out, at, FMT_COMPILE("\"{}\""),
+                          TextWithCrLf{function.outerValues[index].name});
   }
-  char* write(char* out) const {
-    if (!valid_) return BadIndex{kTable, index_}.write(out);
-    *out++ = '"';
-    out = name_.write(out);
-    *out++ = '"';
-    return out;
-  }
-
- private:
-  static constexpr std::string_view kTable = "outer";
-  bool valid_;
-  InputText name_;
-  std::uint32_t index_;
 };
 
 // Marks of the instructions that get a label line, for every function being written: a

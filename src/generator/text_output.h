@@ -29,18 +29,6 @@ class Console {
   ~Console() = default;
 };
 
-// Text taken from the input as a piece of a formatted line. Files store every line end as
-// CR LF, so its raw line feeds are widened as the text's own line ends are.
-struct InputText {
-  std::string_view text;
-
-  std::size_t bound() const { return 2 * text.size(); }
-  char* write(char* out) const { return writeWidened(out, text); }
-
- private:
-  static char* writeWidened(char* out, std::string_view text);
-};
-
 // Memory a piece of text is made in.
 struct TextArea {
   char* data = nullptr;
@@ -69,43 +57,53 @@ class TextSink {
 // Line ends are written as CR LF as the text is made, so the pieces need no second pass.
 class TextOutput {
  public:
-  // Diagnostics about the input go to `console`; a text longer than `limit` throws
-  // OutputLimitExceeded.
+  // Diagnostics about the input go to `console`; a text longer than `limit`, counting the
+  // charges of `checkpoint`, throws OutputLimitExceeded.
   TextOutput(TextSink& sink, Console& console, std::size_t limit);
 
   TextOutput(const TextOutput&) = delete;
   TextOutput& operator=(const TextOutput&) = delete;
 
   // Formats with a compiled format string (FMT_COMPILE) in the shapes compiled_pattern.h
-  // knows; room is made for the widest text the arguments can give.
+  // knows; each segment makes its own room as it is written.
   template <typename Format, typename... Args>
   void put(const Format& format, const Args&... args) {
-    const std::size_t bound = pattern::bound(format, args...);
-    char* const start = room(bound);
-    cursor_ = pattern::write(start, format, args...);
-    pattern::checkWritten(start, cursor_, bound);
+    cursor_ = pattern::write(*this, cursor_, format, args...);
   }
 
   // Two spaces per nesting level, and nothing else.
-  void indent(std::uint32_t level) {
-    char* const start = room(indentRoom(level));
-    cursor_ = writeIndent(start, level);
-  }
+  void indent(std::uint32_t level) { cursor_ = writeIndent(cursor_, level); }
 
   // A whole line: the indentation of nesting level `level`, the formatted text and the
-  // line end, made in room that is checked once. Every line of the document ends here.
+  // line end. Every line of the document ends here.
   template <typename Format, typename... Args>
-  void line(std::uint32_t level, const Format& format, const Args&... args) {
-    const std::size_t bound = indentRoom(level) + pattern::bound(format, args...) + 2;
-    char* const start = room(bound);
-    cursor_ = writeLineEnd(pattern::write(writeIndent(start, level), format, args...));
-    pattern::checkWritten(start, cursor_, bound);
+  void line(std::uint32_t level, const Format&, const Args&... args) {
+    char* const out = writeIndent(cursor_, level);
+    cursor_ = pattern::write(*this, out, pattern::WithLineEnd<Format>{}, args...);
   }
 
-  // Called where the text may be cut: enforces the size limit and hands a full piece on.
+  // Room for `size` characters at `at`, the end of the text written so far: returns where
+  // to write them, which moves when the area has to grow. Every write asks here first.
+  char* reserve(char* at, std::size_t size) {
+    // The small sizes nearly every write asks for are compared as addresses, which costs
+    // an instruction less than the room left; areas end far enough below the top of the
+    // address space (checked where each is taken) that such a sum cannot wrap. Larger ones
+    // are compared exactly in `makeRoom`.
+    if (size > kSmallRoom || address(at) + size > address(end_)) return makeRoom(at, size);
+    return at;
+  }
+
+  // Called where the text may be cut, after each instruction entry and each function
+  // header: enforces the size limit and hands a full piece on. A part that wrote nothing
+  // since the last call (an abandoned instruction's entry) counts as one character against
+  // the limit: the work of making it is paid for like text, even where a closure repeats a
+  // function of many such entries.
   void checkpoint() {
+    const std::size_t at = pending();
+    if (at == lastCheckpoint_) ++charged_;
+    lastCheckpoint_ = at;
     // Below that size neither can be due: one comparison per instruction.
-    if (cursor_ >= due_) checkpointDue();
+    if (at + charged_ >= dueAt_) checkpointDue();
   }
 
   // Hands any remaining text to the sink.
@@ -114,13 +112,12 @@ class TextOutput {
   Console& console() const { return console_; }
 
  private:
-  // Room for `size` more characters after the pending text.
-  char* room(std::size_t size) {
-    if (static_cast<std::size_t>(end_ - cursor_) < size) enlarge(size);
-    return cursor_;
-  }
+  // The characters counted against the limit so far: the text and the charges for parts
+  // that wrote none.
+  std::size_t counted() const { return handedOn_ + pending() + charged_; }
 
-  std::size_t size() const { return handedOn_ + pending(); }
+  static constexpr std::size_t kSmallRoom = 4096;
+  static std::uintptr_t address(const char* at) { return reinterpret_cast<std::uintptr_t>(at); }
 
   static constexpr std::size_t kPieceSize = std::size_t{1} << 20;
   // A piece is handed on at the first checkpoint past kPieceSize: the area holds what one
@@ -131,30 +128,28 @@ class TextOutput {
   static constexpr std::size_t kBlankSize = 16;
   static constexpr char kBlanks[kBlankSize + 1] = "                ";
 
-  // Room for the widest way an indentation is written.
-  static std::size_t indentRoom(std::uint32_t level) { return std::size_t{level} * 2 + kBlankSize; }
-  static char* writeIndent(char* out, std::uint32_t level) {
+  char* writeIndent(char* out, std::uint32_t level) {
     const std::size_t width = std::size_t{level} * 2;
     if (width > kBlankSize) return indentWide(out, width);
     // Copying all the blanks costs less than a copy of a size known only now.
+    out = reserve(out, kBlankSize);
     std::memcpy(out, kBlanks, kBlankSize);
     return out + width;
   }
-  static char* indentWide(char* out, std::size_t width);
+  char* indentWide(char* out, std::size_t width);
 
-  static char* writeLineEnd(char* out) {
-    std::memcpy(out, "\r\n", 2);
-    return out + 2;
-  }
+  // The text so far ends at `at`; makes the area hold `size` more characters after it
+  // unless it does already.
+  char* makeRoom(char* at, std::size_t size);
 
   void handOn();
   void use(TextArea area);
+  // Makes `area` the current one, its first `kept` characters the pending text.
+  void take(TextArea area, std::size_t kept);
   void checkpointDue();
   void updateDueAt();
 
   std::size_t pending() const { return static_cast<std::size_t>(cursor_ - begin_); }
-  // Makes the area hold `size` more characters after the pending text.
-  void enlarge(std::size_t size);
 
   TextSink& sink_;
   Console& console_;
@@ -164,8 +159,19 @@ class TextOutput {
   char* cursor_ = nullptr;
   char* end_ = nullptr;
   std::size_t handedOn_ = 0;
-  // Where the pending text passes the limit or fills a piece to hand on.
-  char* due_ = nullptr;
+  std::size_t charged_ = 0;         // one per part without text
+  std::size_t lastCheckpoint_ = 0;  // where the pending text stood then
+  // Where the pending text and the charges together pass the limit or the pending text
+  // fills a piece to hand on.
+  std::size_t dueAt_ = 0;
+};
+
+// Text taken from the input, with each line feed written as CR LF: files store every line
+// end that way, and a raw line feed inside a name ends a line of the file as well.
+struct TextWithCrLf {
+  std::string_view text;
+
+  char* write(TextOutput& out, char* at) const;
 };
 
 }  // namespace cnut

@@ -73,6 +73,18 @@ inline PrototypeDescription largeHeaderRepeated() {
   return root;
 }
 
+// A root whose `n` closures all name one function of `n` instructions that write nothing
+// (op 22 with an operator code outside its table): the text grows with n, the entries made
+// with n * n.
+inline PrototypeDescription emptyEntriesRepeated(int n) {
+  PrototypeDescription nested;
+  nested.instructions.assign(static_cast<std::size_t>(n), op(22, 0, 0, 0, 1));
+  PrototypeDescription root;
+  root.instructions.assign(static_cast<std::size_t>(n), op(48, 0, 0));
+  root.functions = {nested};
+  return root;
+}
+
 // Kinds of damage the reader must refuse as a whole file, each made of `good`, a whole
 // 32-bit little-endian script, and named.
 inline std::vector<std::pair<std::string, std::string>> brokenVersionsOf(const std::string& good) {

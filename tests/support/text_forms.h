@@ -52,11 +52,11 @@ std::string pieceText(const Piece& piece) {
 }
 
 inline std::string literalText(const FunctionPrototype& function, std::uint32_t index) {
-  return pieceText(LiteralField(function, index));
+  return pieceText(LiteralField{function, index});
 }
 
 inline std::string outerNameText(const FunctionPrototype& function, std::uint32_t index) {
-  return pieceText(OuterNameField(function, index));
+  return pieceText(OuterNameField{function, index});
 }
 
 // The same, of the tree the program's reader makes of a description.
