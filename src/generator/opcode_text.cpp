@@ -416,8 +416,8 @@ void translateOpcode(const Translation& t) {
 
 // Each opcode gets a function of its own, made from the switch above with `Op` fixed, and
 // an instruction goes to its opcode's through this table. Measured against one switch on
-// `ins.op` over the batch: 55.7 M instructions here against 64.4 M, as the single function
-// no longer has each line written inline.
+// `ins.op` over the batch, both with checked writes: 59.6 M instructions here against
+// 64.4 M, as the single function no longer has each line written inline.
 using Translator = void (*)(const Translation&);
 
 template <std::size_t... Op>
