@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory_resource>
 #include <string_view>
 
 #include "reader/byte_order.h"
 #include "reader/function_prototype.h"
+#include "reader/tree_storage.h"
 
 namespace cnut {
 
@@ -73,7 +73,7 @@ class ByteStream {
   ByteOrder byteOrder() const { return order_; }
 
   // Where the UTF-8 texts of 2-byte strings are made; they are never given back to it.
-  void setTextStorage(std::pmr::memory_resource& storage) { textStorage_ = &storage; }
+  void setTextStorage(TreeStorage& storage) { textStorage_ = &storage; }
 
   bool failed() const { return failure_.cause != FailureCause::kNone; }
   const ReadFailure& failure() const { return failure_; }
@@ -224,7 +224,7 @@ class ByteStream {
   std::size_t charSize_ = 1;
   bool doubles_ = false;
   ByteOrder order_ = ByteOrder::kLittle;
-  std::pmr::memory_resource* textStorage_ = nullptr;
+  TreeStorage* textStorage_ = nullptr;
 };
 
 }  // namespace cnut
