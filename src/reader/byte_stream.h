@@ -139,13 +139,20 @@ class ByteStream {
   }
 
   // `count`, when that many entries of at least `entrySize` bytes each can be in what is
-  // left; otherwise 0, and the stream fails. An announced count is checked before anything
-  // is reserved for it.
+  // left after the promised bytes; otherwise 0, and the stream fails. An announced count is
+  // checked before anything is reserved for it.
   std::uint64_t checkedCount(std::uint64_t count, std::size_t entrySize) {
-    if (count <= left() / entrySize) return count;
+    const std::size_t free = left() > promised_ ? left() - promised_ : 0;
+    if (count <= free / entrySize) return count;
     fail(FailureCause::kCountTooLarge);
     return 0;
   }
+
+  // Bytes that entries of open tables, read later, hold at the least: a nested table cannot
+  // claim them too, so that every record made stands for bytes of its own, and the tree
+  // stays a small multiple of its input whatever the tables announce.
+  void promise(std::size_t bytes) { promised_ += bytes; }
+  void takeBack(std::size_t bytes) { promised_ -= bytes; }
 
   // A string object: with 1-byte characters its own bytes, with 2-byte ones their UTF-8 text.
   // A text longer than `longest` bytes fails the stream as a literal too long.
@@ -219,6 +226,7 @@ class ByteStream {
   const char* start_;
   const char* next_;  // the first byte not read
   const char* end_;
+  std::size_t promised_ = 0;
   ReadFailure failure_;
   std::size_t integerSize_ = 4;
   std::size_t charSize_ = 1;

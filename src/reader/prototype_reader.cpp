@@ -175,12 +175,15 @@ void readPrototype(ByteStream& in, TreeStorage& storage, FunctionPrototype& p, s
 
 void loadNestedFunctions(ByteStream& in, TreeStorage& storage, std::uint64_t count,
                          FunctionPrototype& p, std::size_t depth) {
-  FunctionPrototype* const table =
-      openTable<FunctionPrototype>(in, storage, count, minPrototypeSize(in.integerSize()));
+  const std::size_t smallest = minPrototypeSize(in.integerSize());
+  FunctionPrototype* const table = openTable<FunctionPrototype>(in, storage, count, smallest);
   // All made first, so that a tree cut short still holds only records that exist.
   for (std::uint64_t k = 0; k < count; ++k) new (table + k) FunctionPrototype;
   p.functions = RecordView<FunctionPrototype>(table, count);
+  // Each takes back its share when its turn comes.
+  in.promise(static_cast<std::size_t>(count) * smallest);
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
+    in.takeBack(smallest);
     readPrototype(in, storage, table[k], depth + 1);
   }
 }
