@@ -155,19 +155,20 @@ class IntegerView {
   IntegerView(const char* bytes, std::size_t size, std::size_t width)
       : bytes_(bytes), size_(size), wide_(width == 8) {}
 
-  std::size_t size() const { return size_; }
+  std::size_t size() const { return static_cast<std::size_t>(size_); }
   std::uint64_t operator[](std::size_t k) const {
     const std::size_t width = wide_ ? 8 : 4;
     return decodeInteger(bytes_ + k * width, width, kMachineOrder);
   }
   DecodingIterator<IntegerView, std::uint64_t> begin() const { return {*this, 0}; }
-  DecodingIterator<IntegerView, std::uint64_t> end() const { return {*this, size_}; }
+  DecodingIterator<IntegerView, std::uint64_t> end() const { return {*this, size()}; }
 
  private:
   const char* bytes_ = nullptr;
-  // A bit-field, so that the view stays as small as the others.
-  std::size_t size_ : 63;
-  std::size_t wide_ : 1;
+  // A bit-field, so that the view stays as small as the others; 64 bits wide, as a
+  // 32-bit size_t has no room for the flag.
+  std::uint64_t size_ : 63;
+  std::uint64_t wide_ : 1;
 };
 
 // The line records as their stream bytes: two integers each.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,17 +22,19 @@ class TreeStorage {
   // Forgets every table handed out; what refers to them must be gone.
   void clear();
 
-  // Room for `count` records of a type whose size is a multiple of 8 and whose alignment is
-  // at most 8, as every record of a tree is: the reader's common case, inline. Nothing for
-  // no records.
+  // Room for `count` records of a type whose alignment is at most 8, as every record of a
+  // tree is: the reader's common case, inline. Nothing for no records.
   template <typename T>
   T* records(std::size_t count) {
-    static_assert(sizeof(T) % kGrain == 0 && alignof(T) <= kGrain);
+    static_assert(alignof(T) <= kGrain);
     if (count == 0) return nullptr;
     if (count <= left_ / sizeof(T)) {
+      // The next piece starts on the grain too; on 32-bit hosts some records are not a
+      // multiple of it.
+      const std::size_t size = std::min(roundToGrain(count * sizeof(T)), left_);
       T* const at = reinterpret_cast<T*>(next_);
-      next_ += count * sizeof(T);
-      left_ -= count * sizeof(T);
+      next_ += size;
+      left_ -= size;
       return at;
     }
     if (count > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
@@ -53,6 +56,7 @@ class TreeStorage {
  private:
   // Every piece handed out starts on a multiple of this.
   static constexpr std::size_t kGrain = 8;
+  static std::size_t roundToGrain(std::size_t size) { return (size + kGrain - 1) & ~(kGrain - 1); }
 
   std::vector<Chunk> chunks_;
   std::size_t current_ = 0;  // index of the chunk being filled
