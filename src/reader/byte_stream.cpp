@@ -16,14 +16,13 @@ void ByteStream::failAt(FailureCause cause, std::size_t offset) {
   next_ = end_ = start_ + offset;
 }
 
-std::string_view ByteStream::otherStringObject(std::size_t longest) {
+void ByteStream::failNotAString() {
+  fail(left() >= 4 && !nextKindIs(kStringTag) ? FailureCause::kObjectKind
+                                              : FailureCause::kCutShort);
+}
+
+std::string_view ByteStream::otherStringText(std::uint64_t length, std::size_t longest) {
   const std::size_t head = 4 + integerSize_;
-  const bool isString = nextKindIs(kStringTag);
-  if (!isString || left() < head) {
-    fail(left() >= 4 && !isString ? FailureCause::kObjectKind : FailureCause::kCutShort);
-    return {};
-  }
-  const std::uint64_t length = decodeInteger(next_ + 4, integerSize_, order_);
   if (charSize_ == 1) {
     // The whole text is not there, or it is too long.
     fail(length > left() - head ? FailureCause::kCutShort : FailureCause::kLiteralTooLong);

@@ -157,9 +157,10 @@ class ByteStream {
   // A string object: with 1-byte characters its own bytes, with 2-byte ones their UTF-8 text.
   // A text longer than `longest` bytes fails the stream as a literal too long.
   std::string_view stringObject(std::size_t longest = SIZE_MAX) {
-    std::string_view text;
-    if (takeWholeString(longest, text)) return text;
-    return otherStringObject(longest);
+    std::uint64_t length;
+    if (nextStringLength(length)) return stringText(length, longest);
+    failNotAString();
+    return {};
   }
 
   // A string object, or a null object that gives the empty text.
@@ -184,11 +185,12 @@ class ByteStream {
   Literal literal() {
     // Only an 8-byte length, or the UTF-8 of 2-byte characters, which can be three times as
     // many bytes as its code units, can pass what a literal holds.
-    std::string_view text;
-    if (takeWholeString(Literal::kMaxTextSize, text)) return Literal(text);
+    std::uint64_t length;
+    if (nextStringLength(length)) return Literal(stringText(length, Literal::kMaxTextSize));
     if (nextKindIs(kIntegerTag)) return Literal(integerObject());
     if (doubles_ && nextKindIs(kFloatTag)) return floatObject();
-    return Literal(otherStringObject(Literal::kMaxTextSize));
+    failNotAString();
+    return Literal();
   }
 
   // The kind of an outer value: an 8-byte stream pads the 4-byte field with whatever
@@ -207,20 +209,29 @@ class ByteStream {
     return left() >= 4 && decode32(next_, order_) == kind;
   }
 
-  // Most objects are strings of 1-byte characters: such a string, whole and no longer than
-  // `longest`, is taken at once into `text`; anything else is left unread.
-  bool takeWholeString(std::size_t longest, std::string_view& text) {
-    const std::size_t head = 4 + integerSize_;
-    if (charSize_ != 1 || left() < head || !nextKindIs(kStringTag)) return false;
-    const std::uint64_t length = decodeInteger(next_ + 4, integerSize_, order_);
-    if (length > left() - head || length > longest) return false;
-    text = std::string_view(next_ + head, static_cast<std::size_t>(length));
-    next_ += head + text.size();
+  // The length in the head of a string object, when one comes next whole; it stays unread.
+  bool nextStringLength(std::uint64_t& length) const {
+    if (left() < 4 + integerSize_ || !nextKindIs(kStringTag)) return false;
+    length = decodeInteger(next_ + 4, integerSize_, order_);
     return true;
   }
 
-  // A string object of 2-byte characters, or the failure of one that cannot be taken.
-  std::string_view otherStringObject(std::size_t longest);
+  // The text of the string object that comes next, whose head gives `length`. Most are of
+  // 1-byte characters, whole and no longer than `longest`: their own bytes.
+  std::string_view stringText(std::uint64_t length, std::size_t longest) {
+    const std::size_t head = 4 + integerSize_;
+    if (charSize_ != 1 || length > left() - head || length > longest) {
+      return otherStringText(length, longest);
+    }
+    const std::string_view text(next_ + head, static_cast<std::size_t>(length));
+    next_ += head + text.size();
+    return text;
+  }
+
+  // The text of a string of 2-byte characters, or the failure of one that cannot be taken.
+  std::string_view otherStringText(std::uint64_t length, std::size_t longest);
+  // Fails the stream where an object that is not a whole string head stands.
+  void failNotAString();
   Literal floatObject();
 
   const char* start_;
