@@ -148,9 +148,9 @@ class ByteStream {
     return 0;
   }
 
-  // Bytes that entries of open tables, read later, hold at the least: a nested table cannot
-  // claim them too, so that every record made stands for bytes of its own, and the tree
-  // stays a small multiple of its input whatever the tables announce.
+  // The fewest bytes that entries of open tables, still to be read, take: a count read in
+  // the meantime cannot claim them too, so that every record made stands for bytes of its
+  // own, and the tree stays a small multiple of the input whatever the tables announce.
   void promise(std::size_t bytes) { promised_ += bytes; }
   void takeBack(std::size_t bytes) { promised_ -= bytes; }
 
