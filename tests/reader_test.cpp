@@ -14,7 +14,6 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
-#include <memory_resource>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -182,8 +181,7 @@ std::string fileOf(std::string_view prototype, std::string_view tail = tailTag()
 // so is the room of the texts of 2-byte strings.
 struct OwnedBytes {
   std::unique_ptr<const std::string> bytes;
-  std::unique_ptr<std::pmr::monotonic_buffer_resource> texts =
-      std::make_unique<std::pmr::monotonic_buffer_resource>();
+  std::unique_ptr<TreeStorage> texts = std::make_unique<TreeStorage>();
 };
 class Input : private OwnedBytes, public ByteStream {
  public:
@@ -1715,22 +1713,16 @@ TEST(Utf16Strings, HighSurrogateEndingAStringNeverPairsWithTheBytesAfterIt) {
   }
 }
 
-// Storage for texts that refuses to hand out more than a little, and counts what it gave.
-class SmallTextStorage final : public std::pmr::memory_resource {
+// Storage for texts that refuses to get more than a little memory, and counts what it got.
+class SmallTextStorage final : public TreeStorage {
  public:
   std::size_t given = 0;
 
- private:
-  void* do_allocate(std::size_t bytes, std::size_t alignment) override {
-    if (bytes > (std::size_t{1} << 20)) throw std::bad_alloc();
-    given += bytes;
-    return std::pmr::new_delete_resource()->allocate(bytes, alignment);
-  }
-  void do_deallocate(void* at, std::size_t bytes, std::size_t alignment) override {
-    std::pmr::new_delete_resource()->deallocate(at, bytes, alignment);
-  }
-  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
-    return this == &other;
+ protected:
+  Chunk newChunk(std::size_t size) override {
+    if (size > (std::size_t{1} << 20)) throw std::bad_alloc();
+    given += size;
+    return TreeStorage::newChunk(size);
   }
 };
 

@@ -16,19 +16,23 @@
 namespace cnut {
 namespace {
 
+using testing::ByteWriter;
 using testing::describe;
 using testing::encodeClosureFile;
 using testing::op;
 using testing::PrototypeDescription;
 
-// Counts the chunks it hands out, so that reuse shows.
+// Counts the chunks it hands out, so that reuse shows, and their bytes: all it holds, as it
+// gives nothing back before `clear`.
 class CountingStorage : public TreeStorage {
  public:
   int chunks = 0;
+  std::size_t bytes = 0;
 
  protected:
   Chunk newChunk(std::size_t size) override {
     ++chunks;
+    bytes += size;
     return TreeStorage::newChunk(size);
   }
 };
@@ -52,6 +56,56 @@ TEST(TreeStorage, NoMemoryFailsTheReadWhereTheFirstTableNeedsIt) {
   EXPECT_NO_THROW(EXPECT_FALSE(readClosureFile(bytes, storage, &failure).has_value()));
   EXPECT_EQ(failure.cause, FailureCause::kOutOfMemory);
   EXPECT_EQ(failure.offset, 70u);
+}
+
+// A chain of `levels` prototypes, each announcing as many nested functions as the bytes after
+// its count could hold at the smallest prototype's size (ten tags, two null names, eight
+// counts and the trailing values) and holding one; then `padding` bytes after the tail.
+std::string announcedTablesChain(std::size_t levels, std::size_t padding, testing::Widths widths) {
+  const std::size_t w = widths.integer;
+  const std::size_t opening = 10 * 4 + 2 * 4 + 8 * w;  // up to the nested functions
+  const std::size_t trailing = w + 1 + w;
+  const std::size_t size = kHeaderSize + levels * (opening + trailing) + 4 + padding;
+  ByteWriter out(widths);
+  out.header();
+  for (std::size_t level = 0; level < levels; ++level) {
+    out.part().nullObject().nullObject().part();
+    for (int k = 0; k < 7; ++k) out.integer(0);
+    const std::size_t left = size - out.bytes().size() - w - 8 * 4;
+    out.integer(left / (opening + trailing));
+    for (int k = 0; k < 8; ++k) out.part();
+  }
+  for (std::size_t level = 0; level < levels; ++level) out.integer(0).byte(0).integer(0);
+  out.tail().raw(std::string(padding, '\0'));
+  EXPECT_EQ(out.bytes().size(), size);
+  return out.take();
+}
+
+// Nested tables cannot each claim the bytes that their enclosing tables' later entries need:
+// the storage stays a small multiple of the input, where it would hold a table of the
+// bytes left at every level. The second level already announces more than those entries
+// leave, and fails where its nested functions start.
+TEST(TreeStorage, AnnouncedTablesHoldAtMostASmallMultipleOfTheInput) {
+  struct Case {
+    testing::Widths widths;
+    std::size_t levels;
+    std::size_t padding;
+  };
+  const Case cases[] = {{{4, 4}, 100, 256 << 10},
+                        {{8, 8, 1, ByteOrder::kBig}, 100, 256 << 10},
+                        {{4, 4}, 1000, 64 << 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.levels << " levels, " << c.padding << " bytes after, "
+                                      << c.widths.integer << "-byte integers");
+    const std::string bytes = announcedTablesChain(c.levels, c.padding, c.widths);
+    CountingStorage storage;
+    ReadFailure failure;
+    EXPECT_FALSE(readClosureFile(bytes, storage, &failure).has_value());
+    EXPECT_LE(storage.bytes, 4 * bytes.size() + (std::size_t{1} << 20));
+    EXPECT_EQ(failure.cause, FailureCause::kCountTooLarge);
+    const std::size_t opening = 10 * 4 + 2 * 4 + 8 * c.widths.integer;
+    EXPECT_EQ(failure.offset, kHeaderSize + 2 * opening);
+  }
 }
 
 TEST(TreeStorage, RoomIsAlignedAndNeverOverlaps) {

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory_resource>
 #include <string_view>
 
 #include "reader/byte_order.h"
 #include "reader/function_prototype.h"
+#include "reader/tree_storage.h"
 
 namespace cnut {
 
@@ -73,7 +73,7 @@ class ByteStream {
   ByteOrder byteOrder() const { return order_; }
 
   // Where the UTF-8 texts of 2-byte strings are made; they are never given back to it.
-  void setTextStorage(std::pmr::memory_resource& storage) { textStorage_ = &storage; }
+  void setTextStorage(TreeStorage& storage) { textStorage_ = &storage; }
 
   bool failed() const { return failure_.cause != FailureCause::kNone; }
   const ReadFailure& failure() const { return failure_; }
@@ -139,20 +139,28 @@ class ByteStream {
   }
 
   // `count`, when that many entries of at least `entrySize` bytes each can be in what is
-  // left; otherwise 0, and the stream fails. An announced count is checked before anything
-  // is reserved for it.
+  // left after the promised bytes; otherwise 0, and the stream fails. An announced count is
+  // checked before anything is reserved for it.
   std::uint64_t checkedCount(std::uint64_t count, std::size_t entrySize) {
-    if (count <= left() / entrySize) return count;
+    const std::size_t free = left() > promised_ ? left() - promised_ : 0;
+    if (count <= free / entrySize) return count;
     fail(FailureCause::kCountTooLarge);
     return 0;
   }
 
+  // The fewest bytes that entries of open tables, still to be read, take: a count read in
+  // the meantime cannot claim them too, so that every record made stands for bytes of its
+  // own, and the tree stays a small multiple of the input whatever the tables announce.
+  void promise(std::size_t bytes) { promised_ += bytes; }
+  void takeBack(std::size_t bytes) { promised_ -= bytes; }
+
   // A string object: with 1-byte characters its own bytes, with 2-byte ones their UTF-8 text.
   // A text longer than `longest` bytes fails the stream as a literal too long.
   std::string_view stringObject(std::size_t longest = SIZE_MAX) {
-    std::string_view text;
-    if (takeWholeString(longest, text)) return text;
-    return otherStringObject(longest);
+    std::uint64_t length;
+    if (nextStringLength(length)) return stringText(length, longest);
+    failNotAString();
+    return {};
   }
 
   // A string object, or a null object that gives the empty text.
@@ -177,11 +185,12 @@ class ByteStream {
   Literal literal() {
     // Only an 8-byte length, or the UTF-8 of 2-byte characters, which can be three times as
     // many bytes as its code units, can pass what a literal holds.
-    std::string_view text;
-    if (takeWholeString(Literal::kMaxTextSize, text)) return Literal(text);
+    std::uint64_t length;
+    if (nextStringLength(length)) return Literal(stringText(length, Literal::kMaxTextSize));
     if (nextKindIs(kIntegerTag)) return Literal(integerObject());
     if (doubles_ && nextKindIs(kFloatTag)) return floatObject();
-    return Literal(otherStringObject(Literal::kMaxTextSize));
+    failNotAString();
+    return Literal();
   }
 
   // The kind of an outer value: an 8-byte stream pads the 4-byte field with whatever
@@ -200,31 +209,41 @@ class ByteStream {
     return left() >= 4 && decode32(next_, order_) == kind;
   }
 
-  // Most objects are strings of 1-byte characters: such a string, whole and no longer than
-  // `longest`, is taken at once into `text`; anything else is left unread.
-  bool takeWholeString(std::size_t longest, std::string_view& text) {
-    const std::size_t head = 4 + integerSize_;
-    if (charSize_ != 1 || left() < head || !nextKindIs(kStringTag)) return false;
-    const std::uint64_t length = decodeInteger(next_ + 4, integerSize_, order_);
-    if (length > left() - head || length > longest) return false;
-    text = std::string_view(next_ + head, static_cast<std::size_t>(length));
-    next_ += head + text.size();
+  // The length in the head of a string object, when one comes next whole; it stays unread.
+  bool nextStringLength(std::uint64_t& length) const {
+    if (left() < 4 + integerSize_ || !nextKindIs(kStringTag)) return false;
+    length = decodeInteger(next_ + 4, integerSize_, order_);
     return true;
   }
 
-  // A string object of 2-byte characters, or the failure of one that cannot be taken.
-  std::string_view otherStringObject(std::size_t longest);
+  // The text of the string object that comes next, whose head gives `length`. Most are of
+  // 1-byte characters, whole and no longer than `longest`: their own bytes.
+  std::string_view stringText(std::uint64_t length, std::size_t longest) {
+    const std::size_t head = 4 + integerSize_;
+    if (charSize_ != 1 || length > left() - head || length > longest) {
+      return otherStringText(length, longest);
+    }
+    const std::string_view text(next_ + head, static_cast<std::size_t>(length));
+    next_ += head + text.size();
+    return text;
+  }
+
+  // The text of a string of 2-byte characters, or the failure of one that cannot be taken.
+  std::string_view otherStringText(std::uint64_t length, std::size_t longest);
+  // Fails the stream where an object that is not a whole string head stands.
+  void failNotAString();
   Literal floatObject();
 
   const char* start_;
   const char* next_;  // the first byte not read
   const char* end_;
+  std::size_t promised_ = 0;
   ReadFailure failure_;
   std::size_t integerSize_ = 4;
   std::size_t charSize_ = 1;
   bool doubles_ = false;
   ByteOrder order_ = ByteOrder::kLittle;
-  std::pmr::memory_resource* textStorage_ = nullptr;
+  TreeStorage* textStorage_ = nullptr;
 };
 
 }  // namespace cnut

@@ -122,11 +122,12 @@ class DecodingIterator {
   std::size_t k_;
 };
 
-// The tables below are kept as the bytes of their records in the machine's byte order: the
-// stream's own bytes when it was written in that order, a copy the reader made otherwise, so
-// that a large script's code is not copied and a read needs no swapping.
+// The tables below are kept as the bytes of their records, so that a large script's code is
+// not copied.
 
-// The instructions; an instruction's memory layout is its stream layout.
+// The instructions, in the machine's byte order: the stream's own bytes when it was written
+// in that order, a copy the reader made otherwise, so that a read needs no swapping. An
+// instruction's memory layout is its stream layout.
 class InstructionView {
  public:
   static constexpr std::size_t kRecordSize = 8;
@@ -148,26 +149,28 @@ class InstructionView {
   std::size_t size_ = 0;
 };
 
-// Integers of the stream's width, 4 or 8 bytes, back to back.
+// Integers of the stream's width, 4 or 8 bytes, back to back, in the stream's byte order.
 class IntegerView {
  public:
-  IntegerView() : size_(0), wide_(false) {}
-  IntegerView(const char* bytes, std::size_t size, std::size_t width)
-      : bytes_(bytes), size_(size), wide_(width == 8) {}
+  IntegerView() : size_(0), wide_(false), big_(false) {}
+  IntegerView(const char* bytes, std::size_t size, std::size_t width, ByteOrder order)
+      : bytes_(bytes), size_(size), wide_(width == 8), big_(order == ByteOrder::kBig) {}
 
-  std::size_t size() const { return size_; }
+  std::size_t size() const { return static_cast<std::size_t>(size_); }
   std::uint64_t operator[](std::size_t k) const {
     const std::size_t width = wide_ ? 8 : 4;
-    return decodeInteger(bytes_ + k * width, width, kMachineOrder);
+    return decodeInteger(bytes_ + k * width, width, big_ ? ByteOrder::kBig : ByteOrder::kLittle);
   }
   DecodingIterator<IntegerView, std::uint64_t> begin() const { return {*this, 0}; }
-  DecodingIterator<IntegerView, std::uint64_t> end() const { return {*this, size_}; }
+  DecodingIterator<IntegerView, std::uint64_t> end() const { return {*this, size()}; }
 
  private:
   const char* bytes_ = nullptr;
-  // A bit-field, so that the view stays as small as the others.
-  std::size_t size_ : 63;
-  std::size_t wide_ : 1;
+  // A bit-field, so that the view stays as small as the others; 64 bits wide, as a
+  // 32-bit size_t has no room for the flags.
+  std::uint64_t size_ : 62;
+  std::uint64_t wide_ : 1;
+  std::uint64_t big_ : 1;
 };
 
 // The line records as their stream bytes: two integers each.

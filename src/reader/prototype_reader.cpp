@@ -120,67 +120,58 @@ void loadLocalVariables(ByteStream& in, TreeStorage& storage, std::uint64_t coun
   p.localVarInfoList = RecordView<LocalVarInfo>(table, count);
 }
 
-// The stream bytes of a table section of `count` records of `size` bytes each, kept as a
-// view: none when they are not all there. Its records' integers are the first `integers`
-// fields of `width` bytes; when the stream's order is not the machine's, the view is a copy
-// in the tree's storage with those decoded, so that reading a view never swaps bytes.
-std::string_view loadRecordBytes(ByteStream& in, TreeStorage& storage, std::uint64_t count,
-                                 std::size_t size, std::size_t integers, std::size_t width) {
+// The stream bytes of a table section of `count` records of `size` bytes each: none when
+// they are not all there.
+std::string_view loadRecordBytes(ByteStream& in, std::uint64_t count, std::size_t size) {
   in.tag(kPartTag);
   count = in.checkedCount(count, size);
-  const std::string_view bytes = in.take(static_cast<std::size_t>(count) * size);
-  if (in.byteOrder() == kMachineOrder || bytes.empty()) return bytes;
-  // The storage hands out whole 8-byte words; 4-byte default parameters may end in half of one.
-  char* const copy = reinterpret_cast<char*>(
-      storage.records<std::uint64_t>(bytes.size() / 8 + (bytes.size() % 8 != 0)));
-  std::memcpy(copy, bytes.data(), bytes.size());
-  for (std::size_t at = 0; at < bytes.size(); at += size) {
-    for (std::size_t k = 0; k < integers; ++k) {
-      char* const field = copy + at + k * width;
-      if (width == 8) {
-        const std::uint64_t value = decode64(field, in.byteOrder());
-        std::memcpy(field, &value, sizeof value);
-      } else {
-        const std::uint32_t value = decode32(field, in.byteOrder());
-        std::memcpy(field, &value, sizeof value);
-      }
-    }
-  }
-  return std::string_view(copy, bytes.size());
+  return in.take(static_cast<std::size_t>(count) * size);
 }
 
-void loadLineInfos(ByteStream& in, TreeStorage& storage, std::uint64_t count,
-                   FunctionPrototype& p) {
+void loadLineInfos(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   const std::size_t w = in.integerSize();
-  const std::string_view bytes = loadRecordBytes(in, storage, count, 2 * w, 2, w);
-  p.lineInfos = LineInfoView(IntegerView(bytes.data(), bytes.size() / w, w));
+  const std::string_view bytes = loadRecordBytes(in, count, 2 * w);
+  p.lineInfos = LineInfoView(IntegerView(bytes.data(), bytes.size() / w, w, in.byteOrder()));
 }
 
-void loadDefaultParameters(ByteStream& in, TreeStorage& storage, std::uint64_t count,
-                           FunctionPrototype& p) {
+void loadDefaultParameters(ByteStream& in, std::uint64_t count, FunctionPrototype& p) {
   const std::size_t w = in.integerSize();
-  const std::string_view bytes = loadRecordBytes(in, storage, count, w, 1, w);
-  p.defaultParams = IntegerView(bytes.data(), bytes.size() / w, w);
+  const std::string_view bytes = loadRecordBytes(in, count, w);
+  p.defaultParams = IntegerView(bytes.data(), bytes.size() / w, w, in.byteOrder());
 }
 
-// An instruction's `arg1` is its one integer; the four 1-byte fields keep their order.
+// In the other byte order, a copy with each `arg1` decoded; the four 1-byte fields keep
+// their order.
 void loadInstructions(ByteStream& in, TreeStorage& storage, std::uint64_t count,
                       FunctionPrototype& p) {
   constexpr std::size_t kSize = InstructionView::kRecordSize;
-  const std::string_view bytes = loadRecordBytes(in, storage, count, kSize, 1, 4);
-  p.instructions = InstructionView(bytes.data(), bytes.size() / kSize);
+  const std::string_view bytes = loadRecordBytes(in, count, kSize);
+  const std::size_t size = bytes.size() / kSize;
+  if (in.byteOrder() == kMachineOrder || size == 0) {
+    p.instructions = InstructionView(bytes.data(), size);
+    return;
+  }
+  Instruction* const copy = storage.records<Instruction>(size);
+  for (std::size_t k = 0; k < size; ++k) {
+    std::memcpy(&copy[k], bytes.data() + k * kSize, kSize);
+    copy[k].arg1 = decode32(bytes.data() + k * kSize, in.byteOrder());
+  }
+  p.instructions = InstructionView(reinterpret_cast<const char*>(copy), size);
 }
 
 void readPrototype(ByteStream& in, TreeStorage& storage, FunctionPrototype& p, std::size_t depth);
 
 void loadNestedFunctions(ByteStream& in, TreeStorage& storage, std::uint64_t count,
                          FunctionPrototype& p, std::size_t depth) {
-  FunctionPrototype* const table =
-      openTable<FunctionPrototype>(in, storage, count, minPrototypeSize(in.integerSize()));
+  const std::size_t smallest = minPrototypeSize(in.integerSize());
+  FunctionPrototype* const table = openTable<FunctionPrototype>(in, storage, count, smallest);
   // All made first, so that a tree cut short still holds only records that exist.
   for (std::uint64_t k = 0; k < count; ++k) new (table + k) FunctionPrototype;
   p.functions = RecordView<FunctionPrototype>(table, count);
+  // Each takes back its share when its turn comes.
+  in.promise(static_cast<std::size_t>(count) * smallest);
   for (std::uint64_t k = 0; k < count && !in.failed(); ++k) {
+    in.takeBack(smallest);
     readPrototype(in, storage, table[k], depth + 1);
   }
 }
@@ -203,8 +194,8 @@ void readPrototype(ByteStream& in, TreeStorage& storage, FunctionPrototype& p, s
   loadParameters(in, storage, counts[kParameters], p);
   loadOuterValues(in, storage, counts[kOuterValues], p);
   loadLocalVariables(in, storage, counts[kLocalVars], p);
-  loadLineInfos(in, storage, counts[kLineInfos], p);
-  loadDefaultParameters(in, storage, counts[kDefaultParams], p);
+  loadLineInfos(in, counts[kLineInfos], p);
+  loadDefaultParameters(in, counts[kDefaultParams], p);
   loadInstructions(in, storage, counts[kInstructions], p);
   loadNestedFunctions(in, storage, counts[kFunctions], p, depth);
   loadTrailingValues(in, p);

@@ -27,7 +27,7 @@ TreeStorage::Chunk TreeStorage::newChunk(std::size_t size) {
   return Chunk{std::shared_ptr<char>(new char[size], std::default_delete<char[]>()), size};
 }
 
-void* TreeStorage::do_allocate(std::size_t bytes, std::size_t alignment) {
+void* TreeStorage::allocate(std::size_t bytes, std::size_t alignment) {
   // Chunks start at the system's strictest alignment, which covers every record; pieces
   // start on the grain, so that `records` need not align.
   alignment = std::max(alignment, kGrain);

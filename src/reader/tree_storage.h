@@ -1,9 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <new>
 #include <vector>
 
@@ -12,32 +12,38 @@ namespace cnut {
 // Room for the tables of the prototype trees read one after another: handed out by bumping
 // a pointer through large chunks and taken back all at once by `clear`, which keeps the
 // chunks for the next tree. A large script has hundreds of thousands of small tables.
-// Giving storage back is a no-op, so tables may be destroyed as usual.
-class TreeStorage : public std::pmr::memory_resource {
+class TreeStorage {
  public:
   TreeStorage() = default;
+  virtual ~TreeStorage() = default;
   TreeStorage(const TreeStorage&) = delete;
   TreeStorage& operator=(const TreeStorage&) = delete;
 
   // Forgets every table handed out; what refers to them must be gone.
   void clear();
 
-  // Room for `count` records of a type whose size is a multiple of 8 and whose alignment is
-  // at most 8, as every record of a tree is: the reader's common case, without the virtual
-  // call. Nothing for no records.
+  // Room for `count` records of a type whose alignment is at most 8, as every record of a
+  // tree is: the reader's common case, inline. Nothing for no records.
   template <typename T>
   T* records(std::size_t count) {
-    static_assert(sizeof(T) % kGrain == 0 && alignof(T) <= kGrain);
+    static_assert(alignof(T) <= kGrain);
     if (count == 0) return nullptr;
     if (count <= left_ / sizeof(T)) {
+      // The next piece starts on the grain too; on 32-bit hosts some records are not a
+      // multiple of it.
+      const std::size_t size = std::min(roundToGrain(count * sizeof(T)), left_);
       T* const at = reinterpret_cast<T*>(next_);
-      next_ += count * sizeof(T);
-      left_ -= count * sizeof(T);
+      next_ += size;
+      left_ -= size;
       return at;
     }
     if (count > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
     return static_cast<T*>(allocate(count * sizeof(T), kGrain));
   }
+
+  // Room for `bytes` bytes on a multiple of `alignment`, a power of two no larger than the
+  // system's strictest. Throws std::bad_alloc when there is no memory.
+  void* allocate(std::size_t bytes, std::size_t alignment);
 
  protected:
   struct Chunk {
@@ -48,14 +54,9 @@ class TreeStorage : public std::pmr::memory_resource {
   virtual Chunk newChunk(std::size_t size);
 
  private:
-  void* do_allocate(std::size_t bytes, std::size_t alignment) override;
-  void do_deallocate(void*, std::size_t, std::size_t) override {}
-  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
-    return this == &other;
-  }
-
   // Every piece handed out starts on a multiple of this.
   static constexpr std::size_t kGrain = 8;
+  static std::size_t roundToGrain(std::size_t size) { return (size + kGrain - 1) & ~(kGrain - 1); }
 
   std::vector<Chunk> chunks_;
   std::size_t current_ = 0;  // index of the chunk being filled

@@ -20,53 +20,41 @@ inline bool isLowSurrogate(std::uint32_t unit) {
   return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-// Bytes of the UTF-8 text of `codeUnits`, an even number of bytes.
-inline std::size_t utf8SizeOfUtf16(std::string_view codeUnits, ByteOrder order) {
-  std::size_t size = 0;
+// Hands the UTF-8 bytes of each character of `codeUnits`, an even number of bytes, to
+// `put(bytes, size)`, 1 to 4 of them, until it returns false. Whether it reached the end.
+template <typename Put>
+bool forEachUtf8Character(std::string_view codeUnits, ByteOrder order, Put put) {
   const std::size_t count = codeUnits.size() / 2;
   for (std::size_t k = 0; k < count; ++k) {
     const std::uint32_t unit = decode16(codeUnits.data() + 2 * k, order);
+    std::uint32_t low = 0;
+    if (isHighSurrogate(unit) && k + 1 < count) low = decode16(codeUnits.data() + 2 * k + 2, order);
+    char bytes[4];
+    std::size_t size;
     if (unit < 0x80) {
-      size += 1;
+      bytes[0] = static_cast<char>(unit);
+      size = 1;
     } else if (unit < 0x800) {
-      size += 2;
-    } else if (isHighSurrogate(unit) && k + 1 < count &&
-               isLowSurrogate(decode16(codeUnits.data() + 2 * k + 2, order))) {
-      size += 4;
-      ++k;
-    } else {
-      size += 3;
-    }
-  }
-  return size;
-}
-
-// Writes the UTF-8 text of `codeUnits` to `out`, which has room for utf8SizeOfUtf16 bytes.
-inline void writeUtf8OfUtf16(std::string_view codeUnits, ByteOrder order, char* out) {
-  auto put = [&out](std::uint32_t byte) { *out++ = static_cast<char>(byte); };
-  const std::size_t count = codeUnits.size() / 2;
-  for (std::size_t k = 0; k < count; ++k) {
-    const std::uint32_t unit = decode16(codeUnits.data() + 2 * k, order);
-    if (unit < 0x80) {
-      put(unit);
-    } else if (unit < 0x800) {
-      put(0xC0 | unit >> 6);
-      put(0x80 | (unit & 0x3F));
-    } else if (isHighSurrogate(unit) && k + 1 < count &&
-               isLowSurrogate(decode16(codeUnits.data() + 2 * k + 2, order))) {
-      const std::uint32_t low = decode16(codeUnits.data() + 2 * k + 2, order);
+      bytes[0] = static_cast<char>(0xC0 | unit >> 6);
+      bytes[1] = static_cast<char>(0x80 | (unit & 0x3F));
+      size = 2;
+    } else if (isLowSurrogate(low)) {
       const std::uint32_t point = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-      put(0xF0 | point >> 18);
-      put(0x80 | (point >> 12 & 0x3F));
-      put(0x80 | (point >> 6 & 0x3F));
-      put(0x80 | (point & 0x3F));
+      bytes[0] = static_cast<char>(0xF0 | point >> 18);
+      bytes[1] = static_cast<char>(0x80 | (point >> 12 & 0x3F));
+      bytes[2] = static_cast<char>(0x80 | (point >> 6 & 0x3F));
+      bytes[3] = static_cast<char>(0x80 | (point & 0x3F));
+      size = 4;
       ++k;
     } else {
-      put(0xE0 | unit >> 12);
-      put(0x80 | (unit >> 6 & 0x3F));
-      put(0x80 | (unit & 0x3F));
+      bytes[0] = static_cast<char>(0xE0 | unit >> 12);
+      bytes[1] = static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+      bytes[2] = static_cast<char>(0x80 | (unit & 0x3F));
+      size = 3;
     }
+    if (!put(bytes, size)) return false;
   }
+  return true;
 }
 
 }  // namespace cnut
