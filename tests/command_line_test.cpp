@@ -34,6 +34,7 @@
 
 #include <fmt/format.h>
 
+#include "driver/convert_file.h"
 #include "driver/input_files.h"
 #include "driver/platform.h"
 #include "generator/function_text.h"
@@ -714,15 +715,28 @@ void CommandLineTest::raceConversions(Change change, std::uint32_t instructions,
 
   const std::vector<std::string> args(filesPerRun, "r.cnut");
   for (int round = 0; round < rounds; ++round) {
-    const Finished result = runHere(args);
-    ASSERT_TRUE(result.exited && !result.timedOut) << "signal " << result.signal;
-    ASSERT_TRUE(result.status == 0 || result.status == 1) << result.status;
+    // The first round runs the program; the others run its converter in this process, as
+    // the program does, which is the same race at a fraction of the cost under the
+    // sanitizers.
+    int status = 1;
+    if (round == 0) {
+      const Finished result = runHere(args);
+      ASSERT_TRUE(result.exited && !result.timedOut) << "signal " << result.signal;
+      ASSERT_TRUE(result.status == 0 || result.status == 1) << result.status;
+      ASSERT_EQ(result.out, "");
+      ASSERT_EQ(result.err, "");
+      status = result.status;
+    } else {
+      FileConverter converter;
+      const bool converted = std::all_of(args.begin(), args.end(), [&](const std::string& input) {
+        return converter.convert(dir_ / input);
+      });
+      status = converted && converter.finish() ? 0 : 1;
+    }
     // Every file named is a regular file that exists: only a cut one may be refused.
     if (change == Change::Replaced) {
-      ASSERT_EQ(result.status, 0);
+      ASSERT_EQ(status, 0);
     }
-    ASSERT_EQ(result.out, "");
-    ASSERT_EQ(result.err, "");
     for (const auto& entry : fs::directory_iterator(dir_)) {
       const std::string name = entry.path().filename().string();
       ASSERT_TRUE(name == "r.cnut" || name == "r.nut" || name == "spare") << "stray entry " << name;

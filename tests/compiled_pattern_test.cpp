@@ -226,16 +226,22 @@ TEST(PatternLayout, AcceptsOnlyTheShapesItBounds) {
 // area's end.
 TEST(PatternRoom, OutputGrowsForTheWidestFieldsAtAnyFill) {
   const std::string kLong(5000, 'q');
+  // As a file stores it, so that the long text is compared without undoing its line ends.
   const std::string line =
-      fmt::format("{:3} {} {:.6f} {}\n", 4294967295u, 4294967295u, -DBL_MAX, kLong);
+      fmt::format("{:3} {} {:.6f} {}\r\n", 4294967295u, 4294967295u, -DBL_MAX, kLong);
   const std::size_t capacity = testing::CollectedOutput().sink.area().capacity;
   ASSERT_GT(capacity, 700u);
+  const std::string dots(capacity, '.');
   for (std::size_t fill = capacity - 700; fill < capacity; fill += 7) {
     testing::CollectedOutput collected;
-    collected.out.put(FMT_COMPILE("{}"), std::string(fill, '.'));
+    const std::string_view filled = std::string_view(dots).substr(0, fill);
+    collected.out.put(FMT_COMPILE("{}"), filled);
     collected.out.line(0, FMT_COMPILE("{:3} {} {:.6f} {}"), 4294967295u, 4294967295u, -DBL_MAX,
                        kLong);
-    EXPECT_TRUE(collected.text() == std::string(fill, '.') + line) << fill;
+    const std::string raw = collected.raw();
+    EXPECT_TRUE(raw.size() == fill + line.size() && raw.compare(0, fill, filled) == 0 &&
+                raw.compare(fill, line.size(), line) == 0)
+        << fill;
   }
 }
 

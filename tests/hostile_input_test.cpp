@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -50,12 +52,16 @@ using testing::rootWithCounts;
 constexpr testing::Widths kBothOrders[] = {{4, 4, 1, ByteOrder::kLittle},
                                            {4, 4, 1, ByteOrder::kBig}};
 
-// Why the program's reader refuses `bytes`, read in this process.
-FailureCause causeOf(std::string_view bytes) {
+// Why and where the program's reader refuses `bytes`, read in this process.
+ReadFailure failureOf(std::string_view bytes) {
   TreeStorage storage;
   ReadFailure failure;
   EXPECT_FALSE(readClosureFile(bytes, storage, &failure).has_value());
-  return failure.cause;
+  return failure;
+}
+
+FailureCause causeOf(std::string_view bytes) {
+  return failureOf(bytes).cause;
 }
 
 // A hang is turned into a failure well inside the test harness's own timeout.
@@ -131,7 +137,40 @@ class HostileInputTest : public ::testing::Test {
     expectRefused(write(name, bytes));
   }
 
+  // The same checks in this process, for cases by the dozen: the reader's cause, and the
+  // converter the program runs refusing the file and leaving the folder as it was.
+  void expectRefusedHere(const std::string& name, std::string_view bytes,
+                         std::optional<FailureCause> cause = std::nullopt) const {
+    SCOPED_TRACE(name);
+    if (cause) {
+      EXPECT_EQ(static_cast<int>(causeOf(bytes)), static_cast<int>(*cause));
+    }
+    const fs::path input = write(name, bytes);
+    const std::set<std::string> before = entries();
+    FileConverter converter;
+    EXPECT_FALSE(converter.convert(input) && converter.finish());
+    EXPECT_EQ(entries(), before);
+    fs::remove(input);
+  }
+
   fs::path dir_;
+};
+
+// The highest resident size of this process so far.
+long peakResidentKiB() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Checks in-process refusals against the same memory limit: the process's peak may grow by
+// no more than it allows a whole run.
+class ResidentGrowth {
+ public:
+  ~ResidentGrowth() { EXPECT_LT(peakResidentKiB() - start_, kMaxResidentKiB); }
+
+ private:
+  long start_ = peakResidentKiB();
 };
 
 std::string readAll(const fs::path& path) {
@@ -139,6 +178,9 @@ std::string readAll(const fs::path& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// Every cut of a script that converts whole is refused. The reader fails at the start of a
+// read the cut falls in: never past the cut, nor before where a shorter cut failed. The
+// converter leaves nothing behind; a few cuts go through the program as well.
 TEST_F(HostileInputTest, TruncatedFilesFail) {
   PrototypeDescription nested;
   nested.parameterList = {"this", "a"};
@@ -152,6 +194,7 @@ TEST_F(HostileInputTest, TruncatedFilesFail) {
   root.defaultParams = {2};
   root.instructions = {op(1, 1, 0), op(48, 2, 0), op(23, 255)};
   root.functions = {nested};
+  const ResidentGrowth growth;
   // As 32-bit builds write it, and as 64-bit builds with double floats do.
   for (const testing::Widths widths :
        {testing::Widths{4, 4}, testing::Widths{8, 8}, testing::Widths{4, 4, 1, ByteOrder::kBig},
@@ -161,13 +204,34 @@ TEST_F(HostileInputTest, TruncatedFilesFail) {
     const std::string bytes = encodeClosureFile(root, widths);
     const ProcessResult whole = runConverter({write("whole.cnut", bytes).string()});
     ASSERT_EQ(whole.status, 0);
-    // Every cut inside the header, where the first reads happen, then a spread of the rest.
-    for (std::size_t cut = 0; cut < bytes.size(); cut += cut < 24 ? 1 : 7) {
-      expectRefused(fmt::format("cut_{}.cnut", cut), bytes.substr(0, cut));
-    }
-    expectRefused("cut_tail.cnut", bytes.substr(0, bytes.size() - 1));
     std::filesystem::remove(dir_ / "whole.cnut");
     std::filesystem::remove(dir_ / "whole.nut");
+
+    std::size_t previous = 0;
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+      SCOPED_TRACE(cut);
+      const ReadFailure failure = failureOf(bytes.substr(0, cut));
+      EXPECT_TRUE(failure.cause == FailureCause::kCutShort ||
+                  failure.cause == FailureCause::kCountTooLarge)
+          << static_cast<int>(failure.cause);
+      EXPECT_LE(failure.offset, cut);
+      EXPECT_GE(failure.offset, previous);
+      previous = failure.offset;
+      expectRefusedHere(fmt::format("cut_{}.cnut", cut), bytes.substr(0, cut));
+    }
+    // Cuts of the header, which is read whole, of the part tag after it and of the tail
+    // tag fail at the start of what they cut; the last of each through the program too.
+    for (const auto& [start, size] :
+         {std::pair{std::size_t{0}, kHeaderSize}, std::pair{kHeaderSize, std::size_t{4}},
+          std::pair{bytes.size() - 4, std::size_t{4}}}) {
+      for (std::size_t cut = start; cut < start + size; ++cut) {
+        const ReadFailure failure = failureOf(bytes.substr(0, cut));
+        EXPECT_EQ(static_cast<int>(failure.cause), static_cast<int>(FailureCause::kCutShort));
+        EXPECT_EQ(failure.offset, start) << cut;
+      }
+      const std::size_t cut = start + size - 1;
+      expectRefused(fmt::format("cut_{}.cnut", cut), bytes.substr(0, cut));
+    }
   }
 }
 
@@ -317,14 +381,20 @@ TEST_F(HostileInputTest, NestingAtTheDepthLimitConvertsAndOneMoreFails) {
   }
 }
 
+// In this process, and the first and last tables through the program too.
 TEST_F(HostileInputTest, CountsWithTheTopBitSetFail) {
+  const ResidentGrowth growth;
   for (const testing::Widths widths : kBothOrders) {
     for (int table = 0; table < 8; ++table) {
       for (const std::uint32_t count : {0x80000000u, 0xFFFFFFFFu, 0x80000001u}) {
         std::uint32_t counts[8] = {};
         counts[table] = count;
-        expectRefused(fmt::format("count_{}_{:x}.cnut", table, count),
-                      rootWithCounts(counts, widths), FailureCause::kCountTooLarge);
+        const std::string name = fmt::format("count_{}_{:x}.cnut", table, count);
+        const std::string bytes = rootWithCounts(counts, widths);
+        expectRefusedHere(name, bytes, FailureCause::kCountTooLarge);
+        if ((table == 0 || table == 7) && count == 0xFFFFFFFFu) {
+          expectRefused(name, bytes, FailureCause::kCountTooLarge);
+        }
       }
     }
   }
@@ -363,6 +433,7 @@ std::string withStringLength(const PrototypeDescription& root, std::string_view 
   return bytes;
 }
 
+// In this process, and a literal through the program too.
 TEST_F(HostileInputTest, StringLengthsNearTwoToTheThirtyTwoFail) {
   constexpr std::string_view kMarker = "<marked string>";
   const std::string marker(kMarker);
@@ -393,14 +464,19 @@ TEST_F(HostileInputTest, StringLengthsNearTwoToTheThirtyTwoFail) {
          p.functions = {nested};
        }},
   };
+  const ResidentGrowth growth;
   for (const testing::Widths widths : kBothOrders) {
     for (const Place& place : places) {
       for (const std::uint32_t length : {0xFFFFFFFFu, 0xFFFFFFF0u, 0x80000000u, 0x7FFFFFFFu}) {
         PrototypeDescription root;
         root.instructions = {op(1, 0, 1), op(23, 0, 0)};
         place.put(root, marker);
-        expectRefused(fmt::format("{}_{:x}.cnut", place.name, length),
-                      withStringLength(root, kMarker, length, widths), FailureCause::kCutShort);
+        const std::string name = fmt::format("{}_{:x}.cnut", place.name, length);
+        const std::string bytes = withStringLength(root, kMarker, length, widths);
+        expectRefusedHere(name, bytes, FailureCause::kCutShort);
+        if (std::string_view(place.name) == "literal" && length == 0xFFFFFFFFu) {
+          expectRefused(name, bytes, FailureCause::kCutShort);
+        }
       }
     }
   }

@@ -63,6 +63,32 @@ std::vector<std::string> namesIn(const fs::path& dir) {
   return names;
 }
 
+struct FolderRun {
+  int status = -1;
+  std::string console;
+  std::vector<std::string> texts;  // of the folder's scripts, in name order
+};
+
+// Converts copies of all the scripts of `dir` in one run.
+FolderRun convertFolder(const fs::path& dir) {
+  FolderRun result;
+  testing::TempDir temp("cnut2nut-folder");
+  testing::Launch launch;
+  const std::vector<std::string> names = namesIn(dir);
+  for (const std::string& name : names) {
+    std::error_code error;
+    fs::copy_file(dir / (name + ".cnut"), temp.path() / (name + ".cnut"), error);
+    EXPECT_FALSE(error) << "cannot copy " << name << " (" << error.message() << ")";
+    launch.args.push_back((temp.path() / (name + ".cnut")).string());
+  }
+  const testing::Finished finished = testing::run(launch);
+  if (finished.exited) result.status = finished.status;
+  result.console = finished.out + finished.err;
+  for (const std::string& name : names)
+    result.texts.push_back(readBytes(temp.path() / (name + ".nut")));
+  return result;
+}
+
 // Every wide script has a 32-bit twin, and every 32-bit script a wide one.
 TEST(WideCorpus, HoldsATwinOfEveryScript) {
   for (const WideBuild& build : kBuilds) {
@@ -74,16 +100,21 @@ TEST(WideCorpus, HoldsATwinOfEveryScript) {
 }
 
 TEST(WideCorpus, TwinsConvertToTheSameBytes) {
+  const std::vector<std::string> names = namesIn(kCorpusDir);
+  const FolderRun narrow = convertFolder(kCorpusDir);
+  EXPECT_EQ(narrow.status, 0);
+  ASSERT_EQ(narrow.texts.size(), names.size());
   for (const WideBuild& build : kBuilds) {
-    for (const std::string& name : namesIn(kCorpusDir / build.folder)) {
-      if (build.differing.count(name) != 0) continue;
-      SCOPED_TRACE(std::string(build.folder) + "/" + name);
-      const Converted wide = convert(kCorpusDir / build.folder / (name + ".cnut"));
-      const Converted narrow = convert(kCorpusDir / (name + ".cnut"));
-      EXPECT_EQ(wide.status, 0);
-      EXPECT_EQ(narrow.status, 0);
-      ASSERT_FALSE(narrow.text.empty());
-      EXPECT_TRUE(wide.text == narrow.text);
+    SCOPED_TRACE(build.folder);
+    ASSERT_EQ(namesIn(kCorpusDir / build.folder), names);
+    const FolderRun wide = convertFolder(kCorpusDir / build.folder);
+    EXPECT_EQ(wide.status, 0);
+    ASSERT_EQ(wide.texts.size(), names.size());
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      if (build.differing.count(names[k]) != 0) continue;
+      SCOPED_TRACE(names[k]);
+      ASSERT_FALSE(narrow.texts[k].empty());
+      EXPECT_TRUE(wide.texts[k] == narrow.texts[k]);
     }
   }
 }
@@ -136,15 +167,23 @@ TEST(UnicodeCorpus, HoldsTheTwinsAndTheTwoScriptsOfItsOwn) {
 }
 
 TEST(UnicodeCorpus, AsciiTwinsConvertToTheSameBytes) {
-  for (const std::string& name : namesIn(kCorpusDir / kUnicodeFolder)) {
+  const std::vector<std::string> names = namesIn(kCorpusDir / "64");
+  const FolderRun wide = convertFolder(kCorpusDir / "64");
+  EXPECT_EQ(wide.status, 0);
+  ASSERT_EQ(wide.texts.size(), names.size());
+  const std::vector<std::string> unicodeNames = namesIn(kCorpusDir / kUnicodeFolder);
+  const FolderRun unicode = convertFolder(kCorpusDir / kUnicodeFolder);
+  EXPECT_EQ(unicode.status, 0);
+  ASSERT_EQ(unicode.texts.size(), unicodeNames.size());
+  for (std::size_t k = 0; k < unicodeNames.size(); ++k) {
+    const std::string& name = unicodeNames[k];
     if (kUnicodeGolden.count(name) != 0 || name == kUnicodeBom) continue;
     SCOPED_TRACE(name);
-    const Converted unicode = convert(kCorpusDir / kUnicodeFolder / (name + ".cnut"));
-    const Converted wide = convert(kCorpusDir / "64" / (name + ".cnut"));
-    EXPECT_EQ(unicode.status, 0);
-    EXPECT_EQ(wide.status, 0);
-    ASSERT_FALSE(wide.text.empty());
-    EXPECT_TRUE(unicode.text == wide.text);
+    const auto twin = std::find(names.begin(), names.end(), name);
+    ASSERT_NE(twin, names.end());
+    const std::string& twinText = wide.texts[static_cast<std::size_t>(twin - names.begin())];
+    ASSERT_FALSE(twinText.empty());
+    EXPECT_TRUE(unicode.texts[k] == twinText);
   }
 }
 
@@ -211,32 +250,6 @@ struct BigEndianBuild {
   const char* twinFolder;  // under the corpus, and under the goldens
 };
 const BigEndianBuild kBigEndianBuilds[] = {{"be32", ""}, {"be64", "64"}};
-
-struct FolderRun {
-  int status = -1;
-  std::string console;
-  std::vector<std::string> texts;  // of the folder's scripts, in name order
-};
-
-// Converts copies of all the scripts of `dir` in one run.
-FolderRun convertFolder(const fs::path& dir) {
-  FolderRun result;
-  testing::TempDir temp("cnut2nut-be");
-  testing::Launch launch;
-  const std::vector<std::string> names = namesIn(dir);
-  for (const std::string& name : names) {
-    std::error_code error;
-    fs::copy_file(dir / (name + ".cnut"), temp.path() / (name + ".cnut"), error);
-    EXPECT_FALSE(error) << "cannot copy " << name << " (" << error.message() << ")";
-    launch.args.push_back((temp.path() / (name + ".cnut")).string());
-  }
-  const testing::Finished finished = testing::run(launch);
-  if (finished.exited) result.status = finished.status;
-  result.console = finished.out + finished.err;
-  for (const std::string& name : names)
-    result.texts.push_back(readBytes(temp.path() / (name + ".nut")));
-  return result;
-}
 
 TEST(BigEndianCorpus, HoldsATwinOfEveryScript) {
   for (const BigEndianBuild& build : kBigEndianBuilds) {
