@@ -2,28 +2,12 @@
 // entries of its instructions, and the text of a nested function in the closure's entry.
 #include "generator/function_text.h"
 
-#include <array>
 #include <cstddef>
 
 #include "generator/opcode_text.h"
 
 namespace cnut {
 namespace {
-
-// Whether an opcode can jump at all, from the one description of jumps: most instructions
-// do not, and one look-up passes over them.
-constexpr std::array<bool, 256> kMayJump = [] {
-  std::array<bool, 256> may{};
-  for (unsigned op = 0; op < may.size(); ++op) {
-    for (const std::uint8_t code : {0, 255}) {
-      Instruction ins;
-      ins.op = static_cast<std::uint8_t>(op);
-      ins.arg3 = code;
-      may[op] = may[op] || jumpTargets(ins, 0).count > 0;
-    }
-  }
-  return may;
-}();
 
 // Marks, from `base` on, each instruction of `function` that a jump names, so that label
 // lines can go out in the one pass that writes the entries.
@@ -36,7 +20,8 @@ void markLabelTargets(const FunctionPrototype& function, LabelMarks& marks, std:
   };
   std::uint32_t i = 0;
   for (const Instruction& ins : function.instructions) {
-    if (kMayJump[ins.op]) {
+    // Most instructions do not jump: one look-up passes over them.
+    if (jumpKind(ins.op) != JumpKind::kNone) {
       const JumpTargets targets = jumpTargets(ins, i);
       for (std::uint32_t k = 0; k < targets.count; ++k) mark(targets.at[k]);
     }
