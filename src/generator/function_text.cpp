@@ -52,7 +52,7 @@ void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t
     if (marks[base + i]) out.line(0, FMT_COMPILE("label{}:"), i);
     translation.instruction = function.instructions[i];
     translation.index = i;
-    translate(translation);
+    kTranslators[translation.instruction.op](translation);
     out.checkpoint();
   }
   marks.resize(base);

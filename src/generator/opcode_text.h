@@ -140,9 +140,11 @@ struct Translation {
   void emptyEntry() const { out.indent(level); }
 };
 
-// Writes the entry of `t.instruction`. One that cannot render its instruction (an operator
-// code outside its table, say) gives up before it writes anything: the entry stays empty.
-void translate(const Translation& t);
+// Writers of the entry of `t.instruction`, by its opcode. One that cannot render its
+// instruction (an operator code outside its table, say) gives up before it writes anything:
+// the entry stays empty.
+using Translator = void (*)(const Translation& t);
+extern const std::array<Translator, 256> kTranslators;
 
 // The closure opcode's entry: the nested function in full (function_text.cpp).
 void translateClosure(const Translation& t);
