@@ -254,11 +254,13 @@ TEST(BodyText, EveryKindOfJumpLabelsItsTarget) {
     Instruction jump;
     std::vector<std::uint32_t> labels;
   };
-  // Instruction 0 jumps; instructions 1 to 4 load slots 1 to 4.
+  // Instruction 0 jumps; instructions 1 to 4 load slots 1 to 4. The last two rows jump to 5,
+  // exactly one past the last instruction: a target without a line to label.
   const std::vector<Case> cases = {
       {op(28, 0, 1), {2}},       {op(29, 1, 2, 2, 3), {3}}, {op(30, 1, 3), {4}},
       {op(43, 1, 1, 2), {2}},    {op(44, 1, 2, 2), {3}},    {op(51, 1, 2, 2), {2, 3}},
-      {op(51, 1, 0, 2), {1, 2}}, {op(55, 0, 3), {4}},
+      {op(51, 1, 0, 2), {1, 2}}, {op(55, 0, 3), {4}},       {op(28, 0, 4), {}},
+      {op(51, 1, 4, 2), {2}},
   };
   for (const Case& c : cases) {
     PrototypeDescription function = withInstructions({c.jump});

@@ -756,6 +756,21 @@ TEST(ClosureOpcode, NestedJumpsNeverLabelTheEnclosingFunction) {
             "// POST_FOREACH\n");
 }
 
+// The marks of a nested function reuse the memory a larger one before it left: a jump one
+// past the end of the second must mark nothing there either.
+TEST(ClosureOpcode, JumpPastTheEndOfALaterNestedFunction) {
+  PrototypeDescription large;
+  large.instructions.assign(8, op(52));
+  PrototypeDescription small;
+  small.instructions = {op(28, 0, 1), op(52)};  // to 2, its end
+  PrototypeDescription root;
+  root.functions = {large, small};
+  root.instructions = {op(48, 0, 0), op(48, 1, 1)};
+  const std::string text = bodyText(root, 0);
+  EXPECT_NE(text.find("  goto label2;\n  // POST_FOREACH\n}\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("label2:"), std::string::npos) << text;
+}
+
 TEST(ClosureOpcode, MissingFunctionIsReportedInPlace) {
   PrototypeDescription root;
   root.functions = {PrototypeDescription{}};

@@ -208,13 +208,6 @@ template <std::size_t Precision>
   return out;
 }
 
-template <typename Format, typename... Args>
-constexpr void checkFormat() {
-  constexpr Layout layout = layoutFor<Format>();
-  static_assert(layout.valid, "fields must be {}, {:W} or {:.Pf}");
-  static_assert(layout.args == sizeof...(Args), "each argument needs a field");
-}
-
 // Segment `Index` of `Format`: its literal text, then its field, written into room made
 // for both right here, from the text's length and the field's own length or the most its
 // type can print.
@@ -297,9 +290,10 @@ char* writeSegments(Room& room, char* out, std::index_sequence<Index...>, const 
 // Writes the formatted text at `out`, the end of the text in `room`, and returns its end.
 template <typename Format, typename Room, typename... Args>
 char* write(Room& room, char* out, const Format&, const Args&... args) {
-  checkFormat<Format, Args...>();
-  return writeSegments<Format>(room, out, std::make_index_sequence<layoutFor<Format>().count>{},
-                               args...);
+  constexpr Layout layout = layoutFor<Format>();
+  static_assert(layout.valid, "fields must be {}, {:W} or {:.Pf}");
+  static_assert(layout.args == sizeof...(Args), "each argument needs a field");
+  return writeSegments<Format>(room, out, std::make_index_sequence<layout.count>{}, args...);
 }
 
 }  // namespace cnut::pattern

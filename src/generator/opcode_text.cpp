@@ -414,12 +414,6 @@ void translateOpcode(const Translation& t) {
   }
 }
 
-// Each opcode gets a function of its own, made from the switch above with `Op` fixed, and
-// an instruction goes to its opcode's through this table. Measured against one switch on
-// `ins.op` over the batch, both with checked writes: 59.6 M instructions here against
-// 64.4 M, as the single function no longer has each line written inline.
-using Translator = void (*)(const Translation&);
-
 template <std::size_t... Op>
 constexpr std::array<Translator, 256> translators(std::index_sequence<Op...>) {
   std::array<Translator, 256> table{};
@@ -428,14 +422,14 @@ constexpr std::array<Translator, 256> translators(std::index_sequence<Op...>) {
   return table;
 }
 
-constexpr std::array<Translator, 256> kTranslators =
-    translators(std::make_index_sequence<kOpcodeCount>{});
-
 }  // namespace
 
-void translate(const Translation& t) {
-  kTranslators[t.instruction.op](t);
-}
+// Each opcode gets a function of its own, made from the switch above with `Op` fixed, and
+// an instruction goes to its opcode's through this table. Measured against one switch on
+// `ins.op` over the batch, both with checked writes: 59.6 M instructions here against
+// 64.4 M, as the single function no longer has each line written inline.
+const std::array<Translator, 256> kTranslators =
+    translators(std::make_index_sequence<kOpcodeCount>{});
 
 char* LiteralField::write(TextOutput& out, char* at) const {
   if (index >= function.literals.size()) return BadIndex{"literal", index}.write(out, at);

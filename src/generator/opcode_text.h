@@ -32,23 +32,36 @@ struct JumpTargets {
   std::array<std::uint32_t, 2> at{};
 };
 
-// Every jump, described once for the label pass and the goto texts. A distance counts from
-// the next instruction, in wrapping 32-bit arithmetic. A compare-and-jump whose code names
-// no comparison is abandoned, so it writes nothing and its target gets no label. A foreach
-// goes on to its loop body, the instruction after the one that follows it, or leaves.
-constexpr JumpTargets jumpTargets(const Instruction& ins, std::uint32_t index) {
-  const std::uint32_t distant = index + 1 + ins.arg1;
-  switch (ins.op) {
+// Every jump, described once for the label pass and the goto texts: how an opcode jumps,
+// then where. A distance counts from the next instruction, in wrapping 32-bit arithmetic. A
+// compare-and-jump whose code names no comparison is abandoned, so it writes nothing and its
+// target gets no label. A foreach goes on to its loop body, the instruction after the one
+// that follows it, or leaves.
+enum class JumpKind : std::uint8_t { kNone, kDistant, kCompared, kForeach };
+
+constexpr JumpKind jumpKind(std::uint8_t op) {
+  switch (op) {
     case OP_JMP:
     case OP_JZ:
     case OP_AND:
     case OP_OR:
-    case OP_PUSHTRAP: return {1, {distant, 0}};
-    case OP_JCMP:
-      return comparisonOperator(ins.arg3) ? JumpTargets{1, {distant, 0}} : JumpTargets{};
-    case OP_FOREACH: return {2, {index + 2, distant}};
-    default: return {};
+    case OP_PUSHTRAP: return JumpKind::kDistant;
+    case OP_JCMP: return JumpKind::kCompared;
+    case OP_FOREACH: return JumpKind::kForeach;
+    default: return JumpKind::kNone;
   }
+}
+
+constexpr JumpTargets jumpTargets(const Instruction& ins, std::uint32_t index) {
+  const std::uint32_t distant = index + 1 + ins.arg1;
+  switch (jumpKind(ins.op)) {
+    case JumpKind::kDistant: return {1, {distant, 0}};
+    case JumpKind::kCompared:
+      return comparisonOperator(ins.arg3) ? JumpTargets{1, {distant, 0}} : JumpTargets{};
+    case JumpKind::kForeach: return {2, {index + 2, distant}};
+    case JumpKind::kNone: break;
+  }
+  return {};
 }
 
 inline std::string_view truthText(bool value) {
@@ -127,9 +140,11 @@ struct Translation {
   void emptyEntry() const { out.indent(level); }
 };
 
-// Writes the entry of `t.instruction`. One that cannot render its instruction (an operator
-// code outside its table, say) gives up before it writes anything: the entry stays empty.
-void translate(const Translation& t);
+// Writers of the entry of `t.instruction`, by its opcode. One that cannot render its
+// instruction (an operator code outside its table, say) gives up before it writes anything:
+// the entry stays empty.
+using Translator = void (*)(const Translation& t);
+extern const std::array<Translator, 256> kTranslators;
 
 // The closure opcode's entry: the nested function in full (function_text.cpp).
 void translateClosure(const Translation& t);
