@@ -683,14 +683,17 @@ TEST(TextOutputStreaming, OutputThatFailedLeavesNothingForTheNext) {
   PrototypeDescription function = headerExample();
   function.instructions = {op(25, 0), op(2, 1, 4294967295u), op(99, 1, 2, 3, 4)};
   const std::string expected = storedSource(function);
+  // Its console line counts against the limit too.
+  const std::size_t limit =
+      expected.size() + std::string("Error: squirrel reverse compile(op = 99).\n").size();
 
   testing::CollectingSink sink;
   testing::CollectingConsole console;
   {
-    TextOutput failing(sink, console, expected.size() - 1);
+    TextOutput failing(sink, console, limit - 1);
     EXPECT_THROW(writeSource(failing, *treeOf(function)), OutputLimitExceeded);
   }
-  TextOutput next(sink, console, expected.size());
+  TextOutput next(sink, console, limit);
   writeBody(next, *treeOf(PrototypeDescription{}), 0);
   next.finish();
   EXPECT_EQ(sink.raw(), "");

@@ -1,5 +1,6 @@
 // The text of every opcode, one case each, in the order of the opcode groups, and of the
 // pieces their operands become.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -220,7 +221,7 @@ void putForeach(const Translation& t) {
 // keeps a comment line with the instruction's fields.
 void putUnknown(const Translation& t) {
   const Instruction& ins = t.instruction;
-  t.out.console().print(
+  t.out.consoleLine(
       fmt::format(FMT_COMPILE("Error: squirrel reverse compile(op = {}).\n"), ins.op));
   t.line(FMT_COMPILE("// unknown op: {:3} {:3} {:3} {:3} {:3}"), ins.op, ins.arg0, ins.arg1,
          ins.arg2, ins.arg3);
@@ -442,11 +443,19 @@ char* LiteralField::write(TextOutput& out, char* at) const {
   const Literal& literal = function.literals[index];
   switch (literal.kind()) {
     case Literal::Kind::kText: {
-      const std::string_view text = literal.text();
-      // Each byte becomes at most two, between the quotes.
-      at = out.reserve(at, 2 * text.size() + 2);
+      std::string_view rest = literal.text();
+      // Each byte becomes at most two, between the quotes; a long text goes in parts, each
+      // in room of its own, the first with the opening quote and each with the closing one.
+      std::size_t part = std::min(rest.size(), pattern::kLongestPart);
+      at = out.reserve(at, 2 * part + 2);
       *at++ = '"';
-      at = writeEscaped(at, text);
+      for (;;) {
+        at = writeEscaped(at, rest.substr(0, part));
+        rest.remove_prefix(part);
+        if (rest.empty()) break;
+        part = std::min(rest.size(), pattern::kLongestPart);
+        at = out.reserve(at, 2 * part + 1);
+      }
       *at++ = '"';
       return at;
     }
