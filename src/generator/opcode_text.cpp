@@ -84,6 +84,19 @@ constexpr std::array<char, 256> kEscapeLetters = [] {
   return copyWords(out, text, clean, escapeByte);
 }
 
+// A quoted text longer than one part, each part escaped in room of its own: the first with
+// the opening quote, each with the closing one.
+[[gnu::noinline]] char* writeLongEscaped(TextOutput& out, char* at, std::string_view text) {
+  at = out.reserve(at, 1);
+  *at++ = '"';
+  for (; !text.empty(); text.remove_prefix(std::min(text.size(), pattern::kLongestPart))) {
+    const std::string_view part = text.substr(0, pattern::kLongestPart);
+    at = writeEscaped(out.reserve(at, 2 * part.size() + 1), part);
+  }
+  *at++ = '"';
+  return at;
+}
+
 // The arguments of a call: `count` slots from `first`, joined with ", ".
 struct ArgumentSlots {
   std::uint32_t first;
@@ -443,19 +456,12 @@ char* LiteralField::write(TextOutput& out, char* at) const {
   const Literal& literal = function.literals[index];
   switch (literal.kind()) {
     case Literal::Kind::kText: {
-      std::string_view rest = literal.text();
-      // Each byte becomes at most two, between the quotes; a long text goes in parts, each
-      // in room of its own, the first with the opening quote and each with the closing one.
-      std::size_t part = std::min(rest.size(), pattern::kLongestPart);
-      at = out.reserve(at, 2 * part + 2);
+      const std::string_view text = literal.text();
+      if (text.size() > pattern::kLongestPart) return writeLongEscaped(out, at, text);
+      // Each byte becomes at most two, between the quotes.
+      at = out.reserve(at, 2 * text.size() + 2);
       *at++ = '"';
-      for (;;) {
-        at = writeEscaped(at, rest.substr(0, part));
-        rest.remove_prefix(part);
-        if (rest.empty()) break;
-        part = std::min(rest.size(), pattern::kLongestPart);
-        at = out.reserve(at, 2 * part + 1);
-      }
+      at = writeEscaped(at, text);
       *at++ = '"';
       return at;
     }

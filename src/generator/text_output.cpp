@@ -88,23 +88,33 @@ void TextOutput::consoleLine(std::string_view line) {
   console_.print(line);
 }
 
-char* TextWithCrLf::write(TextOutput& out, char* at) const {
+namespace {
+
+// Each byte becomes at most two.
+char* writeWithCrLf(char* at, std::string_view text) {
   auto clean = [](auto word) { return !hasByte(word, '\n'); };
   auto widen = [](char* to, char c) {
     if (c == '\n') *to++ = '\r';
     *to++ = c;
     return to;
   };
-  // A long text goes in parts, each in room of its own.
-  std::string_view rest = text;
-  do {
-    const std::string_view part = rest.substr(0, pattern::kLongestPart);
-    rest.remove_prefix(part.size());
-    // Each byte becomes at most two.
-    at = out.reserve(at, 2 * part.size());
-    at = copyWords(at, part, clean, widen);
-  } while (!rest.empty());
+  return copyWords(at, text, clean, widen);
+}
+
+// A text longer than one part, each part in room of its own.
+[[gnu::noinline]] char* writeLongWithCrLf(TextOutput& out, char* at, std::string_view text) {
+  for (; !text.empty(); text.remove_prefix(std::min(text.size(), pattern::kLongestPart))) {
+    const std::string_view part = text.substr(0, pattern::kLongestPart);
+    at = writeWithCrLf(out.reserve(at, 2 * part.size()), part);
+  }
   return at;
+}
+
+}  // namespace
+
+char* TextWithCrLf::write(TextOutput& out, char* at) const {
+  if (text.size() > pattern::kLongestPart) return writeLongWithCrLf(out, at, text);
+  return writeWithCrLf(out.reserve(at, 2 * text.size()), text);
 }
 
 }  // namespace cnut
