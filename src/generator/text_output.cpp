@@ -16,9 +16,12 @@ TextOutput::TextOutput(TextSink& sink, Console& console, std::uint64_t limit)
 
 void TextOutput::use(TextArea area) {
   if (area.capacity < kLargestArea) area = sink_.enlarge(0, kLargestArea);
+  // What `reserve` relies on: every area has more than kSmallRoom.
+  if (area.capacity < kLargestArea) throw std::length_error("an area smaller than asked for");
   begin_ = area.data;
   cursor_ = begin_;
   end_ = begin_ + area.capacity;
+  smallRoomEnd_ = begin_ + (area.capacity - kSmallRoom);
   lastCheckpoint_ = 0;
   updateDueAt();
 }
@@ -54,6 +57,7 @@ char* TextOutput::indentWide(char* out, std::uint32_t level) {
 }
 
 char* TextOutput::makeRoom(char* at, std::size_t size) {
+  if (size <= static_cast<std::size_t>(end_ - at)) return at;
   // The area does not grow: its text goes on, even mid-line, and the next area starts empty.
   // Only the file joins the pieces, and the file of a document that fails is thrown away.
   cursor_ = at;
@@ -88,10 +92,18 @@ void TextOutput::consoleLine(std::string_view line) {
   console_.print(line);
 }
 
-namespace {
+// A text longer than one part, each part in room of its own.
+[[gnu::noinline]] static char* writeInParts(TextOutput& out, char* at, std::string_view text) {
+  for (; !text.empty(); text.remove_prefix(std::min(text.size(), pattern::kLongestPart))) {
+    at = TextWithCrLf{text.substr(0, pattern::kLongestPart)}.write(out, at);
+  }
+  return at;
+}
 
-// Each byte becomes at most two.
-char* writeWithCrLf(char* at, std::string_view text) {
+char* TextWithCrLf::write(TextOutput& out, char* at) const {
+  if (text.size() > pattern::kLongestPart) return writeInParts(out, at, text);
+  // Each byte becomes at most two.
+  at = out.reserve(at, 2 * text.size());
   auto clean = [](auto word) { return !hasByte(word, '\n'); };
   auto widen = [](char* to, char c) {
     if (c == '\n') *to++ = '\r';
@@ -99,22 +111,6 @@ char* writeWithCrLf(char* at, std::string_view text) {
     return to;
   };
   return copyWords(at, text, clean, widen);
-}
-
-// A text longer than one part, each part in room of its own.
-[[gnu::noinline]] char* writeLongWithCrLf(TextOutput& out, char* at, std::string_view text) {
-  for (; !text.empty(); text.remove_prefix(std::min(text.size(), pattern::kLongestPart))) {
-    const std::string_view part = text.substr(0, pattern::kLongestPart);
-    at = writeWithCrLf(out.reserve(at, 2 * part.size()), part);
-  }
-  return at;
-}
-
-}  // namespace
-
-char* TextWithCrLf::write(TextOutput& out, char* at) const {
-  if (text.size() > pattern::kLongestPart) return writeLongWithCrLf(out, at, text);
-  return writeWithCrLf(out.reserve(at, 2 * text.size()), text);
 }
 
 }  // namespace cnut

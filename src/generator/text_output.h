@@ -58,7 +58,7 @@ class TextSink {
 class TextOutput {
  public:
   // No area is asked for larger than this, whatever the text: a line or header longer than
-  // the room left is handed on in parts (a file is only ever read whole, once committed).
+  // the room left goes on in parts, as the sink only joins them.
   static constexpr std::size_t kLargestArea = (std::size_t{1} << 20) + (std::size_t{1} << 18);
 
   // Diagnostics about the input go to `console`; a text longer than `limit`, counting its
@@ -89,9 +89,11 @@ class TextOutput {
 
   // Room for `size` characters at `at`, the end of the text written so far: returns where
   // to write them, which moves when the area is full and its text goes on. Every write asks
-  // here first, for at most pattern::kLongestPart and a line's fixed text.
+  // here first, for little more than pattern::kLongestPart.
   char* reserve(char* at, std::size_t size) {
-    if (size > static_cast<std::size_t>(end_ - at)) return makeRoom(at, size);
+    // The small sizes nearly every write asks for cost one comparison: whether `at` stands
+    // at least kSmallRoom before the area's end. Anything else is settled in `makeRoom`.
+    if (size > kSmallRoom || at > smallRoomEnd_) return makeRoom(at, size);
     return at;
   }
 
@@ -123,6 +125,8 @@ class TextOutput {
   // A piece is handed on at the first checkpoint past kPieceSize: an area of kLargestArea
   // holds what one instruction may add before it without handing on mid-line.
   static constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+  static constexpr std::size_t kSmallRoom = 4096;
+  static_assert(kLargestArea > kSmallRoom + kPieceSize);
 
   // Indentation up to eight levels, as deep as nearly all code goes, is one 16-byte copy.
   static constexpr std::size_t kBlankSize = 16;
@@ -137,8 +141,8 @@ class TextOutput {
   }
   char* indentWide(char* out, std::uint32_t level);
 
-  // The text so far ends at `at` and the area has less than `size` characters of room
-  // after it: hands the text on and gives the start of the next area.
+  // The text so far ends at `at`: where `size` more characters fit, in this area or, once
+  // its text has gone on, at the start of the next.
   char* makeRoom(char* at, std::size_t size);
 
   void handOn();
@@ -156,6 +160,7 @@ class TextOutput {
   char* begin_ = nullptr;
   char* cursor_ = nullptr;
   char* end_ = nullptr;
+  char* smallRoomEnd_ = nullptr;  // kSmallRoom before end_, inside the area
   std::uint64_t handedOn_ = 0;
   std::uint64_t charged_ = 0;  // console lines, and one per part without text
   // Where the pending text stood then; kNoCheckpoint once it went on mid-line with text
