@@ -53,7 +53,8 @@ class TextSink {
 };
 
 // Where generated text goes: it is made in the sink's areas and handed on in large pieces
-// between instructions, so a document of any size streams out without being held whole.
+// between instructions, or mid-line where a line fills an area, so a document of any size
+// streams out in memory of a fixed size.
 // Line ends are written as CR LF as the text is made, so the pieces need no second pass.
 class TextOutput {
  public:
@@ -89,7 +90,7 @@ class TextOutput {
 
   // Room for `size` characters at `at`, the end of the text written so far: returns where
   // to write them, which moves when the area is full and its text goes on. Every write asks
-  // here first, for little more than pattern::kLongestPart.
+  // here first; long texts ask part by part (pattern::kLongestPart).
   char* reserve(char* at, std::size_t size) {
     // The small sizes nearly every write asks for cost one comparison: whether `at` stands
     // at least kSmallRoom before the area's end. Anything else is settled in `makeRoom`.
