@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -587,29 +588,61 @@ TEST(TextOutputLimit, HeaderAloneCanPassTheLimit) {
 }
 
 // An entry that writes nothing counts one character against the limit; one that writes
-// only its indentation counts that, like any text.
+// only its indentation counts that, like any text. Text before them, handed on in pieces
+// of 1 MiB, counts as well.
 TEST(TextOutputLimit, EntriesWithoutTextCountOneCharacterEach) {
   struct Case {
     const char* what;
     Instruction instruction;
     std::uint32_t level;
-    std::size_t counted;  // for five such entries
+    std::uint32_t rootLoadsBefore;  // entries "stack[1] = getroottable();" before the five
+    std::size_t counted;            // for all the entries
   };
+  // An entry of the loads at level 0, and at level 12 with its 24 blanks.
+  constexpr std::size_t kLoad = 28;
+  constexpr std::size_t kLoadAt12 = 24 + kLoad;
   const Case kCases[] = {
-      {"abandoned (no bitwise operator 1)", op(22, 0, 0, 0, 1), 0, 5},
-      {"abandoned at level 3", op(22, 0, 0, 0, 1), 3, 5},
-      {"no nulls at level 0: nothing written", op(24, 0, 0), 0, 5},
-      {"no nulls at level 1: the indentation", op(24, 0, 0), 1, 10},
+      {"abandoned (no bitwise operator 1)", op(22, 0, 0, 0, 1), 0, 0, 5},
+      {"abandoned at level 3", op(22, 0, 0, 0, 1), 3, 0, 5},
+      {"no nulls at level 0: nothing written", op(24, 0, 0), 0, 0, 5},
+      {"no nulls at level 1: the indentation", op(24, 0, 0), 1, 0, 10},
+      {"abandoned after more than 1 MiB of text", op(22, 0, 0, 0, 1), 0, 40000, 40000 * kLoad + 5},
+      // 1,048,572 bytes before the last entry, 1,048,596 with it: the checkpoint that
+      // reaches the limit is the one that hands on the first piece.
+      {"no nulls at level 12, the last filling the first piece", op(24, 0, 0), 12, 20163,
+       20163 * kLoadAt12 + 5 * 24},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const testing::StoredTree function =
-        treeOf(withInstructions(std::vector<Instruction>(5, c.instruction)));
+    std::vector<Instruction> instructions(c.rootLoadsBefore, op(25, 1));
+    instructions.insert(instructions.end(), 5, c.instruction);
+    const testing::StoredTree function = treeOf(withInstructions(instructions));
     CollectedOutput exact(c.counted);
     EXPECT_NO_THROW(writeBody(exact.out, *function, c.level));
     CollectedOutput tight(c.counted - 1);
     EXPECT_THROW(writeBody(tight.out, *function, c.level), OutputLimitExceeded);
   }
+}
+
+// Console lines count against the limit with the text: a document whose text alone fits
+// fails once its console lines pass the rest, and the line that would pass it is not
+// printed.
+TEST(TextOutputLimit, ConsoleLinesCountWithTheText) {
+  const testing::StoredTree function =
+      treeOf(withInstructions(std::vector<Instruction>(1000, op(61, 0, 0))));
+  const std::size_t entry = std::string("// unknown op:  61   0   0   0   0\r\n").size();
+  const std::size_t line = std::string("Error: squirrel reverse compile(op = 61).\n").size();
+
+  CollectedOutput exact(1000 * (entry + line));
+  EXPECT_NO_THROW(writeBody(exact.out, *function, 0));
+  EXPECT_EQ(exact.console.lines().size(), 1000 * line);
+
+  CollectedOutput tight(1000 * (entry + line) - 1);
+  EXPECT_THROW(writeBody(tight.out, *function, 0), OutputLimitExceeded);
+
+  CollectedOutput beforeLastLine(999 * entry + 1000 * line - 1);
+  EXPECT_THROW(writeBody(beforeLastLine.out, *function, 0), OutputLimitExceeded);
+  EXPECT_EQ(beforeLastLine.console.lines().size(), 999 * line);
 }
 
 TEST(TextOutputLimit, ZeroLimitAcceptsAnEmptyBody) {
@@ -680,19 +713,73 @@ TEST(TextOutputStreaming, LargeDocumentIsItsPartsJoined) {
   EXPECT_TRUE(collected.text() == headerText(*tree, 0) + bodyText(*tree, 0));
 }
 
+// However long a line or a header, no area grows past kLargestArea: the text goes on in
+// parts and arrives whole.
+TEST(TextOutputStreaming, NoAreaGrowsForLongLinesOrDeepHeaders) {
+  PrototypeDescription deep;
+  for (int k = 0; k < 1500; ++k) deep.parameterList.push_back(fmt::format("p{}", k));
+  const std::string blanks(2000, ' ');
+  std::string deepHeader = blanks + "// parameterList:\n";
+  for (int k = 0; k < 1500; ++k) deepHeader += blanks + fmt::format("//   p{}\n", k);
+  deepHeader += blanks + "// localVarInfoList:\n" + blanks + "// generator: false\n" + blanks +
+                "// variable param count: 0\n";
+
+  const std::string lineFeeds(std::size_t{3} << 19, '\n');
+  PrototypeDescription loads;
+  loads.literals = {std::string_view(lineFeeds)};
+  loads.outerValues = {{0, 0, lineFeeds}};
+  loads.instructions = {op(1, 0, 0), op(32, 1, 0)};
+  std::string escaped;
+  for (std::size_t k = 0; k < lineFeeds.size(); ++k) escaped += "\\n";
+  const std::string longLines =
+      "stack[0] = \"" + escaped + "\";\n" + "stack[1] = getOuter(\"" + lineFeeds + "\");\n";
+  const std::string word(std::size_t{3} << 20, 'w');
+
+  const testing::StoredTree deepTree = treeOf(deep);
+  const testing::StoredTree loadsTree = treeOf(loads);
+  const testing::StoredTree rootLoad = treeOf(withInstructions({op(25, 0)}));
+  struct Case {
+    const char* what;
+    std::function<void(TextOutput&)> write;
+    std::string expected;
+  };
+  const Case kCases[] = {
+      {"a header of 3 MB at level 1000",
+       [&](TextOutput& out) { writeHeader(out, *deepTree, 1000); }, deepHeader},
+      {"a literal and an outer name of 1.5 MB",
+       [&](TextOutput& out) { writeBody(out, *loadsTree, 0); }, longLines},
+      {"an entry indented 3 MB deep", [&](TextOutput& out) { writeBody(out, *rootLoad, 3u << 19); },
+       std::string(std::size_t{3} << 20, ' ') + "stack[0] = getroottable();\n"},
+      {"a text of 3 MB", [&](TextOutput& out) { out.line(0, FMT_COMPILE("<{}>"), word); },
+       "<" + word + ">\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    CollectedOutput collected;
+    c.write(collected.out);
+    // Compared whole: a failure would print megabytes.
+    EXPECT_TRUE(collected.text() == c.expected);
+    EXPECT_GT(collected.sink.pieces().size(), 1u);
+    EXPECT_LE(collected.sink.largestArea(), TextOutput::kLargestArea);
+  }
+}
+
 // An output given up on its sink leaves nothing there for the next output.
 TEST(TextOutputStreaming, OutputThatFailedLeavesNothingForTheNext) {
   PrototypeDescription function = headerExample();
   function.instructions = {op(25, 0), op(2, 1, 4294967295u), op(99, 1, 2, 3, 4)};
   const std::string expected = storedSource(function);
+  // Its console line counts against the limit too.
+  const std::size_t limit =
+      expected.size() + std::string("Error: squirrel reverse compile(op = 99).\n").size();
 
   testing::CollectingSink sink;
   testing::CollectingConsole console;
   {
-    TextOutput failing(sink, console, expected.size() - 1);
+    TextOutput failing(sink, console, limit - 1);
     EXPECT_THROW(writeSource(failing, *treeOf(function)), OutputLimitExceeded);
   }
-  TextOutput next(sink, console, expected.size());
+  TextOutput next(sink, console, limit);
   writeBody(next, *treeOf(PrototypeDescription{}), 0);
   next.finish();
   EXPECT_EQ(sink.raw(), "");

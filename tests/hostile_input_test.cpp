@@ -326,6 +326,31 @@ TEST_F(HostileInputTest, EmptyEntriesRepeatedByManyClosuresStayWithinTheLimit) {
   expectRefused("empty_entries.cnut", large);
 }
 
+// Closures that repeat a function of unknown opcodes, one console line each: the console
+// lines count with the text, so together they stay within the driver's limit for the
+// input's size, and the file fails there as any other text past its limit does.
+TEST_F(HostileInputTest, ConsoleHeavyFileFailsAtItsLimit) {
+  PrototypeDescription nested;
+  nested.instructions.assign(2000, op(61, 0, 0));
+  PrototypeDescription root;
+  root.instructions.assign(2000, op(48, 0, 0));
+  root.functions = {nested};
+  const std::string bytes = encodeClosureFile(root);
+
+  TreeStorage storage;
+  const auto tree = readClosureFile(bytes, storage);
+  ASSERT_TRUE(tree.has_value());
+  const std::uint64_t limit = outputLimitFor(bytes.size());
+  testing::CollectedOutput refused(limit);
+  EXPECT_THROW(writeSource(refused.out, *tree), OutputLimitExceeded);
+  std::uint64_t delivered = 0;
+  for (const auto& piece : refused.sink.pieces()) delivered += piece.size();
+  const std::size_t printed = refused.console.lines().size();
+  EXPECT_GT(printed, 0u);
+  EXPECT_LE(delivered + printed, limit);
+  expectRefused("console_heavy.cnut", bytes);
+}
+
 TEST_F(HostileInputTest, NullsWithHugeCountAndStackSizeFailWithoutWriting) {
   for (const std::uint32_t count : {0xFFFFFFFFu, 0x80000000u, 0x10000000u}) {
     SCOPED_TRACE(count);

@@ -209,9 +209,9 @@ TEST_P(OutputQueueTest, PiecesMadeInItsAreasReachTheFilesUnchangedAndInOrder) {
   EXPECT_EQ(enlarged, OutputQueue::kAreas);
 }
 
-// A line longer than an area, made while earlier pieces are still in flight: the area it
-// is made in grows with the text before it kept, and no piece in flight is touched.
-TEST_P(OutputQueueTest, AreaGrownForALongLineKeepsItsTextAndThePiecesInFlight) {
+// A line longer than an area, made while earlier pieces are still in flight: it goes on in
+// parts through the ring, no area grows, and no piece in flight is touched.
+TEST_P(OutputQueueTest, LineLongerThanAnAreaGoesOnInPartsAroundThePiecesInFlight) {
   PrototypeDescription script = largeScript(240000);
   script.literals = {std::string(std::size_t{3} << 20, 'x')};
   const auto middle = script.instructions.begin() + 200000;
@@ -239,7 +239,7 @@ TEST_P(OutputQueueTest, AreaGrownForALongLineKeepsItsTextAndThePiecesInFlight) {
     EXPECT_TRUE(writer.settle());
   }
   EXPECT_TRUE(joined == text);
-  EXPECT_GT(enlarged, OutputQueue::kAreas);
+  EXPECT_EQ(enlarged, OutputQueue::kAreas);
   for (const std::string& entry : log) EXPECT_EQ(entry.find("changed"), std::string::npos) << entry;
   EXPECT_EQ(log.back(), "commit long");
 }

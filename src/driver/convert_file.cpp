@@ -1,5 +1,6 @@
 #include "driver/convert_file.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -18,8 +19,8 @@ namespace {
 // functions add their indentation. A file past this is one whose closures name the same
 // nested function again and again to blow up the text, or the work: the limit counts an
 // entry that writes nothing as one byte.
-constexpr std::size_t kOutputBytesPerInputByte = 64;
-constexpr std::size_t kOutputAllowance = std::size_t{16} << 20;
+constexpr std::uint64_t kOutputBytesPerInputByte = 64;
+constexpr std::uint64_t kOutputAllowance = std::uint64_t{16} << 20;
 
 struct OutputFailed : std::runtime_error {
   OutputFailed() : std::runtime_error("an output could not be made or written") {}
@@ -27,10 +28,10 @@ struct OutputFailed : std::runtime_error {
 
 }  // namespace
 
-std::size_t outputLimitFor(std::size_t inputSize) {
-  constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
+std::uint64_t outputLimitFor(std::size_t inputSize) {
+  constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
   if (inputSize > (kMax - kOutputAllowance) / kOutputBytesPerInputByte) return kMax;
-  return inputSize * kOutputBytesPerInputByte + kOutputAllowance;
+  return std::uint64_t{inputSize} * kOutputBytesPerInputByte + kOutputAllowance;
 }
 
 std::filesystem::path outputPathFor(const std::filesystem::path& input) {

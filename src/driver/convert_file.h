@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -15,9 +16,10 @@ namespace cnut {
 // `dir/a.cnut` gives `dir/a.nut`; a name without extension gets ".nut" appended.
 std::filesystem::path outputPathFor(const std::filesystem::path& input);
 
-// Most text an input of `inputSize` bytes may turn into; past it the input counts as
-// malformed. Shared with the fuzz target so both refuse the same inputs.
-std::size_t outputLimitFor(std::size_t inputSize);
+// Most text and console lines together that an input of `inputSize` bytes may turn into;
+// past it the input counts as malformed. 64-bit, as it passes 4 GiB for inputs of 64 MiB.
+// Shared with the fuzz target so both refuse the same inputs.
+std::uint64_t outputLimitFor(std::size_t inputSize);
 
 // Converts compiled scripts into the pseudo-source files beside them, one after another,
 // keeping its buffers from one file to the next, on one converting thread; the outputs

@@ -34,6 +34,10 @@ namespace cnut::pattern {
 // may have moved). A piece is text made while writing (an escaped literal, say):
 // `write(room, at)` makes room for each part it writes as it writes it and returns the end.
 
+// Texts longer than this, which only the input can make, are written in parts of this size,
+// each in room of its own: whatever the input holds, no write asks for much room.
+inline constexpr std::size_t kLongestPart = 4096;
+
 inline constexpr std::size_t kNone = ~std::size_t{0};
 
 // Literal text, then a field unless `arg` is kNone.
@@ -208,6 +212,19 @@ template <std::size_t Precision>
   return out;
 }
 
+// A text longer than kLongestPart, in room made for its first part.
+template <typename Room>
+[[gnu::noinline]] char* writeLongText(Room& room, char* out, std::string_view text) {
+  for (std::size_t part = kLongestPart;;) {
+    std::memcpy(out, text.data(), part);
+    out += part;
+    text.remove_prefix(part);
+    if (text.empty()) return out;
+    part = std::min(text.size(), kLongestPart);
+    out = room.reserve(out, part);
+  }
+}
+
 // Segment `Index` of `Format`: its literal text, then its field, written into room made
 // for both right here, from the text's length and the field's own length or the most its
 // type can print.
@@ -238,7 +255,7 @@ char* writeSegment(Room& room, char* out, const Args&... args) {
       static_assert(std::is_convertible_v<const T&, std::string_view>,
                     "a field takes an integer, a float with a precision, a text or a piece");
       static_assert(s.width == 0, "texts are inserted without padding");
-      out = room.reserve(out, textSize + std::string_view(value).size());
+      out = room.reserve(out, textSize + std::min(std::string_view(value).size(), kLongestPart));
     }
   }
   // A copy of a size known while compiling costs less than a call per piece.
@@ -273,6 +290,7 @@ char* writeSegment(Room& room, char* out, const Args&... args) {
       }
     } else {
       const std::string_view text(value);
+      if (text.size() > kLongestPart) return writeLongText(room, out, text);
       if (!text.empty()) std::memcpy(out, text.data(), text.size());
       out += text.size();
     }

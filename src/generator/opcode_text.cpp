@@ -1,5 +1,6 @@
 // The text of every opcode, one case each, in the order of the opcode groups, and of the
 // pieces their operands become.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -81,6 +82,19 @@ constexpr std::array<char, 256> kEscapeLetters = [] {
     return to + 2;
   };
   return copyWords(out, text, clean, escapeByte);
+}
+
+// A quoted text longer than one part, each part escaped in room of its own: the first with
+// the opening quote, each with the closing one.
+[[gnu::noinline]] char* writeLongEscaped(TextOutput& out, char* at, std::string_view text) {
+  at = out.reserve(at, 1);
+  *at++ = '"';
+  for (; !text.empty(); text.remove_prefix(std::min(text.size(), pattern::kLongestPart))) {
+    const std::string_view part = text.substr(0, pattern::kLongestPart);
+    at = writeEscaped(out.reserve(at, 2 * part.size() + 1), part);
+  }
+  *at++ = '"';
+  return at;
 }
 
 // The arguments of a call: `count` slots from `first`, joined with ", ".
@@ -220,7 +234,7 @@ void putForeach(const Translation& t) {
 // keeps a comment line with the instruction's fields.
 void putUnknown(const Translation& t) {
   const Instruction& ins = t.instruction;
-  t.out.console().print(
+  t.out.consoleLine(
       fmt::format(FMT_COMPILE("Error: squirrel reverse compile(op = {}).\n"), ins.op));
   t.line(FMT_COMPILE("// unknown op: {:3} {:3} {:3} {:3} {:3}"), ins.op, ins.arg0, ins.arg1,
          ins.arg2, ins.arg3);
@@ -437,6 +451,7 @@ char* LiteralField::write(TextOutput& out, char* at) const {
   switch (literal.kind()) {
     case Literal::Kind::kText: {
       const std::string_view text = literal.text();
+      if (text.size() > pattern::kLongestPart) return writeLongEscaped(out, at, text);
       // Each byte becomes at most two, between the quotes.
       at = out.reserve(at, 2 * text.size() + 2);
       *at++ = '"';

@@ -4,31 +4,25 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <new>
+#include <stdexcept>
 
 #include "generator/byte_words.h"
 
 namespace cnut {
-TextOutput::TextOutput(TextSink& sink, Console& console, std::size_t limit)
+TextOutput::TextOutput(TextSink& sink, Console& console, std::uint64_t limit)
     : sink_(sink), console_(console), limit_(limit) {
   use(sink_.area());
 }
 
 void TextOutput::use(TextArea area) {
-  if (area.capacity < kAreaSize) area = sink_.enlarge(0, kAreaSize);
-  take(area, 0);
-  lastCheckpoint_ = 0;
-}
-
-void TextOutput::take(TextArea area, std::size_t kept) {
-  // What `reserve` relies on: a small size added to an address inside the area cannot wrap.
-  constexpr std::uintptr_t kTop = std::numeric_limits<std::uintptr_t>::max() - kSmallRoom;
-  if (area.capacity > kTop || address(area.data) > kTop - area.capacity) {
-    throw std::bad_alloc();
-  }
+  if (area.capacity < kLargestArea) area = sink_.enlarge(0, kLargestArea);
+  // What `reserve` relies on: every area has more than kSmallRoom.
+  if (area.capacity < kLargestArea) throw std::length_error("an area smaller than asked for");
   begin_ = area.data;
-  cursor_ = begin_ + kept;
+  cursor_ = begin_;
   end_ = begin_ + area.capacity;
+  smallRoomEnd_ = begin_ + (area.capacity - kSmallRoom);
+  lastCheckpoint_ = 0;
   updateDueAt();
 }
 
@@ -42,27 +36,41 @@ void TextOutput::checkpointDue() {
 }
 
 void TextOutput::updateDueAt() {
-  constexpr std::size_t kNever = std::numeric_limits<std::size_t>::max();
+  constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
   // Compared with the pending text and the charges together.
-  const std::size_t left = limit_ >= handedOn_ ? limit_ - handedOn_ : 0;
-  const std::size_t pastLimit = left == kNever ? kNever : left + 1;
-  const std::size_t pieceFull = charged_ > kNever - kPieceSize ? kNever : charged_ + kPieceSize;
+  const std::uint64_t left = limit_ >= handedOn_ ? limit_ - handedOn_ : 0;
+  const std::uint64_t pastLimit = left == kNever ? kNever : left + 1;
+  const std::uint64_t pieceFull = charged_ > kNever - kPieceSize ? kNever : charged_ + kPieceSize;
   dueAt_ = std::min(pastLimit, pieceFull);
 }
 
-char* TextOutput::indentWide(char* out, std::size_t width) {
-  out = reserve(out, width);
-  std::memset(out, ' ', width);
-  return out + width;
+char* TextOutput::indentWide(char* out, std::uint32_t level) {
+  for (std::uint64_t left = std::uint64_t{level} * 2; left > 0;) {
+    const auto part =
+        static_cast<std::size_t>(std::min<std::uint64_t>(left, pattern::kLongestPart));
+    out = reserve(out, part);
+    std::memset(out, ' ', part);
+    out += part;
+    left -= part;
+  }
+  return out;
 }
 
 char* TextOutput::makeRoom(char* at, std::size_t size) {
   if (size <= static_cast<std::size_t>(end_ - at)) return at;
-  const auto used = static_cast<std::size_t>(at - begin_);
-  const auto capacity = static_cast<std::size_t>(end_ - begin_);
-  if (size > std::numeric_limits<std::size_t>::max() / 2 - used) throw std::bad_alloc();
-  // Left uninitialised: every character is written before it is handed on.
-  take(sink_.enlarge(used, std::max(used + size, 2 * capacity)), used);
+  // The area does not grow: its text goes on, even mid-line, and the next area starts empty.
+  // Only the file joins the pieces, and the file of a document that fails is thrown away.
+  cursor_ = at;
+  if (counted() > limit_) throw OutputLimitExceeded();
+  if (pending() > 0) {
+    const bool wroteSinceCheckpoint = pending() != lastCheckpoint_;
+    handOn();
+    // The part being written has text already, though none is pending now.
+    if (wroteSinceCheckpoint) lastCheckpoint_ = kNoCheckpoint;
+  }
+  if (size > static_cast<std::size_t>(end_ - cursor_)) {
+    throw std::length_error("a write asks for more room than an area holds");
+  }
   return cursor_;
 }
 
@@ -77,7 +85,23 @@ void TextOutput::finish() {
   if (pending() > 0) handOn();
 }
 
+void TextOutput::consoleLine(std::string_view line) {
+  charged_ += line.size();
+  if (counted() > limit_) throw OutputLimitExceeded();
+  updateDueAt();
+  console_.print(line);
+}
+
+// A text longer than one part, each part in room of its own.
+[[gnu::noinline]] static char* writeInParts(TextOutput& out, char* at, std::string_view text) {
+  for (; !text.empty(); text.remove_prefix(std::min(text.size(), pattern::kLongestPart))) {
+    at = TextWithCrLf{text.substr(0, pattern::kLongestPart)}.write(out, at);
+  }
+  return at;
+}
+
 char* TextWithCrLf::write(TextOutput& out, char* at) const {
+  if (text.size() > pattern::kLongestPart) return writeInParts(out, at, text);
   // Each byte becomes at most two.
   at = out.reserve(at, 2 * text.size());
   auto clean = [](auto word) { return !hasByte(word, '\n'); };

@@ -53,13 +53,19 @@ class TextSink {
 };
 
 // Where generated text goes: it is made in the sink's areas and handed on in large pieces
-// between instructions, so a document of any size streams out without being held whole.
+// between instructions, or mid-line where a line fills an area, so a document of any size
+// streams out in memory of a fixed size.
 // Line ends are written as CR LF as the text is made, so the pieces need no second pass.
 class TextOutput {
  public:
-  // Diagnostics about the input go to `console`; a text longer than `limit`, counting the
-  // charges of `checkpoint`, throws OutputLimitExceeded.
-  TextOutput(TextSink& sink, Console& console, std::size_t limit);
+  // No area is asked for larger than this, whatever the text: a line or header longer than
+  // the room left goes on in parts, as the sink only joins them.
+  static constexpr std::size_t kLargestArea = (std::size_t{1} << 20) + (std::size_t{1} << 18);
+
+  // Diagnostics about the input go to `console`; a text longer than `limit`, counting its
+  // console lines and the charges of `checkpoint`, throws OutputLimitExceeded. Counts are
+  // 64-bit: the text of a large input may pass 4 GiB where a size_t cannot.
+  TextOutput(TextSink& sink, Console& console, std::uint64_t limit);
 
   TextOutput(const TextOutput&) = delete;
   TextOutput& operator=(const TextOutput&) = delete;
@@ -83,13 +89,12 @@ class TextOutput {
   }
 
   // Room for `size` characters at `at`, the end of the text written so far: returns where
-  // to write them, which moves when the area has to grow. Every write asks here first.
+  // to write them, which moves when the area is full and its text goes on. Every write asks
+  // here first; long texts ask part by part (pattern::kLongestPart).
   char* reserve(char* at, std::size_t size) {
-    // The small sizes nearly every write asks for are compared as addresses, which costs
-    // an instruction less than the room left; areas end far enough below the top of the
-    // address space (checked where each is taken) that such a sum cannot wrap. Larger ones
-    // are compared exactly in `makeRoom`.
-    if (size > kSmallRoom || address(at) + size > address(end_)) return makeRoom(at, size);
+    // The small sizes nearly every write asks for cost one comparison: whether `at` stands
+    // at least kSmallRoom before the area's end. Anything else is settled in `makeRoom`.
+    if (size > kSmallRoom || at > smallRoomEnd_) return makeRoom(at, size);
     return at;
   }
 
@@ -109,43 +114,41 @@ class TextOutput {
   // Hands any remaining text to the sink.
   void finish();
 
-  Console& console() const { return console_; }
+  // A message about the input, counted against the limit with the text: it goes to the
+  // console unless it would pass the limit, which throws instead.
+  void consoleLine(std::string_view line);
 
  private:
-  // The characters counted against the limit so far: the text and the charges for parts
-  // that wrote none.
-  std::size_t counted() const { return handedOn_ + pending() + charged_; }
+  // The characters counted against the limit so far: the text, the console lines and the
+  // charges for parts that wrote none.
+  std::uint64_t counted() const { return handedOn_ + pending() + charged_; }
 
-  static constexpr std::size_t kSmallRoom = 4096;
-  static std::uintptr_t address(const char* at) { return reinterpret_cast<std::uintptr_t>(at); }
-
+  // A piece is handed on at the first checkpoint past kPieceSize: an area of kLargestArea
+  // holds what one instruction may add before it without handing on mid-line.
   static constexpr std::size_t kPieceSize = std::size_t{1} << 20;
-  // A piece is handed on at the first checkpoint past kPieceSize: the area holds what one
-  // instruction may add before it without growing.
-  static constexpr std::size_t kAreaSize = kPieceSize + kPieceSize / 4;
+  static constexpr std::size_t kSmallRoom = 4096;
+  static_assert(kLargestArea > kSmallRoom + kPieceSize);
 
   // Indentation up to eight levels, as deep as nearly all code goes, is one 16-byte copy.
   static constexpr std::size_t kBlankSize = 16;
   static constexpr char kBlanks[kBlankSize + 1] = "                ";
 
   char* writeIndent(char* out, std::uint32_t level) {
-    const std::size_t width = std::size_t{level} * 2;
-    if (width > kBlankSize) return indentWide(out, width);
+    if (level > kBlankSize / 2) return indentWide(out, level);
     // Copying all the blanks costs less than a copy of a size known only now.
     out = reserve(out, kBlankSize);
     std::memcpy(out, kBlanks, kBlankSize);
-    return out + width;
+    return out + std::size_t{level} * 2;
   }
-  char* indentWide(char* out, std::size_t width);
+  char* indentWide(char* out, std::uint32_t level);
 
-  // The text so far ends at `at`; makes the area hold `size` more characters after it
-  // unless it does already.
+  // The text so far ends at `at`: where `size` more characters fit, in this area or, once
+  // its text has gone on, at the start of the next.
   char* makeRoom(char* at, std::size_t size);
 
   void handOn();
+  // Makes `area` the current one, with nothing pending.
   void use(TextArea area);
-  // Makes `area` the current one, its first `kept` characters the pending text.
-  void take(TextArea area, std::size_t kept);
   void checkpointDue();
   void updateDueAt();
 
@@ -153,17 +156,21 @@ class TextOutput {
 
   TextSink& sink_;
   Console& console_;
-  std::size_t limit_;
+  std::uint64_t limit_;
   // The pending text is [begin_, cursor_) of the current area, which runs on to end_.
   char* begin_ = nullptr;
   char* cursor_ = nullptr;
   char* end_ = nullptr;
-  std::size_t handedOn_ = 0;
-  std::size_t charged_ = 0;         // one per part without text
-  std::size_t lastCheckpoint_ = 0;  // where the pending text stood then
+  char* smallRoomEnd_ = nullptr;  // kSmallRoom before end_, inside the area
+  std::uint64_t handedOn_ = 0;
+  std::uint64_t charged_ = 0;  // console lines, and one per part without text
+  // Where the pending text stood then; kNoCheckpoint once it went on mid-line with text
+  // written since.
+  std::size_t lastCheckpoint_ = 0;
+  static constexpr std::size_t kNoCheckpoint = ~std::size_t{0};
   // Where the pending text and the charges together pass the limit or the pending text
   // fills a piece to hand on.
-  std::size_t dueAt_ = 0;
+  std::uint64_t dueAt_ = 0;
 };
 
 // Text taken from the input, with each line feed written as CR LF: files store every line

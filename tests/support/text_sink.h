@@ -3,7 +3,9 @@
 // Collects the text the program makes, through the same TextOutput and the same calls as a
 // file gets it, in areas the sink owns; and the console lines that come with it.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -46,6 +48,7 @@ class CollectingSink final : public TextSink {
     if (kept > capacities_[current_] || capacity < kept) {
       throw std::logic_error("an area enlarged to less than its text");
     }
+    largestArea_ = std::max(largestArea_, capacity);
     Spare larger = spare(capacity);
     if (kept > 0) std::memcpy(larger.memory.get(), areas_[current_].get(), kept);
     areas_[current_] = std::move(larger.memory);
@@ -54,6 +57,8 @@ class CollectingSink final : public TextSink {
   }
 
   const std::vector<std::string>& pieces() const { return pieces_; }
+  // The most any enlarge asked for.
+  std::size_t largestArea() const { return largestArea_; }
 
   // The bytes as a file stores them.
   std::string raw() const {
@@ -106,6 +111,7 @@ class CollectingSink final : public TextSink {
   std::unique_ptr<char[]> areas_[2];
   std::size_t capacities_[2] = {0, 0};
   unsigned current_ = 0;
+  std::size_t largestArea_ = 0;
   std::vector<std::string> pieces_;
 };
 
@@ -129,8 +135,7 @@ class StandardOutputConsole final : public cnut::Console {
 template <typename ConsoleKind>
 class CollectedOutputTo {
  public:
-  explicit CollectedOutputTo(std::size_t limit = static_cast<std::size_t>(-1))
-      : out(sink, console, limit) {}
+  explicit CollectedOutputTo(std::uint64_t limit = ~std::uint64_t{0}) : out(sink, console, limit) {}
   CollectedOutputTo(const CollectedOutputTo&) = delete;
   CollectedOutputTo& operator=(const CollectedOutputTo&) = delete;
 
