@@ -61,6 +61,7 @@ class TextOutput {
   // charges of `checkpoint`, throws OutputLimitExceeded.
   TextOutput(TextSink& sink, Console& console, std::size_t limit);
 
+  static constexpr std::size_t kLargestArea = std::size_t{2} << 20;
   TextOutput(const TextOutput&) = delete;
   TextOutput& operator=(const TextOutput&) = delete;
 
