@@ -1,7 +1,9 @@
 // Runs one input through the reader and the generator the way the driver does, in memory,
 // and checks that a failed read has a cause, that a second read of the input into storage
-// of its own gives the same text, and that a finished document did no more work than its
-// input's budget allows.
+// of its own gives the same text, that a finished document did no more work than its
+// input's budget allows, and that memory stays bounded by the input at every moment: the
+// tree's storage within a small multiple of it, each text area within a fixed size, the
+// console lines within the output's limit.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -32,9 +34,44 @@ constexpr std::size_t kCompareUpTo = std::size_t{4} << 20;
   std::abort();
 }
 
-// Collects the pieces as a file gets them, each made in the one area it hands out.
+// The most the tree's storage may hold for an input of `size` bytes. A record takes at most
+// about twice the bytes its entry takes in the input (a prototype 184 against 89), and
+// chunks that double may hold up to four times what is handed out; the first is 64 KiB.
+// Real scripts hold less than a third of this.
+std::size_t treeBytesAllowedFor(std::size_t size) {
+  return 16 * size + (std::size_t{256} << 10);
+}
+
+// Storage for the read that is checked: counts the chunks it holds, and aborts the run the
+// moment a new one would take it past its input's allowance, on the way to a failure too.
+class CountedStorage final : public cnut::TreeStorage {
+ public:
+  explicit CountedStorage(std::size_t inputSize) : allowed_(treeBytesAllowedFor(inputSize)) {}
+
+ protected:
+  Chunk newChunk(std::size_t size) override {
+    if (size > allowed_ - held_) {
+      fail(fmt::format("the tree's storage would hold {} bytes, past the {} its input allows",
+                       held_ + size, allowed_));
+    }
+    held_ += size;
+    return TreeStorage::newChunk(size);
+  }
+
+ private:
+  std::size_t allowed_;
+  std::size_t held_ = 0;
+};
+
+// Console lines may pass the limit by what one instruction prints before its checkpoint.
+constexpr std::size_t kConsoleSlack = 1024;
+
+// Collects the pieces as a file gets them, each made in the one area it hands out, and
+// counts the console's lines without their line ends.
 class Collected final : public cnut::TextSink, public cnut::Console {
  public:
+  explicit Collected(std::size_t limit) : limit_(limit) {}
+
   cnut::TextArea area() override { return {area_.data(), area_.size()}; }
   cnut::TextArea handOn(std::string_view piece) override {
     if (piece.data() != area_.data() || piece.size() > area_.size()) {
@@ -44,21 +81,34 @@ class Collected final : public cnut::TextSink, public cnut::Console {
     return area();
   }
   cnut::TextArea enlarge(std::size_t kept, std::size_t capacity) override {
+    // A line or a header of any length is made in parts, so no area need grow past this.
+    if (capacity > cnut::TextOutput::kLargestArea) {
+      fail(fmt::format("a text area of {} bytes was asked for, past the largest, {}", capacity,
+                       cnut::TextOutput::kLargestArea));
+    }
     area_.resize(capacity);
     (void)kept;
     return area();
   }
-  void print(std::string_view) override {}
+  void print(std::string_view line) override {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    console += line.size();
+    if (console > limit_ - std::min(limit_, text.size()) + kConsoleSlack) {
+      fail("the console lines and the text together passed the output's limit");
+    }
+  }
 
   std::string text;
+  std::size_t console = 0;  // characters of the console's lines
 
  private:
+  std::size_t limit_;
   std::string area_;
 };
 
 // Nothing when the text passes the limit.
 std::optional<std::string> render(const cnut::FunctionPrototype& root, std::size_t limit) {
-  Collected collected;
+  Collected collected(limit);
   try {
     cnut::TextOutput out(collected, collected, limit);
     cnut::writeSource(out, root);
@@ -66,6 +116,9 @@ std::optional<std::string> render(const cnut::FunctionPrototype& root, std::size
     return std::nullopt;
   }
   if (collected.text.size() > limit) fail("a document past its limit was finished");
+  if (collected.console > limit - collected.text.size()) {
+    fail("a document whose text and console lines passed its limit was finished");
+  }
   return std::move(collected.text);
 }
 
@@ -113,9 +166,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // libFuzzer's buffer is exactly `size` bytes, so the address sanitizer catches any read
   // past the end of the input, and any view that outlives it.
-  // As the driver reads: tables in storage kept from input to input. The same input read
-  // again into storage of its own must give the same text: a tree owes nothing to what the
-  // kept storage held before.
+  // First into storage of its own that counts what it holds, so a shape whose tree outgrows
+  // its input stops the run before anything else reads it.
+  CountedStorage fresh(size);
+  const auto again = cnut::readClosureFile(bytes, fresh);
+  // Then as the driver reads: tables in storage kept from input to input. Both reads must
+  // give the same text: a tree owes nothing to what the kept storage held before.
   static cnut::TreeStorage storage;
   storage.clear();
   cnut::ReadFailure failure;
@@ -125,8 +181,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fail("a read's result and its failure cause disagree");
   }
   if (!root && failure.offset > size) fail("a failure past the end of the input");
-  cnut::TreeStorage fresh;
-  const auto again = cnut::readClosureFile(bytes, fresh);
   if (root.has_value() != again.has_value()) fail("two reads of one input disagree");
   if (!root) return 0;
 

@@ -1,6 +1,10 @@
 // Writes small crafted inputs into a folder, to seed the fuzzer beside the real scripts with
 // shapes the compiler rarely makes: every opcode, bad indices, closures and nulls that
-// expand, closures that repeat empty entries, and the smallest accepted file.
+// expand, closures that repeat empty entries, the smallest accepted file, and the shapes
+// that once made memory grow faster than the input: announced tables, a deep header of
+// many parameters, a long literal loaded many times, console lines repeated by closures.
+// Each stays below the fuzzer's largest input (32 KiB).
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -15,6 +19,7 @@
 
 namespace {
 
+using cnut::testing::ByteWriter;
 using cnut::testing::encodeClosureFile;
 using cnut::testing::LiteralValue;
 using cnut::testing::op;
@@ -97,6 +102,66 @@ PrototypeDescription unicodeStrings() {
   return p;
 }
 
+// A chain of `levels` functions, each announcing as many nested functions as the rest of
+// the file could hold (89 bytes each) but holding only the next; after the innermost come
+// `padding` zero bytes, where the second function of every table would start.
+std::string announcedTables(std::size_t levels, std::size_t padding) {
+  ByteWriter w;
+  w.header();
+  std::vector<std::size_t> countAt;  // where each function count is
+  std::vector<std::size_t> tableAt;  // where each table of functions starts
+  for (std::size_t level = 0; level < levels; ++level) {
+    w.part().nullObject().nullObject().part();
+    for (int k = 0; k < 7; ++k) w.u32(0);
+    countAt.push_back(w.bytes().size());
+    w.u32(0);
+    for (int k = 0; k < 8; ++k) w.part();
+    tableAt.push_back(w.bytes().size());
+  }
+  std::string bytes = w.take() + std::string(padding, '\0');
+  for (std::size_t level = 0; level < levels; ++level) {
+    const auto count = static_cast<std::uint32_t>((bytes.size() - tableAt[level]) / 89);
+    for (int b = 0; b < 4; ++b) bytes[countAt[level] + b] = static_cast<char>(count >> (8 * b));
+  }
+  return bytes;
+}
+
+// The root creates `repeats` closures of a chain `depth` functions deep, each creating a
+// closure of the one inside it; the innermost has `parameters` parameters of empty names.
+// Its header is one long run of lines at a deep indentation, with no checkpoint inside.
+PrototypeDescription deepHeader(int depth, int parameters, int repeats) {
+  PrototypeDescription p;
+  p.parameterList.assign(static_cast<std::size_t>(parameters), "");
+  for (int level = 0; level < depth; ++level) {
+    PrototypeDescription outer;
+    outer.instructions = {op(48, 0, 0)};
+    outer.functions = {std::move(p)};
+    p = std::move(outer);
+  }
+  p.instructions.assign(static_cast<std::size_t>(repeats), op(48, 0, 0));
+  return p;
+}
+
+// One literal of `size` double quotes, each escaped to two characters, loaded into two
+// slots by each of `loads` instructions: lines far longer than the input's other parts.
+PrototypeDescription longLiteralLoads(std::size_t size, int loads) {
+  PrototypeDescription p;
+  p.literals = {std::string(size, '"')};
+  p.instructions.assign(static_cast<std::size_t>(loads), op(4, 0, 0, 1, 0));
+  return p;
+}
+
+// A root of `closures` closures all naming one function of `opcodes` instructions past the
+// last opcode: each writes a console line besides its text.
+PrototypeDescription consoleRepeated(int closures, int opcodes) {
+  PrototypeDescription unknown;
+  unknown.instructions.assign(static_cast<std::size_t>(opcodes), op(61, 1, 2, 3, 4));
+  PrototypeDescription p;
+  p.instructions.assign(static_cast<std::size_t>(closures), op(48, 0, 0));
+  p.functions = {unknown};
+  return p;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +178,12 @@ int main(int argc, char** argv) {
       {"crafted_nulls.cnut", encodeClosureFile(manyNulls())},
       // Closures repeating a function of entries that write nothing.
       {"crafted_empty_entries.cnut", encodeClosureFile(cnut::testing::emptyEntriesRepeated(60))},
+      // Memory: tables announced and never filled, a header with no checkpoint for 600 KiB,
+      // entries of two 60 KiB lines, more console lines than the limit holds.
+      {"crafted_announced_tables.cnut", announcedTables(40, 28000)},
+      {"crafted_deep_header.cnut", encodeClosureFile(deepHeader(140, 2200, 2))},
+      {"crafted_long_literal.cnut", encodeClosureFile(longLiteralLoads(30000, 100))},
+      {"crafted_console_lines.cnut", encodeClosureFile(consoleRepeated(1900, 1900))},
       {"crafted_every_opcode_int8.cnut", encodeClosureFile(everyOpcode(), {8, 4})},
       {"crafted_every_opcode_int8_float8.cnut", encodeClosureFile(everyOpcode(), {8, 8})},
       {"crafted_wide_values.cnut", encodeClosureFile(wideValues(), {8, 8})},
