@@ -162,7 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The driver's limit lets a small input grow to about 16 MiB of text; at the sanitizers'
   // pace that takes seconds and shows nothing a few MiB would not, so the fuzzer stops
   // sooner. The limit's own handling is exercised all the same.
-  const std::size_t limit = std::min(cnut::outputLimitFor(size), kMaxFuzzedText);
+  const auto limit = static_cast<std::size_t>(
+      std::min<std::uint64_t>(cnut::outputLimitFor(size), kMaxFuzzedText));
 
   // libFuzzer's buffer is exactly `size` bytes, so the address sanitizer catches any read
   // past the end of the input, and any view that outlives it.

@@ -67,7 +67,6 @@ class TextOutput {
   // 64-bit: the text of a large input may pass 4 GiB where a size_t cannot.
   TextOutput(TextSink& sink, Console& console, std::uint64_t limit);
 
-  static constexpr std::size_t kLargestArea = std::size_t{2} << 20;
   TextOutput(const TextOutput&) = delete;
   TextOutput& operator=(const TextOutput&) = delete;
 
