@@ -774,6 +774,45 @@ TEST_F(CommandLineTest, TemporaryOutputStepsOverLeftoversAndVanishesWithoutCommi
   EXPECT_EQ(snapshot(), expected);
 }
 
+// The write loop of every output file, over a system that stores at most 4 bytes a call and,
+// at one call, answers as a failing one may: nothing stored (a full device can), an error, or
+// more than it was given. The first such answer ends the write; no call follows it.
+TEST(OutputFileWriteTest, EndsAtTheFirstCallThatStoresNothingOrFails) {
+  struct Case {
+    const char* what;
+    int oddCall;  // counted from 1; 0 for none
+    std::optional<std::size_t> answer;
+    bool written;
+    const char* stored;
+    int calls;
+  };
+  const Case cases[] = {
+      {"every byte stored", 0, {}, true, "0123456789", 3},
+      {"nothing stored at the second call", 2, 0, false, "0123", 2},
+      {"nothing stored at the first call", 1, 0, false, "", 1},
+      {"an error at the first call", 1, std::nullopt, false, "", 1},
+      {"an error at the last call", 3, std::nullopt, false, "01234567", 3},
+      {"more stored than given", 3, 3, false, "01234567", 3},
+  };
+  for (const Case& c : cases) {
+    std::string stored;
+    int calls = 0;
+    const bool written =
+        writeAll("0123456789", [&](std::string_view rest) -> std::optional<std::size_t> {
+          // Ends a loop that would go on asking.
+          if (++calls > 100) return std::nullopt;
+          if (calls == c.oddCall) return c.answer;
+          const std::size_t taken = std::min<std::size_t>(rest.size(), 4);
+          stored.append(rest.substr(0, taken));
+          return taken;
+        });
+    EXPECT_EQ(written, c.written) << c.what;
+    EXPECT_EQ(stored, c.stored) << c.what;
+    EXPECT_EQ(calls, c.calls) << c.what;
+  }
+  EXPECT_TRUE(writeAll("", [](std::string_view) -> std::optional<std::size_t> { return {}; }));
+}
+
 // ---------------------------------------------------------------------------------------
 // Outputs that cannot be written: nothing half-written, no temporary files left
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The few things the driver asks of the operating system, with one implementation per
-// system (platform_posix.cpp, platform_windows.cpp). Nothing else in the program includes a
-// system header.
+// system (platform_posix.cpp, platform_windows.cpp) and what is the same on every system in
+// platform.cpp. Nothing else in the program includes a system header.
 
 #include <algorithm>
 #include <cstddef>
@@ -116,6 +116,19 @@ class InputFile {
   std::intptr_t handle_;
 };
 
+// Writes all of `bytes` through `writeSome`, which stores some of those it is given and says
+// how many, or nothing on failure. A call that stores none fails the write too: asking
+// again would only loop.
+template <typename WriteSome>
+bool writeAll(std::string_view bytes, WriteSome writeSome) {
+  while (!bytes.empty()) {
+    const std::optional<std::size_t> written = writeSome(bytes);
+    if (!written || *written == 0 || *written > bytes.size()) return false;
+    bytes.remove_prefix(*written);
+  }
+  return true;
+}
+
 // An output file that appears complete or not at all: text goes to a new temporary file in
 // the target's folder, which replaces the target only on `commit`. Bytes are stored as
 // given. Dropping the object without a commit removes the temporary file.
@@ -138,9 +151,21 @@ class OutputFile {
  private:
   void discard();
 
+  // What each system gives (platform_posix.cpp, platform_windows.cpp); the protocol over
+  // them is written once (platform.cpp).
+  // Stores some of `bytes`: how many, nothing on failure.
+  static std::optional<std::size_t> writeSome(std::intptr_t handle, std::string_view bytes);
+  static bool closeHandle(std::intptr_t handle);
+  // Moves `from` over `to`, replacing any file there.
+  static bool moveOver(const std::filesystem::path& from, const std::filesystem::path& to);
+  static void removeFile(const std::filesystem::path& path);
+
+  // No file: -1 on POSIX, and INVALID_HANDLE_VALUE is -1 as well.
+  static constexpr std::intptr_t kNoHandle = -1;
+
   std::filesystem::path target_;
   std::filesystem::path tempPath_;
-  std::intptr_t handle_;
+  std::intptr_t handle_ = kNoHandle;
   bool ok_ = true;
 };
 

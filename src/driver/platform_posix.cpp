@@ -95,7 +95,7 @@ std::optional<std::size_t> InputFile::readSome(char* into, std::size_t most) con
   }
 }
 
-OutputFile::OutputFile(std::filesystem::path target) : target_(std::move(target)), handle_(-1) {
+OutputFile::OutputFile(std::filesystem::path target) : target_(std::move(target)) {
   static const auto processId = static_cast<unsigned long>(::getpid());
   const std::optional<std::string> made =
       makeFileBeside(target_.native(), processId, [&](const std::string& name) {
@@ -108,45 +108,25 @@ OutputFile::OutputFile(std::filesystem::path target) : target_(std::move(target)
   if (made) tempPath_ = *made;
 }
 
-OutputFile::~OutputFile() {
-  discard();
-}
-
-bool OutputFile::isOpen() const {
-  return handle_ >= 0;
-}
-
-void OutputFile::discard() {
-  if (handle_ < 0) return;
-  ::close(fdOf(handle_));
-  ::unlink(tempPath_.c_str());
-  handle_ = -1;
-}
-
-bool OutputFile::write(std::string_view bytes) {
-  if (handle_ < 0) return false;
-  while (ok_ && !bytes.empty()) {
+std::optional<std::size_t> OutputFile::writeSome(std::intptr_t handle, std::string_view bytes) {
+  for (;;) {
     const ssize_t written =
-        ::write(fdOf(handle_), bytes.data(), std::min(bytes.size(), kMaxTransfer));
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      ok_ = false;
-    } else {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+        ::write(fdOf(handle), bytes.data(), std::min(bytes.size(), kMaxTransfer));
+    if (written >= 0) return static_cast<std::size_t>(written);
+    if (errno != EINTR) return std::nullopt;
   }
-  return ok_;
 }
 
-bool OutputFile::commit() {
-  if (handle_ < 0 || !ok_) return false;
-  const int fd = fdOf(handle_);
-  handle_ = -1;
-  if (::close(fd) != 0 || ::rename(tempPath_.c_str(), target_.c_str()) != 0) {
-    ::unlink(tempPath_.c_str());
-    return false;
-  }
-  return true;
+bool OutputFile::closeHandle(std::intptr_t handle) {
+  return ::close(fdOf(handle)) == 0;
+}
+
+bool OutputFile::moveOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void OutputFile::removeFile(const std::filesystem::path& path) {
+  ::unlink(path.c_str());
 }
 
 void prepareProcess() {

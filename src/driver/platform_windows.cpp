@@ -173,8 +173,7 @@ std::optional<std::size_t> InputFile::readSome(char* into, std::size_t most) con
   return got;
 }
 
-OutputFile::OutputFile(std::filesystem::path target)
-    : target_(systemPath(target.native())), handle_(kNoHandle) {
+OutputFile::OutputFile(std::filesystem::path target) : target_(systemPath(target.native())) {
   static const unsigned long processId = ::GetCurrentProcessId();
   // The same folder keeps the final move on one volume, where it replaces the target at once.
   const std::optional<std::wstring> made =
@@ -187,45 +186,25 @@ OutputFile::OutputFile(std::filesystem::path target)
   if (made) tempPath_ = *made;
 }
 
-OutputFile::~OutputFile() {
-  discard();
-}
-
-bool OutputFile::isOpen() const {
-  return handle_ != kNoHandle;
-}
-
-void OutputFile::discard() {
-  if (handle_ == kNoHandle) return;
-  ::CloseHandle(handleOf(handle_));
-  ::DeleteFileW(tempPath_.c_str());
-  handle_ = kNoHandle;
-}
-
-bool OutputFile::write(std::string_view bytes) {
-  if (handle_ == kNoHandle) return false;
-  while (ok_ && !bytes.empty()) {
-    DWORD written = 0;
-    const DWORD size = static_cast<DWORD>(std::min(bytes.size(), kMaxTransfer));
-    if (!::WriteFile(handleOf(handle_), bytes.data(), size, &written, nullptr) || written == 0) {
-      ok_ = false;
-    } else {
-      bytes.remove_prefix(written);
-    }
+std::optional<std::size_t> OutputFile::writeSome(std::intptr_t handle, std::string_view bytes) {
+  DWORD written = 0;
+  if (!::WriteFile(handleOf(handle), bytes.data(),
+                   static_cast<DWORD>(std::min(bytes.size(), kMaxTransfer)), &written, nullptr)) {
+    return std::nullopt;
   }
-  return ok_;
+  return written;
 }
 
-bool OutputFile::commit() {
-  if (handle_ == kNoHandle || !ok_) return false;
-  const HANDLE handle = handleOf(handle_);
-  handle_ = kNoHandle;
-  if (!::CloseHandle(handle) ||
-      !::MoveFileExW(tempPath_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    ::DeleteFileW(tempPath_.c_str());
-    return false;
-  }
-  return true;
+bool OutputFile::closeHandle(std::intptr_t handle) {
+  return ::CloseHandle(handleOf(handle)) != 0;
+}
+
+bool OutputFile::moveOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+void OutputFile::removeFile(const std::filesystem::path& path) {
+  ::DeleteFileW(path.c_str());
 }
 
 void prepareProcess() {
