@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -156,10 +157,7 @@ PrototypeDescription longLiteralLoads(std::size_t size, int loads) {
 PrototypeDescription consoleRepeated(int closures, int opcodes) {
   PrototypeDescription unknown;
   unknown.instructions.assign(static_cast<std::size_t>(opcodes), op(61, 1, 2, 3, 4));
-  PrototypeDescription p;
-  p.instructions.assign(static_cast<std::size_t>(closures), op(48, 0, 0));
-  p.functions = {unknown};
-  return p;
+  return cnut::testing::closuresNaming(closures, std::move(unknown));
 }
 
 }  // namespace

@@ -332,10 +332,7 @@ TEST_F(HostileInputTest, EmptyEntriesRepeatedByManyClosuresStayWithinTheLimit) {
 TEST_F(HostileInputTest, ConsoleHeavyFileFailsAtItsLimit) {
   PrototypeDescription nested;
   nested.instructions.assign(2000, op(61, 0, 0));
-  PrototypeDescription root;
-  root.instructions.assign(2000, op(48, 0, 0));
-  root.functions = {nested};
-  const std::string bytes = encodeClosureFile(root);
+  const std::string bytes = encodeClosureFile(testing::closuresNaming(2000, std::move(nested)));
 
   TreeStorage storage;
   const auto tree = readClosureFile(bytes, storage);

@@ -73,16 +73,21 @@ inline PrototypeDescription largeHeaderRepeated() {
   return root;
 }
 
+// A root of `closures` closure instructions that all name `nested`: each prints it in full.
+inline PrototypeDescription closuresNaming(int closures, PrototypeDescription nested) {
+  PrototypeDescription root;
+  root.instructions.assign(static_cast<std::size_t>(closures), op(48, 0, 0));
+  root.functions = {std::move(nested)};
+  return root;
+}
+
 // A root whose `n` closures all name one function of `n` instructions that write nothing
 // (op 22 with an operator code outside its table): the text grows with n, the entries made
 // with n * n.
 inline PrototypeDescription emptyEntriesRepeated(int n) {
   PrototypeDescription nested;
   nested.instructions.assign(static_cast<std::size_t>(n), op(22, 0, 0, 0, 1));
-  PrototypeDescription root;
-  root.instructions.assign(static_cast<std::size_t>(n), op(48, 0, 0));
-  root.functions = {nested};
-  return root;
+  return closuresNaming(n, std::move(nested));
 }
 
 // Kinds of damage the reader must refuse as a whole file, each made of `good`, a whole
