@@ -212,17 +212,17 @@ template <std::size_t Precision>
   return out;
 }
 
-// A text longer than kLongestPart, in room made for its first part.
+// A text longer than kLongestPart, each part in room of its own.
 template <typename Room>
 [[gnu::noinline]] char* writeLongText(Room& room, char* out, std::string_view text) {
-  for (std::size_t part = kLongestPart;;) {
+  while (!text.empty()) {
+    const std::size_t part = std::min(text.size(), kLongestPart);
+    out = room.reserve(out, part);
     std::memcpy(out, text.data(), part);
     out += part;
     text.remove_prefix(part);
-    if (text.empty()) return out;
-    part = std::min(text.size(), kLongestPart);
-    out = room.reserve(out, part);
   }
+  return out;
 }
 
 // Segment `Index` of `Format`: its literal text, then its field, written into room made
