@@ -84,15 +84,15 @@ constexpr std::array<char, 256> kEscapeLetters = [] {
   return copyWords(out, text, clean, escapeByte);
 }
 
-// A quoted text longer than one part, each part escaped in room of its own: the first with
-// the opening quote, each with the closing one.
+// A quoted text longer than one part: the quotes and each escaped part in room of their own.
 [[gnu::noinline]] char* writeLongEscaped(TextOutput& out, char* at, std::string_view text) {
   at = out.reserve(at, 1);
   *at++ = '"';
   for (; !text.empty(); text.remove_prefix(std::min(text.size(), pattern::kLongestPart))) {
     const std::string_view part = text.substr(0, pattern::kLongestPart);
-    at = writeEscaped(out.reserve(at, 2 * part.size() + 1), part);
+    at = writeEscaped(out.reserve(at, 2 * part.size()), part);
   }
+  at = out.reserve(at, 1);
   *at++ = '"';
   return at;
 }
