@@ -1,7 +1,8 @@
 // Writes a large compiled Squirrel 3 script for the benchmark: exactly INSTRUCTIONS
 // instructions, spread over many functions with closures nested several levels deep.
 // The opcode mix, operand habits and table sizes follow what opcode_stats reports for the
-// real scripts in the corpus. The same seed always gives the same bytes.
+// real scripts in the corpus. The same seed always gives the same bytes. The bytes come from
+// the test-side encoder (tests/support/closure_encoder.h): build with -I src -I tests.
 //
 //   gen_cnut INSTRUCTIONS OUTPUT.cnut [SEED]
 //   gen_cnut --batch FILES DIRECTORY [SEED]
@@ -18,7 +19,13 @@
 #include <string_view>
 #include <vector>
 
+#include "support/closure_encoder.h"
+
 namespace {
+
+using cnut::Instruction;
+using cnut::testing::ByteWriter;
+using cnut::testing::PrototypeDescription;
 
 // splitmix64: tiny, and the same sequence on every platform and library.
 class Rng {
@@ -111,60 +118,10 @@ constexpr float kFloats[] = {0.5f, 1.5f, 0.25f, 3.14159f, 100.0f, -1.0f, 0.1f, 6
 constexpr std::uint8_t kNoValue = 255;
 constexpr unsigned kMaxDepth = 8;
 
-// Little-endian closure-stream writer.
-class Writer {
- public:
-  std::string bytes;
-
-  void u32(std::uint32_t v) {
-    const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
-                       static_cast<char>(v >> 24)};
-    bytes.append(b, 4);
-  }
-  void byte(std::uint8_t v) { bytes += static_cast<char>(v); }
-  void part() { bytes.append("TRAP", 4); }
-  void string(std::string_view s) {
-    u32(0x08000010);
-    u32(static_cast<std::uint32_t>(s.size()));
-    bytes.append(s);
-  }
-  void nameOrNull(std::string_view s) {
-    if (s.empty()) {
-      u32(0x01000001);
-    } else {
-      string(s);
-    }
-  }
-};
-
-struct Ins {
-  std::uint32_t arg1;
-  std::uint8_t op, arg0, arg2, arg3;
-};
-
-struct Local {
-  std::string name;
-  std::uint32_t stackPos, startOp, endOp;
-};
-
-struct Outer {
-  std::uint32_t type, source;
-  std::string name;
-};
-
-// A function under construction; its nested functions are already serialized.
-struct Function {
-  std::string name;
-  std::vector<std::string> literals;
-  std::vector<std::string> parameters;
-  std::vector<Outer> outers;
-  std::vector<Local> locals;
-  std::vector<std::uint32_t> defaults;
-  std::vector<Ins> code;
-  std::vector<std::string> nested;  // serialized prototypes, in closure index order
-  std::uint32_t stackSize = 0;
-  bool generator = false;
-  std::uint32_t varParams = 0;
+// A function under construction; its nested functions are already encoded, in closure index
+// order.
+struct Function : PrototypeDescription {
+  std::vector<std::string> nested;
 };
 
 struct Totals {
@@ -214,9 +171,9 @@ class Generator {
   std::uint32_t jumpTarget(std::uint32_t i, std::uint32_t n);
   void setUp(Function& f, std::uint32_t n, unsigned depth);
   void fill(Function& f, std::uint32_t n);
-  Ins instruction(Function& f, std::size_t op, std::uint32_t i, std::uint32_t n);
+  Instruction instruction(Function& f, std::size_t op, std::uint32_t i, std::uint32_t n);
   std::string function(unsigned depth, std::uint64_t& budget);
-  std::string serialize(const Function& f);
+  void encode(Function& f, ByteWriter& out);
   void count(const Function& f, unsigned depth);
 
   Rng rng_;
@@ -261,40 +218,43 @@ std::uint32_t Generator::jumpTarget(std::uint32_t i, std::uint32_t n) {
 
 void Generator::setUp(Function& f, std::uint32_t n, unsigned depth) {
   f.name = rng_.chance(85) ? identifier() : std::string();  // lambdas have no name
-  f.parameters.push_back("this");
+  f.parameterList.push_back("this");
   static const Weighted parameterCounts({30, 30, 25, 10, 5});
   const std::size_t p = parameterCounts.draw(rng_);
-  for (std::size_t k = 0; k < p; ++k) f.parameters.emplace_back(rng_.pick(kWords));
+  for (std::size_t k = 0; k < p; ++k) f.parameterList.emplace_back(rng_.pick(kWords));
   if (rng_.chance(5)) {
-    f.parameters.push_back("vargv");
-    f.varParams = 1;
+    f.parameterList.push_back("vargv");
+    f.varParamCount = 1;
   }
-  const std::uint32_t params = f.parameters.size();
+  const std::uint32_t params = f.parameterList.size();
   const std::uint32_t localCount = rng_.below(std::min<std::uint32_t>(8, n / 4) + 1);
   f.stackSize = params + localCount + rng_.between(2, 10);
   if (p >= 1 && rng_.chance(12)) {
     const std::uint32_t d = rng_.between(1, std::min<std::uint32_t>(p, 2));
-    for (std::uint32_t k = 0; k < d; ++k) f.defaults.push_back(params + localCount + k % 2);
+    for (std::uint32_t k = 0; k < d; ++k) f.defaultParams.push_back(params + localCount + k % 2);
   }
   // Only functions inside functions capture variables.
   if (depth > 1 && rng_.chance(40)) {
     const std::uint32_t outers = rng_.between(1, 3);
     for (std::uint32_t k = 0; k < outers; ++k) {
-      f.outers.push_back({rng_.below(2), rng_.below(f.stackSize), std::string(rng_.pick(kWords))});
+      f.outerValues.push_back(
+          {rng_.below(2), rng_.below(f.stackSize), std::string(rng_.pick(kWords))});
     }
   }
-  for (std::uint32_t k = 0; k < params; ++k) f.locals.push_back({f.parameters[k], k, 0, n - 1});
+  for (std::uint32_t k = 0; k < params; ++k) {
+    f.localVarInfoList.push_back({f.parameterList[k], k, 0, n - 1});
+  }
   for (std::uint32_t k = 0; k < localCount; ++k) {
     const std::uint32_t start = rng_.below(n);
-    f.locals.push_back(
+    f.localVarInfoList.push_back(
         {std::string(rng_.pick(kWords)), params + k, start, rng_.between(start, n - 1)});
   }
   const std::uint32_t literalCount = 1 + n / 6 + rng_.below(3);
   for (std::uint32_t k = 0; k < literalCount; ++k) f.literals.push_back(literal());
 }
 
-Ins Generator::instruction(Function& f, std::size_t op, std::uint32_t i, std::uint32_t n) {
-  Ins ins{0, static_cast<std::uint8_t>(op), slot(f), slot(f), slot(f)};
+Instruction Generator::instruction(Function& f, std::size_t op, std::uint32_t i, std::uint32_t n) {
+  Instruction ins{0, static_cast<std::uint8_t>(op), slot(f), slot(f), slot(f)};
   switch (op) {
     case 0: ins.arg1 = line_ += rng_.between(1, 4); break;
     case 1:
@@ -354,7 +314,7 @@ Ins Generator::instruction(Function& f, std::size_t op, std::uint32_t i, std::ui
     case 31:
     case 32:
       if (op == 31 && rng_.chance(70)) ins.arg0 = kNoValue;
-      ins.arg1 = rng_.below(f.outers.size());
+      ins.arg1 = rng_.below(f.outerValues.size());
       break;
     case 33: {
       static const Weighted kinds({61, 73, 25});
@@ -405,20 +365,20 @@ Ins Generator::instruction(Function& f, std::size_t op, std::uint32_t i, std::ui
   return ins;
 }
 
-// Fills the free places of f.code (marked with op 0xFF) with the corpus mix; the last
+// Fills the free places of f.instructions (marked with op 0xFF) with the corpus mix; the last
 // instruction is a return.
 void Generator::fill(Function& f, std::uint32_t n) {
   for (std::uint32_t i = 0; i + 1 < n; ++i) {
-    if (f.code[i].op != 0xFF) continue;
+    if (f.instructions[i].op != 0xFF) continue;
     std::size_t op;
     do {
       op = ops_.draw(rng_);
-    } while (((op == 31 || op == 32) && f.outers.empty()) ||
-             (op == 51 && (i + 2 >= n || f.code[i + 1].op != 0xFF)));
-    f.code[i] = instruction(f, op, i, n);
-    if (op == 51) f.code[++i] = {0, 52, 0, 0, 0};
+    } while (((op == 31 || op == 32) && f.outerValues.empty()) ||
+             (op == 51 && (i + 2 >= n || f.instructions[i + 1].op != 0xFF)));
+    f.instructions[i] = instruction(f, op, i, n);
+    if (op == 51) f.instructions[++i] = {0, 52, 0, 0, 0};
   }
-  f.code[n - 1] = instruction(f, 23, n - 1, n);
+  f.instructions[n - 1] = instruction(f, 23, n - 1, n);
 }
 
 std::string Generator::function(unsigned depth, std::uint64_t& budget) {
@@ -427,26 +387,28 @@ std::string Generator::function(unsigned depth, std::uint64_t& budget) {
       static_cast<std::uint32_t>(std::min<std::uint64_t>(functionSize(), budget));
   budget -= n;
   setUp(f, n, depth);
-  f.code.assign(n, Ins{0, 0xFF, 0, 0, 0});
+  f.instructions.assign(n, Instruction{0, 0xFF, 0, 0, 0});
   if (depth < kMaxDepth && n > 1) {
     const unsigned children = childCount(depth, n);
     for (unsigned c = 0; c < children && budget >= 3; ++c) {
       const std::uint32_t at = rng_.below(n - 1);
-      if (f.code[at].op != 0xFF) continue;
-      f.code[at] = {static_cast<std::uint32_t>(f.nested.size()), 48, slot(f), 0, 0};
+      if (f.instructions[at].op != 0xFF) continue;
+      f.instructions[at] = {static_cast<std::uint32_t>(f.nested.size()), 48, slot(f), 0, 0};
       f.nested.push_back(function(depth + 1, budget));
     }
   }
   fill(f, n);
   count(f, depth);
-  return serialize(f);
+  ByteWriter out;
+  encode(f, out);
+  return out.take();
 }
 
 void Generator::count(const Function& f, unsigned depth) {
   ++totals_.functions;
-  totals_.instructions += f.code.size();
+  totals_.instructions += f.instructions.size();
   totals_.maxDepth = std::max(totals_.maxDepth, depth);
-  for (const Ins& ins : f.code) ++totals_.opCount[ins.op];
+  for (const Instruction& ins : f.instructions) ++totals_.opCount[ins.op];
 }
 
 // The root is the module body: it defines top-level functions and classes, each from a
@@ -454,12 +416,12 @@ void Generator::count(const Function& f, unsigned depth) {
 std::string Generator::script(std::uint64_t instructions) {
   Function root;
   root.name = "main";
-  root.parameters = {"this"};
-  root.locals.push_back({"this", 0, 0, 0});
+  root.parameterList = {"this"};
+  root.localVarInfoList.push_back({"this", 0, 0, 0});
   root.stackSize = 8;
   std::uint64_t budget = instructions;
-  auto put = [&](Ins ins) {
-    root.code.push_back(ins);
+  auto put = [&](Instruction ins) {
+    root.instructions.push_back(ins);
     --budget;
   };
   auto name = [&](std::uint8_t slot) {
@@ -494,78 +456,25 @@ std::string Generator::script(std::uint64_t instructions) {
     }
   }
   for (std::uint32_t k = 0; k < 4; ++k) root.literals.push_back(literal());
-  const std::uint32_t n = static_cast<std::uint32_t>(root.code.size() + budget);
-  root.code.resize(n, Ins{0, 0xFF, 0, 0, 0});
+  const std::uint32_t n = static_cast<std::uint32_t>(root.instructions.size() + budget);
+  root.instructions.resize(n, Instruction{0, 0xFF, 0, 0, 0});
   fill(root, n);
-  root.locals[0].endOp = n - 1;
+  root.localVarInfoList[0].endOp = n - 1;
   count(root, 0);
-  Writer w;
-  w.bytes.reserve(16);
-  w.byte(0xFA);
-  w.byte(0xFA);
-  w.bytes.append("RIQS", 4);
-  w.u32(1);
-  w.u32(4);
-  w.u32(4);
-  w.bytes += serialize(root);
-  w.bytes.append("LIAT", 4);
-  return std::move(w.bytes);
+  ByteWriter out;  // 4-byte integers and floats, 1-byte characters, little-endian
+  out.header();
+  encode(root, out);
+  return out.tail().take();
 }
 
-std::string Generator::serialize(const Function& f) {
-  Writer w;
-  std::size_t nestedBytes = 0;
-  for (const auto& nested : f.nested) nestedBytes += nested.size();
-  w.bytes.reserve(256 + f.code.size() * 8 + f.literals.size() * 24 + nestedBytes);
-  w.part();
-  w.string("bench_generated.nut");
-  w.nameOrNull(f.name);
-  w.part();
-  const std::uint32_t lineCount = static_cast<std::uint32_t>(f.code.size() / 5 + 1);
-  for (std::size_t c :
-       {f.literals.size(), f.parameters.size(), f.outers.size(), f.locals.size(),
-        std::size_t{lineCount}, f.defaults.size(), f.code.size(), f.nested.size()}) {
-    w.u32(static_cast<std::uint32_t>(c));
-  }
-  w.part();
-  for (const auto& s : f.literals) w.string(s);
-  w.part();
-  for (const auto& s : f.parameters) w.string(s);
-  w.part();
-  for (const auto& o : f.outers) {
-    w.u32(o.type);
-    w.u32(0x05000002);
-    w.u32(o.source);
-    w.string(o.name);
-  }
-  w.part();
-  for (const auto& l : f.locals) {
-    w.string(l.name);
-    w.u32(l.stackPos);
-    w.u32(l.startOp);
-    w.u32(l.endOp);
-  }
-  w.part();
-  for (std::uint32_t k = 0; k < lineCount; ++k) {
-    w.u32(line_ + k * 3);
-    w.u32(k * 5);
-  }
-  w.part();
-  for (std::uint32_t d : f.defaults) w.u32(d);
-  w.part();
-  for (const Ins& ins : f.code) {
-    w.u32(ins.arg1);
-    w.byte(ins.op);
-    w.byte(ins.arg0);
-    w.byte(ins.arg2);
-    w.byte(ins.arg3);
-  }
-  w.part();
-  for (const auto& nested : f.nested) w.bytes += nested;
-  w.u32(f.stackSize);
-  w.byte(f.generator ? 1 : 0);
-  w.u32(f.varParams);
-  return std::move(w.bytes);
+// Line records are made here, from the line the generator has reached.
+void Generator::encode(Function& f, ByteWriter& out) {
+  f.sourceName = "bench_generated.nut";
+  const std::uint32_t lineCount = static_cast<std::uint32_t>(f.instructions.size() / 5 + 1);
+  for (std::uint32_t k = 0; k < lineCount; ++k) f.lineInfos.push_back({line_ + k * 3, k * 5});
+  out.prototypeUpToNested(f, f.nested.size());
+  for (const auto& nested : f.nested) out.raw(nested);
+  out.prototypeEnd(f);
 }
 
 }  // namespace

@@ -164,11 +164,19 @@ class ByteWriter {
   ByteWriter& tail() { return raw(bigEndian() ? "TAIL" : "LIAT"); }
 
   ByteWriter& prototype(const PrototypeDescription& p) {
+    prototypeUpToNested(p, p.functions.size());
+    for (const auto& nested : p.functions) prototype(nested);
+    return prototypeEnd(p);
+  }
+  // A prototype in two halves, for a caller that writes the nested functions between them
+  // (already encoded, or more than it could hold at once): everything before them, announcing
+  // `nestedCount` of them whatever `p.functions` holds, then what follows them.
+  ByteWriter& prototypeUpToNested(const PrototypeDescription& p, std::size_t nestedCount) {
     part().nameObject(p.sourceName).nameObject(p.name);
     part();
     for (std::size_t count : {p.literals.size(), p.parameterList.size(), p.outerValues.size(),
                               p.localVarInfoList.size(), p.lineInfos.size(), p.defaultParams.size(),
-                              p.instructions.size(), p.functions.size()}) {
+                              p.instructions.size(), nestedCount}) {
       integer(count);
     }
     part();
@@ -189,8 +197,9 @@ class ByteWriter {
     for (auto slot : p.defaultParams) integer(slot);
     part();
     for (const auto& ins : p.instructions) instruction(ins);
-    part();
-    for (const auto& nested : p.functions) prototype(nested);
+    return part();
+  }
+  ByteWriter& prototypeEnd(const PrototypeDescription& p) {
     return integer(p.stackSize).byte(p.generator ? 1 : 0).integer(p.varParamCount);
   }
 
