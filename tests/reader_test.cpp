@@ -642,7 +642,7 @@ void expectSamePrototype(const PrototypeDescription& expected, const PrototypeDe
   ASSERT_EQ(actual.outerValues.size(), expected.outerValues.size());
   for (std::size_t k = 0; k < expected.outerValues.size(); ++k) {
     SCOPED_TRACE(::testing::Message() << "outer value " << k);
-    EXPECT_EQ(actual.outerValues[k].type, expected.outerValues[k].type);
+    EXPECT_EQ(actual.outerValues[k].kind, expected.outerValues[k].kind);
     EXPECT_EQ(actual.outerValues[k].source, expected.outerValues[k].source);
     EXPECT_EQ(actual.outerValues[k].name, expected.outerValues[k].name);
   }
@@ -733,10 +733,10 @@ TEST(ReadPrototypeRecords, FieldsComeInStreamOrder) {
   auto p = readPrototypeBytes(bytes);
   ASSERT_TRUE(p);
   ASSERT_EQ(p->outerValues.size(), 2u);
-  EXPECT_EQ(p->outerValues[0].type, 0u);
+  EXPECT_EQ(p->outerValues[0].kind, 0u);
   EXPECT_EQ(p->outerValues[0].source, 0xFFFFFFFFu);
   EXPECT_EQ(p->outerValues[0].name, "up");
-  EXPECT_EQ(p->outerValues[1].type, 1u);
+  EXPECT_EQ(p->outerValues[1].kind, 1u);
   EXPECT_EQ(p->outerValues[1].source, 7u);
   EXPECT_EQ(p->outerValues[1].name, "o");
   ASSERT_EQ(p->localVarInfoList.size(), 1u);
@@ -1314,7 +1314,7 @@ TEST(MalformedClosureFileBase, IsAcceptedWithEveryBuildsSizes) {
         EXPECT_EQ(p->name, "main");
         EXPECT_EQ(p->sourceName, "main.nut");
         ASSERT_EQ(p->outerValues.size(), 1u);
-        EXPECT_EQ(p->outerValues[0].type, 1u);
+        EXPECT_EQ(p->outerValues[0].kind, 1u);
         EXPECT_EQ(p->outerValues[0].source, 2u);
         EXPECT_EQ(p->outerValues[0].name, "up");
         ASSERT_EQ(p->localVarInfoList.size(), 1u);
@@ -1351,7 +1351,7 @@ TEST(OuterKind, HalfOfAnEightByteKindIsPadding) {
         auto p = readFile(bytes);
         ASSERT_TRUE(p);
         ASSERT_EQ(p->outerValues.size(), 1u);
-        EXPECT_EQ(p->outerValues[0].type, type);
+        EXPECT_EQ(p->outerValues[0].kind, type);
         EXPECT_EQ(p->outerValues[0].source, 5u);
       }
     }
