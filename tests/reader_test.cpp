@@ -1470,15 +1470,16 @@ std::size_t smallestEntry(int table) {
 
 // A count one past what the bytes left can hold at the table's smallest entries fails as
 // too large where the table starts; the count just below is not refused for its size. Bytes
-// after the tail count as left, and make the margin wide enough that an entry taken one
-// integer too small lets the count through.
+// after the tail count as left: as many as the square of the smallest entry, so that an
+// entry taken even one byte too small lets the count through (n bytes left hold at least
+// one more entry of size s - 1 than of size s once n >= s * s).
 TEST(OversizedCounts, OnePastWhatRemainsFailsAtOnce) {
   for (const testing::Widths widths : kAllWidths) {
     WidthsInUse use(widths);
     for (int t = 0; t < kTableCount; ++t) {
       const RawPrototype base = populatedRaw();
       const std::size_t tableAt = kHeaderSize + base.tableAt(t);
-      const std::string padding(1000, 'x');
+      const std::string padding(smallestEntry(t) * smallestEntry(t), 'x');
       const std::size_t left = fileOf(base.bytes()).size() + padding.size() - tableAt;
       const std::uint64_t fitting = left / smallestEntry(t);
       for (const std::uint64_t count : {fitting, fitting + 1}) {
@@ -1803,6 +1804,46 @@ TEST(Utf16Strings, LengthCountsCodeUnits) {
         EXPECT_EQ(remainingBytes(in), c.payloadBytes - 2 * c.length);
       } else {
         EXPECT_TRUE(in.failed());
+        EXPECT_EQ(text, "");
+      }
+    }
+  }
+}
+
+// A text whose UTF-8 could pass the longest allowed, three bytes a code unit, is measured
+// before any of it is made: one of exactly the longest is taken, one byte more is refused.
+// The UTF-8 counted by hand: "a" 1 byte, U+0800 3, U+10000 (a surrogate pair) 4.
+TEST(Utf16Strings, TextOfTheLongestAllowedLengthIsTaken) {
+  struct Case {
+    std::u16string units;
+    std::size_t longest;
+    std::optional<std::string_view> text;  // nothing: refused as too long
+  };
+  const Case cases[] = {
+      {u"a\u0800a", 5, "a\xE0\xA0\x80"
+                      "a"},
+      {u"a\u0800a", 4, std::nullopt},
+      {u"\U00010000", 4, "\xF0\x90\x80\x80"},
+      {u"\U00010000", 3, std::nullopt},
+      {u"abc", 3, "abc"},
+      {u"abc", 2, std::nullopt},
+      {u"", 0, ""},
+      // Three bytes a unit fit: nothing to measure.
+      {u"ab", 6, "ab"},
+  };
+  for (const testing::Widths widths : kUnicodeWidths) {
+    WidthsInUse use(widths);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << widthsName(widths) << ", " << c.units.size()
+                                        << " units, longest " << c.longest);
+      Input in(unitsObj(c.units) + partTag());
+      const std::string_view text = in.stringObject(c.longest);
+      if (c.text) {
+        EXPECT_FALSE(in.failed());
+        EXPECT_EQ(text, *c.text);
+      } else {
+        EXPECT_EQ(causeName(in.failure().cause), causeName(FailureCause::kLiteralTooLong));
+        EXPECT_EQ(in.failure().offset, 0u);
         EXPECT_EQ(text, "");
       }
     }
