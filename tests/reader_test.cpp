@@ -1820,8 +1820,9 @@ TEST(Utf16Strings, TextOfTheLongestAllowedLengthIsTaken) {
     std::optional<std::string_view> text;  // nothing: refused as too long
   };
   const Case cases[] = {
-      {u"a\u0800a", 5, "a\xE0\xA0\x80"
-                      "a"},
+      {u"a\u0800a", 5,
+       "a\xE0\xA0\x80"
+       "a"},
       {u"a\u0800a", 4, std::nullopt},
       {u"\U00010000", 4, "\xF0\x90\x80\x80"},
       {u"\U00010000", 3, std::nullopt},
