@@ -264,13 +264,14 @@ class AddressSpaceCap {
 // ---------------------------------------------------------------------------------------------
 // Primitives
 
-TEST(ByteStreamU32, DecodesLittleEndianUnsignedValues) {
+// Of a stream of 4-byte integers.
+TEST(ByteStreamInteger, DecodesLittleEndianUnsignedValues) {
   Input in(bytesOf({0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80, 0x01,
                     0x00, 0x00, 0x00}));
-  EXPECT_EQ(in.u32(), 0x12345678u);
-  EXPECT_EQ(in.u32(), 0xFFFFFFFFu);
-  EXPECT_EQ(in.u32(), 0x80000000u);
-  EXPECT_EQ(in.u32(), 1u);
+  EXPECT_EQ(in.integer(), 0x12345678u);
+  EXPECT_EQ(in.integer(), 0xFFFFFFFFu);
+  EXPECT_EQ(in.integer(), 0x80000000u);
+  EXPECT_EQ(in.integer(), 1u);
   EXPECT_FALSE(in.failed());
   EXPECT_EQ(remainingBytes(in), 0u);
 }
@@ -282,7 +283,9 @@ TEST(ByteStreamBigEndian, DecodesEachWidthMostSignificantByteFirst) {
                     0x05, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00,
                     0x08, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02,
                     'o',  'k',  0x00, 0x00, 0x00, 0x07, 0xAA, 0xBB, 0xCC, 0xDD}));
-  EXPECT_EQ(in.u32(), 0x12345678u);
+  // A tag is a 4-byte integer in any stream.
+  in.tag(0x12345678u);
+  EXPECT_FALSE(in.failed());
   EXPECT_EQ(in.integer(), 0x0102030405060708u);
   EXPECT_EQ(in.integerObject(), 0x100000000u);
   EXPECT_EQ(readString(in), "ok");
@@ -311,10 +314,10 @@ TEST(ByteStreamBigEndian, CodeUnitsAreMostSignificantByteFirst) {
   }
 }
 
-TEST(ByteStreamU32, ShortReadFailsAndEveryLaterReadFailsToo) {
+TEST(ByteStreamInteger, ShortReadFailsAndEveryLaterReadFailsToo) {
   // Two bytes are left, enough for a byte, but the failure must stick.
   Input in(bytesOf({0x01, 0x02}));
-  EXPECT_EQ(in.u32(), 0u);
+  EXPECT_EQ(in.integer(), 0u);
   EXPECT_TRUE(in.failed());
   EXPECT_EQ(remainingBytes(in), 0u);
   EXPECT_EQ(in.byte(), 0u);
@@ -322,11 +325,11 @@ TEST(ByteStreamU32, ShortReadFailsAndEveryLaterReadFailsToo) {
   EXPECT_TRUE(in.failed());
 }
 
-TEST(ByteStreamU32, IntegerCutAfterTwoBytesFailsTheFollowingReads) {
+TEST(ByteStreamInteger, IntegerCutAfterTwoBytesFailsTheFollowingReads) {
   Input in(bytesOf({0x2A, 0x00, 0x00, 0x00, 0x07, 0x00}));
-  EXPECT_EQ(in.u32(), 42u);
+  EXPECT_EQ(in.integer(), 42u);
   EXPECT_FALSE(in.failed());
-  EXPECT_EQ(in.u32(), 0u);
+  EXPECT_EQ(in.integer(), 0u);
   EXPECT_TRUE(in.failed());
   EXPECT_EQ(in.byte(), 0u);
 }
