@@ -518,6 +518,28 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string(251, 'm') + ".nut"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// On Linux the shell expands wildcards before the program starts; the program itself takes
+// `*` and `?` as the characters of a name.
+TEST_F(CommandLineTest, StarAndQuestionMarkAreLookedUpAsTyped) {
+  const std::string script = encodeClosureFile(unknownOpcodeScript());
+  const std::string oneRun =
+      "Error: squirrel reverse compile(op = 61).\nError: squirrel reverse compile(op = 255).\n";
+  put("a1.cnut", script);
+  put("ab.cnut", script);
+  const auto before = snapshot();
+  for (const char* pattern : {"a*.cnut", "a?.cnut", "*"}) {
+    EXPECT_TRUE(ranWith(runHere({pattern}), 1, "")) << pattern;
+  }
+  EXPECT_EQ(snapshot(), before);
+
+  // A file named with the characters themselves is the one converted, and only it.
+  put("a*.cnut", script);
+  auto expected = snapshot();
+  expected["a*.nut"] = describeFile(withCrLf(quietSourceText(unknownOpcodeScript())));
+  EXPECT_TRUE(ranWith(runHere({"a*.cnut"}), 0, oneRun));
+  EXPECT_EQ(snapshot(), expected);
+}
+
 // ---------------------------------------------------------------------------------------
 // Inputs that must not become their own output
 

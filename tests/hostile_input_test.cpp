@@ -39,18 +39,13 @@ namespace cnut {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ByteWriter;
 using testing::encodeClosureFile;
+using testing::Ending;
+using testing::HostileCase;
 using testing::nestedChain;
 using testing::op;
 using testing::PrototypeDescription;
 using testing::repeatedClosures;
-using testing::rootWithCounts;
-
-// Every case is written in both byte orders: as a little-endian machine's compiler writes it
-// and as a big-endian one's does.
-constexpr testing::Widths kBothOrders[] = {{4, 4, 1, ByteOrder::kLittle},
-                                           {4, 4, 1, ByteOrder::kBig}};
 
 // Why and where the program's reader refuses `bytes`, read in this process.
 ReadFailure failureOf(std::string_view bytes) {
@@ -178,6 +173,66 @@ std::string readAll(const fs::path& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// ---------------------------------------------------------------------------------------
+// The table of hostile cases (tests/support/hostile_scripts.h), which the cross-machine
+// check converts too
+
+// Each case the reader refuses, refused for its cause in this process, by the reader and by
+// the converter the program runs, which leaves the folder as it was.
+TEST_F(HostileInputTest, EveryCaseTheReaderRefusesFailsForItsCause) {
+  const ResidentGrowth growth;
+  for (const HostileCase& c : testing::hostileCases()) {
+    if (c.ending == Ending::kReaderRefuses) expectRefusedHere(c.name + ".cnut", c.bytes, c.cause);
+  }
+}
+
+// The program ends on each case as its row says, within the memory and time limits; a
+// refusal leaves the folder as it was, a conversion adds the output alone.
+TEST_F(HostileInputTest, EveryCaseGivenToTheProgramEndsAsItsRowSays) {
+  for (const HostileCase& c : testing::hostileCases()) {
+    const std::string file = c.name + ".cnut";
+    switch (c.ending) {
+      case Ending::kReaderRefuses:
+        if (c.throughProgram) expectRefused(file, c.bytes, c.cause);
+        break;
+      case Ending::kPastTheLimit: expectRefused(file, c.bytes); break;
+      case Ending::kConverts: {
+        SCOPED_TRACE(c.name);
+        const fs::path input = write(file, c.bytes);
+        std::set<std::string> expected = entries();
+        expected.insert(c.name + ".nut");
+        const ProcessResult run = runConverter({input.string()});
+        EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal;
+        EXPECT_EQ(run.status, 0);
+        EXPECT_LT(run.maxResidentKiB, kMaxResidentKiB);
+        EXPECT_EQ(entries(), expected);
+        break;
+      }
+    }
+  }
+}
+
+// The rows are what they claim, and each has a file of its own where the cross-machine check
+// writes them all into one folder.
+TEST(HostileCases, EachIsWhatItsNameSaysUnderANameOfItsOwn) {
+  std::set<std::string> names;
+  for (const HostileCase& c : testing::hostileCases()) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(names.insert(c.name).second);
+    EXPECT_FALSE(c.name.empty());
+    EXPECT_EQ(c.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_"), std::string::npos);
+    EXPECT_EQ(c.ending == Ending::kReaderRefuses, c.cause != FailureCause::kNone);
+    // A few kilobytes that would expand to gigabytes; a script whose expansion comes after
+    // a megabyte of other text.
+    if (c.name == "expanding") {
+      EXPECT_LT(c.bytes.size(), 4096u);
+    } else if (c.name == "expanding_large") {
+      EXPECT_GT(c.bytes.size(), std::size_t{1} << 20);
+    }
+  }
+  EXPECT_EQ(names.count("expanding") + names.count("expanding_large"), 2u);
+}
+
 // Every cut of a script that converts whole is refused. The reader fails at the start of a
 // read the cut falls in: never past the cut, nor before where a shorter cut failed. The
 // converter leaves nothing behind; a few cuts go through the program as well.
@@ -259,35 +314,6 @@ TEST_F(HostileInputTest, StreamTagOfTheOtherOrderFails) {
   }
 }
 
-TEST_F(HostileInputTest, ClosuresNamingOneFunctionAtEveryLevelFailWithoutWriting) {
-  PrototypeDescription leaf;
-  leaf.parameterList = {"this", "a", "b"};
-  leaf.localVarInfoList = {{"a", 1, 0, 3}, {"b", 2, 0, 3}};
-  leaf.stackSize = 4;
-  leaf.instructions = {op(2, 3, 42), op(17, 3, 1, 2), op(23, 0, 3)};
-  const std::string bytes = encodeClosureFile(repeatedClosures(5, 40, leaf));
-  // A few kilobytes that would expand to gigabytes.
-  ASSERT_LT(bytes.size(), 4096u);
-  expectRefused("expanding.cnut", bytes);
-}
-
-// The same at the end of a large script, after many pieces of its text went to the writer.
-TEST_F(HostileInputTest, ExpansionAtTheEndOfALargeScriptFailsWithoutWriting) {
-  PrototypeDescription leaf;
-  leaf.instructions = {op(2, 3, 42), op(23, 0, 3)};
-  PrototypeDescription root = repeatedClosures(5, 40, leaf);
-  root.instructions.insert(root.instructions.begin(), 200000, op(2, 1, 7));
-  root.literals = {std::string(std::size_t{1} << 20, 'x')};
-  const std::string bytes = encodeClosureFile(root);
-  ASSERT_GT(bytes.size(), std::size_t{1} << 20);
-  expectRefused("expanding_large.cnut", bytes);
-}
-
-TEST_F(HostileInputTest, LargeHeaderRepeatedByManyClosuresFailsWithoutWriting) {
-  // Each closure prints the whole header and parameter list again: quadratic in the input.
-  expectRefused("wide.cnut", encodeClosureFile(testing::largeHeaderRepeated()));
-}
-
 // Entries that write nothing count against the limit too: without that, n closures of a
 // function of n empty entries make n * n entries within a text that grows only with n.
 // Read and written as the driver does, with the driver's limit for the input's size.
@@ -323,7 +349,6 @@ TEST_F(HostileInputTest, EmptyEntriesRepeatedByManyClosuresStayWithinTheLimit) {
   std::size_t delivered = 0;
   for (const auto& piece : refused.sink.pieces()) delivered += piece.size();
   EXPECT_LT(delivered, std::size_t{2} << 20);
-  expectRefused("empty_entries.cnut", large);
 }
 
 // Closures that repeat a function of unknown opcodes, one console line each: the console
@@ -345,23 +370,6 @@ TEST_F(HostileInputTest, ConsoleHeavyFileFailsAtItsLimit) {
   const std::size_t printed = refused.console.lines().size();
   EXPECT_GT(printed, 0u);
   EXPECT_LE(delivered + printed, limit);
-  expectRefused("console_heavy.cnut", bytes);
-}
-
-TEST_F(HostileInputTest, NullsWithHugeCountAndStackSizeFailWithoutWriting) {
-  for (const std::uint32_t count : {0xFFFFFFFFu, 0x80000000u, 0x10000000u}) {
-    SCOPED_TRACE(count);
-    PrototypeDescription root;
-    root.stackSize = 0xFFFFFFFFu;
-    root.instructions = {op(24, 0, count)};
-    expectRefused("nulls.cnut", encodeClosureFile(root));
-
-    // The same inside a function that many closures repeat.
-    PrototypeDescription leaf;
-    leaf.stackSize = 0xFFFFFFFFu;
-    leaf.instructions = {op(24, 7, count)};
-    expectRefused("nested_nulls.cnut", encodeClosureFile(repeatedClosures(2, 3, leaf)));
-  }
 }
 
 TEST_F(HostileInputTest, FailedConversionLeavesExistingOutputUntouched) {
@@ -372,15 +380,7 @@ TEST_F(HostileInputTest, FailedConversionLeavesExistingOutputUntouched) {
   EXPECT_EQ(readAll(dir_ / "keep.nut"), "earlier text\n");
 }
 
-TEST_F(HostileInputTest, HundredThousandLevelsOfNestingFail) {
-  for (const testing::Widths widths : kBothOrders) {
-    expectRefused("deep.cnut", nestedChain(100000, false, widths), FailureCause::kNestingTooDeep);
-    expectRefused("deep_closures.cnut", nestedChain(100000, true, widths),
-                  FailureCause::kNestingTooDeep);
-  }
-}
-
-TEST_F(HostileInputTest, NestingAtTheDepthLimitConvertsAndOneMoreFails) {
+TEST_F(HostileInputTest, NestingAtTheDepthLimitPrintsEveryFunction) {
   const fs::path deepest = write("deepest.cnut", nestedChain(kMaxNestingDepth, true));
   const ProcessResult run = runConverter({deepest.string()});
   EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal;
@@ -396,112 +396,6 @@ TEST_F(HostileInputTest, NestingAtTheDepthLimitConvertsAndOneMoreFails) {
   EXPECT_EQ(functions, kMaxNestingDepth);
   const std::string innermost = std::string(2 * (kMaxNestingDepth - 1), ' ') + "// parameterList:";
   EXPECT_NE(text.find(innermost), std::string::npos);
-
-  for (const testing::Widths widths : kBothOrders) {
-    expectRefused("too_deep.cnut", nestedChain(kMaxNestingDepth + 1, true, widths),
-                  FailureCause::kNestingTooDeep);
-  }
-}
-
-// In this process, and the first and last tables through the program too.
-TEST_F(HostileInputTest, CountsWithTheTopBitSetFail) {
-  const ResidentGrowth growth;
-  for (const testing::Widths widths : kBothOrders) {
-    for (int table = 0; table < 8; ++table) {
-      for (const std::uint32_t count : {0x80000000u, 0xFFFFFFFFu, 0x80000001u}) {
-        std::uint32_t counts[8] = {};
-        counts[table] = count;
-        const std::string name = fmt::format("count_{}_{:x}.cnut", table, count);
-        const std::string bytes = rootWithCounts(counts, widths);
-        expectRefusedHere(name, bytes, FailureCause::kCountTooLarge);
-        if ((table == 0 || table == 7) && count == 0xFFFFFFFFu) {
-          expectRefused(name, bytes, FailureCause::kCountTooLarge);
-        }
-      }
-    }
-  }
-}
-
-TEST_F(HostileInputTest, CountsWithTheTopBitSetInANestedFunctionFail) {
-  for (const testing::Widths widths : kBothOrders) {
-    for (int table = 0; table < 8; ++table) {
-      std::uint32_t counts[8] = {};
-      counts[table] = 0xFFFFFFF0u;
-      // The root announces one nested function, whose bytes are the damaged one's prototype.
-      std::string nested = rootWithCounts(counts, widths);
-      nested = nested.substr(18, nested.size() - 18 - 4);
-      ByteWriter w(widths);
-      w.header().part().nullObject().nullObject().part();
-      for (int k = 0; k < 7; ++k) w.u32(0);
-      w.u32(1);
-      for (int k = 0; k < 8; ++k) w.part();
-      w.raw(nested).u32(0).byte(0).u32(0).tail();
-      expectRefused(fmt::format("nested_count_{}.cnut", table), w.bytes(),
-                    FailureCause::kCountTooLarge);
-    }
-  }
-}
-
-// Encodes `root`, then gives the string object holding `marker` the stored length `length`.
-std::string withStringLength(const PrototypeDescription& root, std::string_view marker,
-                             std::uint32_t length, testing::Widths widths) {
-  std::string bytes = encodeClosureFile(root, widths);
-  const std::size_t at = bytes.find(marker);
-  EXPECT_NE(at, std::string::npos);
-  EXPECT_EQ(bytes.find(marker, at + 1), std::string::npos);
-  if (at == std::string::npos || at < 4) return bytes;
-  const std::string stored = ByteWriter(widths).u32(length).take();
-  bytes.replace(at - 4, 4, stored);
-  return bytes;
-}
-
-// In this process, and a literal through the program too.
-TEST_F(HostileInputTest, StringLengthsNearTwoToTheThirtyTwoFail) {
-  constexpr std::string_view kMarker = "<marked string>";
-  const std::string marker(kMarker);
-  struct Place {
-    const char* name;
-    void (*put)(PrototypeDescription&, const std::string&);
-  };
-  const Place places[] = {
-      {"source_name", [](PrototypeDescription& p, const std::string& s) { p.sourceName = s; }},
-      {"name", [](PrototypeDescription& p, const std::string& s) { p.name = s; }},
-      {"literal",
-       [](PrototypeDescription& p, const std::string& s) {
-         p.literals = {"x", s};
-       }},
-      {"parameter", [](PrototypeDescription& p, const std::string& s) { p.parameterList = {s}; }},
-      {"outer",
-       [](PrototypeDescription& p, const std::string& s) {
-         p.outerValues = {{0, 1, s}};
-       }},
-      {"local",
-       [](PrototypeDescription& p, const std::string& s) {
-         p.localVarInfoList = {{s, 1, 0, 2}};
-       }},
-      {"nested_literal",
-       [](PrototypeDescription& p, const std::string& s) {
-         PrototypeDescription nested;
-         nested.literals = {s};
-         p.functions = {nested};
-       }},
-  };
-  const ResidentGrowth growth;
-  for (const testing::Widths widths : kBothOrders) {
-    for (const Place& place : places) {
-      for (const std::uint32_t length : {0xFFFFFFFFu, 0xFFFFFFF0u, 0x80000000u, 0x7FFFFFFFu}) {
-        PrototypeDescription root;
-        root.instructions = {op(1, 0, 1), op(23, 0, 0)};
-        place.put(root, marker);
-        const std::string name = fmt::format("{}_{:x}.cnut", place.name, length);
-        const std::string bytes = withStringLength(root, kMarker, length, widths);
-        expectRefusedHere(name, bytes, FailureCause::kCutShort);
-        if (std::string_view(place.name) == "literal" && length == 0xFFFFFFFFu) {
-          expectRefused(name, bytes, FailureCause::kCutShort);
-        }
-      }
-    }
-  }
 }
 
 class NonRegularPathTest : public HostileInputTest {};

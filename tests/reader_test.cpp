@@ -264,13 +264,14 @@ class AddressSpaceCap {
 // ---------------------------------------------------------------------------------------------
 // Primitives
 
-TEST(ByteStreamU32, DecodesLittleEndianUnsignedValues) {
+// Of a stream of 4-byte integers.
+TEST(ByteStreamInteger, DecodesLittleEndianUnsignedValues) {
   Input in(bytesOf({0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80, 0x01,
                     0x00, 0x00, 0x00}));
-  EXPECT_EQ(in.u32(), 0x12345678u);
-  EXPECT_EQ(in.u32(), 0xFFFFFFFFu);
-  EXPECT_EQ(in.u32(), 0x80000000u);
-  EXPECT_EQ(in.u32(), 1u);
+  EXPECT_EQ(in.integer(), 0x12345678u);
+  EXPECT_EQ(in.integer(), 0xFFFFFFFFu);
+  EXPECT_EQ(in.integer(), 0x80000000u);
+  EXPECT_EQ(in.integer(), 1u);
   EXPECT_FALSE(in.failed());
   EXPECT_EQ(remainingBytes(in), 0u);
 }
@@ -282,7 +283,9 @@ TEST(ByteStreamBigEndian, DecodesEachWidthMostSignificantByteFirst) {
                     0x05, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00,
                     0x08, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02,
                     'o',  'k',  0x00, 0x00, 0x00, 0x07, 0xAA, 0xBB, 0xCC, 0xDD}));
-  EXPECT_EQ(in.u32(), 0x12345678u);
+  // A tag is a 4-byte integer in any stream.
+  in.tag(0x12345678u);
+  EXPECT_FALSE(in.failed());
   EXPECT_EQ(in.integer(), 0x0102030405060708u);
   EXPECT_EQ(in.integerObject(), 0x100000000u);
   EXPECT_EQ(readString(in), "ok");
@@ -311,10 +314,10 @@ TEST(ByteStreamBigEndian, CodeUnitsAreMostSignificantByteFirst) {
   }
 }
 
-TEST(ByteStreamU32, ShortReadFailsAndEveryLaterReadFailsToo) {
+TEST(ByteStreamInteger, ShortReadFailsAndEveryLaterReadFailsToo) {
   // Two bytes are left, enough for a byte, but the failure must stick.
   Input in(bytesOf({0x01, 0x02}));
-  EXPECT_EQ(in.u32(), 0u);
+  EXPECT_EQ(in.integer(), 0u);
   EXPECT_TRUE(in.failed());
   EXPECT_EQ(remainingBytes(in), 0u);
   EXPECT_EQ(in.byte(), 0u);
@@ -322,11 +325,11 @@ TEST(ByteStreamU32, ShortReadFailsAndEveryLaterReadFailsToo) {
   EXPECT_TRUE(in.failed());
 }
 
-TEST(ByteStreamU32, IntegerCutAfterTwoBytesFailsTheFollowingReads) {
+TEST(ByteStreamInteger, IntegerCutAfterTwoBytesFailsTheFollowingReads) {
   Input in(bytesOf({0x2A, 0x00, 0x00, 0x00, 0x07, 0x00}));
-  EXPECT_EQ(in.u32(), 42u);
+  EXPECT_EQ(in.integer(), 42u);
   EXPECT_FALSE(in.failed());
-  EXPECT_EQ(in.u32(), 0u);
+  EXPECT_EQ(in.integer(), 0u);
   EXPECT_TRUE(in.failed());
   EXPECT_EQ(in.byte(), 0u);
 }
@@ -642,7 +645,7 @@ void expectSamePrototype(const PrototypeDescription& expected, const PrototypeDe
   ASSERT_EQ(actual.outerValues.size(), expected.outerValues.size());
   for (std::size_t k = 0; k < expected.outerValues.size(); ++k) {
     SCOPED_TRACE(::testing::Message() << "outer value " << k);
-    EXPECT_EQ(actual.outerValues[k].type, expected.outerValues[k].type);
+    EXPECT_EQ(actual.outerValues[k].kind, expected.outerValues[k].kind);
     EXPECT_EQ(actual.outerValues[k].source, expected.outerValues[k].source);
     EXPECT_EQ(actual.outerValues[k].name, expected.outerValues[k].name);
   }
@@ -733,10 +736,10 @@ TEST(ReadPrototypeRecords, FieldsComeInStreamOrder) {
   auto p = readPrototypeBytes(bytes);
   ASSERT_TRUE(p);
   ASSERT_EQ(p->outerValues.size(), 2u);
-  EXPECT_EQ(p->outerValues[0].type, 0u);
+  EXPECT_EQ(p->outerValues[0].kind, 0u);
   EXPECT_EQ(p->outerValues[0].source, 0xFFFFFFFFu);
   EXPECT_EQ(p->outerValues[0].name, "up");
-  EXPECT_EQ(p->outerValues[1].type, 1u);
+  EXPECT_EQ(p->outerValues[1].kind, 1u);
   EXPECT_EQ(p->outerValues[1].source, 7u);
   EXPECT_EQ(p->outerValues[1].name, "o");
   ASSERT_EQ(p->localVarInfoList.size(), 1u);
@@ -1314,7 +1317,7 @@ TEST(MalformedClosureFileBase, IsAcceptedWithEveryBuildsSizes) {
         EXPECT_EQ(p->name, "main");
         EXPECT_EQ(p->sourceName, "main.nut");
         ASSERT_EQ(p->outerValues.size(), 1u);
-        EXPECT_EQ(p->outerValues[0].type, 1u);
+        EXPECT_EQ(p->outerValues[0].kind, 1u);
         EXPECT_EQ(p->outerValues[0].source, 2u);
         EXPECT_EQ(p->outerValues[0].name, "up");
         ASSERT_EQ(p->localVarInfoList.size(), 1u);
@@ -1351,7 +1354,7 @@ TEST(OuterKind, HalfOfAnEightByteKindIsPadding) {
         auto p = readFile(bytes);
         ASSERT_TRUE(p);
         ASSERT_EQ(p->outerValues.size(), 1u);
-        EXPECT_EQ(p->outerValues[0].type, type);
+        EXPECT_EQ(p->outerValues[0].kind, type);
         EXPECT_EQ(p->outerValues[0].source, 5u);
       }
     }
@@ -1470,15 +1473,16 @@ std::size_t smallestEntry(int table) {
 
 // A count one past what the bytes left can hold at the table's smallest entries fails as
 // too large where the table starts; the count just below is not refused for its size. Bytes
-// after the tail count as left, and make the margin wide enough that an entry taken one
-// integer too small lets the count through.
+// after the tail count as left: as many as the square of the smallest entry, so that an
+// entry taken even one byte too small lets the count through (n bytes left hold at least
+// one more entry of size s - 1 than of size s once n >= s * s).
 TEST(OversizedCounts, OnePastWhatRemainsFailsAtOnce) {
   for (const testing::Widths widths : kAllWidths) {
     WidthsInUse use(widths);
     for (int t = 0; t < kTableCount; ++t) {
       const RawPrototype base = populatedRaw();
       const std::size_t tableAt = kHeaderSize + base.tableAt(t);
-      const std::string padding(1000, 'x');
+      const std::string padding(smallestEntry(t) * smallestEntry(t), 'x');
       const std::size_t left = fileOf(base.bytes()).size() + padding.size() - tableAt;
       const std::uint64_t fitting = left / smallestEntry(t);
       for (const std::uint64_t count : {fitting, fitting + 1}) {
@@ -1803,6 +1807,47 @@ TEST(Utf16Strings, LengthCountsCodeUnits) {
         EXPECT_EQ(remainingBytes(in), c.payloadBytes - 2 * c.length);
       } else {
         EXPECT_TRUE(in.failed());
+        EXPECT_EQ(text, "");
+      }
+    }
+  }
+}
+
+// A text whose UTF-8 could pass the longest allowed, three bytes a code unit, is measured
+// before any of it is made: one of exactly the longest is taken, one byte more is refused.
+// The UTF-8 counted by hand: "a" 1 byte, U+0800 3, U+10000 (a surrogate pair) 4.
+TEST(Utf16Strings, TextOfTheLongestAllowedLengthIsTaken) {
+  struct Case {
+    std::u16string units;
+    std::size_t longest;
+    std::optional<std::string_view> text;  // nothing: refused as too long
+  };
+  const Case cases[] = {
+      {u"a\u0800a", 5,
+       "a\xE0\xA0\x80"
+       "a"},
+      {u"a\u0800a", 4, std::nullopt},
+      {u"\U00010000", 4, "\xF0\x90\x80\x80"},
+      {u"\U00010000", 3, std::nullopt},
+      {u"abc", 3, "abc"},
+      {u"abc", 2, std::nullopt},
+      {u"", 0, ""},
+      // Three bytes a unit fit: nothing to measure.
+      {u"ab", 6, "ab"},
+  };
+  for (const testing::Widths widths : kUnicodeWidths) {
+    WidthsInUse use(widths);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << widthsName(widths) << ", " << c.units.size()
+                                        << " units, longest " << c.longest);
+      Input in(unitsObj(c.units) + partTag());
+      const std::string_view text = in.stringObject(c.longest);
+      if (c.text) {
+        EXPECT_FALSE(in.failed());
+        EXPECT_EQ(text, *c.text);
+      } else {
+        EXPECT_EQ(causeName(in.failure().cause), causeName(FailureCause::kLiteralTooLong));
+        EXPECT_EQ(in.failure().offset, 0u);
         EXPECT_EQ(text, "");
       }
     }

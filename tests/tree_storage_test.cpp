@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "reader/prototype_reader.h"
@@ -124,6 +125,53 @@ TEST(TreeStorage, RoomIsAlignedAndNeverOverlaps) {
   std::sort(given.begin(), given.end());
   for (std::size_t k = 1; k < given.size(); ++k) {
     EXPECT_LE(given[k - 1].first + given[k - 1].second, given[k].first) << k;
+  }
+}
+
+// Whether the records of `table` start where their type must be: most hosts load a record
+// that does not without a complaint, so nothing else would show it.
+template <typename Table>
+bool alignedRecords(const Table& table) {
+  using Record = std::remove_cv_t<std::remove_reference_t<decltype(*table.begin())>>;
+  return reinterpret_cast<std::uintptr_t>(table.begin()) % alignof(Record) == 0;
+}
+
+// With 2-byte characters every text is made in the storage, between the tables: a table after
+// a text of any length, odd ones above all, starts on its records' alignment all the same.
+TEST(TreeStorage, TablesAfterTextsOfAnyLengthAreAligned) {
+  // The texts' lengths in UTF-8: 1 to 8 bytes, U+0800 making 3 of them.
+  const std::string texts[] = {"a",      "ab",      "abc",      "\xE0\xA0\x80", "abcde",
+                               "abcdef", "abcdefg", "abcdefgh", "a\xE0\xA0\x80"};
+  for (const testing::Widths widths : {testing::Widths{4, 4, 2}, testing::Widths{8, 8, 2},
+                                       testing::Widths{4, 4, 2, ByteOrder::kBig}}) {
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(::testing::Message()
+                   << text.size() << " bytes, " << widths.integer << "-byte integers");
+      // Each table comes after texts: the names, then the texts of the table before it.
+      PrototypeDescription nested;
+      nested.name = text;
+      nested.literals = {text};
+      PrototypeDescription root;
+      root.sourceName = text;
+      root.name = text;
+      root.literals = {text, text};
+      root.parameterList = {text};
+      root.outerValues = {{1, 0, text}};
+      root.localVarInfoList = {{text, 0, 0, 1}};
+      root.instructions = {op(48, 0, 0)};
+      root.functions = {nested, nested};
+      const std::string bytes = encodeClosureFile(root, widths);
+      TreeStorage storage;
+      const auto tree = readClosureFile(bytes, storage);
+      ASSERT_TRUE(tree);
+      EXPECT_TRUE(alignedRecords(tree->literals));
+      EXPECT_TRUE(alignedRecords(tree->parameterList));
+      EXPECT_TRUE(alignedRecords(tree->outerValues));
+      EXPECT_TRUE(alignedRecords(tree->localVarInfoList));
+      EXPECT_TRUE(alignedRecords(tree->functions));
+      EXPECT_TRUE(alignedRecords(tree->functions[1].literals));
+      EXPECT_TRUE(describe(*tree) == root);
+    }
   }
 }
 

@@ -11,7 +11,7 @@ namespace cnut {
 namespace {
 
 // Whether an opcode jumps, as a table: most instructions do not, and one look-up passes
-// over them (a switch costs 0.8 % more on the batch).
+// over them, more cheaply than a switch on the opcode.
 constexpr std::array<bool, 256> kMayJump = [] {
   std::array<bool, 256> may{};
   for (unsigned op = 0; op < may.size(); ++op) {
@@ -39,11 +39,11 @@ void markLabelTargets(const FunctionPrototype& function, LabelMarks& marks, std:
   }
 }
 
-// The body at `level`. The marks of a nested function go after these and are gone again
-// once its body is written. Their cost, like the label pass's, grows with the instructions,
-// each of which passes a checkpoint.
-void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t level,
-               LabelMarks& marks) {
+// The body at `level`, its label marks put on `marks` after those of the functions it is
+// nested in and taken off again once it is written. Their cost, like the label pass's, grows
+// with the instructions, each of which passes a checkpoint.
+void writeBodyOnMarks(TextOutput& out, const FunctionPrototype& function, std::uint32_t level,
+                      LabelMarks& marks) {
   const std::size_t base = marks.size();
   markLabelTargets(function, marks, base);
   Translation translation{function, level, out, marks, {}};
@@ -130,7 +130,7 @@ void writeHeader(TextOutput& out, const FunctionPrototype& function, std::uint32
 
 void writeBody(TextOutput& out, const FunctionPrototype& function, std::uint32_t level) {
   LabelMarks marks;
-  writeBody(out, function, level, marks);
+  writeBodyOnMarks(out, function, level, marks);
 }
 
 void translateClosure(const Translation& t) {
@@ -141,7 +141,7 @@ void translateClosure(const Translation& t) {
   }
   const FunctionPrototype& nested = t.function.functions[ins.arg1];
   putFunctionOpening(t, nested);
-  writeBody(t.out, nested, t.level + 1, t.labelMarks);
+  writeBodyOnMarks(t.out, nested, t.level + 1, t.labelMarks);
   t.line(FMT_COMPILE("}}"));
 }
 

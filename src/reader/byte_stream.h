@@ -100,11 +100,6 @@ class ByteStream {
     return bytes.empty() ? 0 : static_cast<std::uint8_t>(bytes[0]);
   }
 
-  std::uint32_t u32() {
-    const std::string_view bytes = take(4);
-    return bytes.empty() ? 0 : decode32(bytes.data(), order_);
-  }
-
   // An integer of the stream's width, zero-extended.
   std::uint64_t integer() {
     const std::size_t w = integerSize_;

@@ -58,7 +58,7 @@ class Literal {
 // zero-extended.
 
 struct OuterValueInfo {
-  std::uint32_t type = 0;  // 0 or 1
+  std::uint32_t kind = 0;  // 0 or 1
   std::uint64_t source = 0;
   std::string_view name;
 };

@@ -94,10 +94,10 @@ void loadOuterValues(ByteStream& in, TreeStorage& storage, std::uint64_t count,
   for (std::uint64_t k = 0; k < count; ++k) {
     OuterValueInfo& outer = *new (table + k) OuterValueInfo;
     const std::size_t at = in.offset();
-    outer.type = in.outerKind();
+    outer.kind = in.outerKind();
     outer.source = in.integerObject();
     outer.name = in.stringObject();
-    if ((outer.type != 0 && outer.type != 1) || outer.name.empty()) {
+    if ((outer.kind != 0 && outer.kind != 1) || outer.name.empty()) {
       in.failAt(FailureCause::kOuterValue, at);
     }
   }

@@ -24,8 +24,9 @@ std::optional<StreamFormat> readHeader(std::string_view bytes);
 
 // Reads a whole compiled script: header, root prototype and tail; nothing when it is
 // malformed, and then, given `failure`, why and where. The tree's names and literals refer
-// to `bytes`, its instructions and line records are views of them, and its other tables, as
-// the texts of 2-byte strings, live in `storage`.
+// to `bytes`, its instructions, line records and default parameters are views of them, and
+// its other tables, the texts of 2-byte strings and the instructions of the other byte
+// order live in `storage`.
 std::optional<FunctionPrototype> readClosureFile(std::string_view bytes, TreeStorage& storage,
                                                  ReadFailure* failure = nullptr);
 

@@ -185,7 +185,7 @@ class ByteWriter {
     for (const auto& parameter : p.parameterList) stringObject(parameter);
     part();
     for (const auto& outer : p.outerValues) {
-      outerKind(outer.type).integerObject(outer.source).stringObject(outer.name);
+      outerKind(outer.kind).integerObject(outer.source).stringObject(outer.name);
     }
     part();
     for (const auto& local : p.localVarInfoList) {

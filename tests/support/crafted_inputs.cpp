@@ -1,17 +1,15 @@
 // Writes the damaged, hostile and unusual inputs that scripts/test-cross gives the native
 // program and the cross-built ones, so that their exit statuses, console lines and outputs
-// can be compared: the kinds the command-line and hostile-input tests build, plus good
-// scripts of every build whose fields take all their bytes.
+// can be compared: the damage the command-line tests refuse, every row of the hostile-input
+// tests' table, and good scripts of every build whose fields take all their bytes.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "reader/prototype_reader.h"
 #include "support/closure_encoder.h"
 #include "support/hostile_scripts.h"
 #include "support/prototype_description.h"
@@ -19,15 +17,10 @@
 
 namespace {
 
-using cnut::Instruction;
-using cnut::testing::ByteWriter;
 using cnut::testing::encodeClosureFile;
 using cnut::testing::LiteralValue;
-using cnut::testing::nestedChain;
 using cnut::testing::op;
 using cnut::testing::PrototypeDescription;
-using cnut::testing::repeatedClosures;
-using cnut::testing::rootWithCounts;
 using cnut::testing::Widths;
 
 Widths widths(std::uint32_t integer, std::uint32_t floating, std::uint32_t character) {
@@ -77,12 +70,6 @@ PrototypeDescription fullScript(const Widths& w) {
   return root;
 }
 
-std::string hex(std::uint64_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(value));
-  return text;
-}
-
 std::vector<std::pair<std::string, std::string>> inputs() {
   std::vector<std::pair<std::string, std::string>> files;
   auto add = [&files](std::string name, std::string bytes) {
@@ -122,42 +109,8 @@ std::vector<std::pair<std::string, std::string>> inputs() {
     }
   }
 
-  // Inputs whose text would be far too large, or whose nesting is too deep.
-  PrototypeDescription leaf;
-  leaf.parameterList = {"this", "a", "b"};
-  leaf.stackSize = 4;
-  leaf.instructions = {op(2, 3, 42), op(17, 3, 1, 2), op(23, 0, 3)};
-  add("expanding", encodeClosureFile(repeatedClosures(5, 40, leaf)));
-  add("wide_header", encodeClosureFile(cnut::testing::largeHeaderRepeated()));
-  for (const std::uint32_t count : {0xFFFFFFFFu, 0x80000000u, 0x10000000u}) {
-    PrototypeDescription nulls;
-    nulls.stackSize = 0xFFFFFFFFu;
-    nulls.instructions = {op(24, 0, count)};
-    add("nulls_" + hex(count), encodeClosureFile(nulls));
-  }
-  add("deep", nestedChain(100000, false));
-  add("deepest", nestedChain(cnut::kMaxNestingDepth, true));
-  add("too_deep", nestedChain(cnut::kMaxNestingDepth + 1, true));
-
-  // Counts and string lengths with the top bit set, or near 2^32.
-  for (int table = 0; table < 8; ++table) {
-    for (const std::uint32_t count : {0x80000000u, 0xFFFFFFFFu, 0x80000001u}) {
-      std::uint32_t counts[8] = {};
-      counts[table] = count;
-      add("count_" + std::to_string(table) + "_" + hex(count), rootWithCounts(counts));
-    }
-  }
-  const std::string marker = "<marked string>";
-  PrototypeDescription named;
-  named.literals = {"x", std::string_view(marker)};
-  named.instructions = {op(1, 0, 1), op(23, 0, 0)};
-  const std::string plain = encodeClosureFile(named);
-  const std::size_t at = plain.find(marker);
-  for (const std::uint32_t length : {0xFFFFFFFFu, 0xFFFFFFF0u, 0x80000000u, 0x7FFFFFFFu}) {
-    std::string bytes = plain;
-    for (int k = 0; k < 4; ++k) bytes[at - 4 + k] = static_cast<char>((length >> (8 * k)) & 0xFF);
-    add("string_length_" + hex(length), bytes);
-  }
+  // Every hostile case of the tests' table.
+  for (auto& c : cnut::testing::hostileCases()) add(std::move(c.name), std::move(c.bytes));
   return files;
 }
 

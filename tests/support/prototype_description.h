@@ -49,12 +49,12 @@ struct LiteralValue {
 };
 
 struct OuterValueDescription {
-  std::uint32_t type = 0;
+  std::uint32_t kind = 0;
   std::uint64_t source = 0;
   std::string name;
 
   friend bool operator==(const OuterValueDescription& a, const OuterValueDescription& b) {
-    return std::tie(a.type, a.source, a.name) == std::tie(b.type, b.source, b.name);
+    return std::tie(a.kind, a.source, a.name) == std::tie(b.kind, b.source, b.name);
   }
 };
 
@@ -137,7 +137,7 @@ inline PrototypeDescription describe(const FunctionPrototype& p) {
   }
   for (std::string_view parameter : p.parameterList) d.parameterList.emplace_back(parameter);
   for (const OuterValueInfo& outer : p.outerValues) {
-    d.outerValues.push_back({outer.type, outer.source, std::string(outer.name)});
+    d.outerValues.push_back({outer.kind, outer.source, std::string(outer.name)});
   }
   for (const LocalVarInfo& local : p.localVarInfoList) {
     d.localVarInfoList.push_back(
