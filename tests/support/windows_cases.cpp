@@ -25,11 +25,25 @@ bool write(const std::string& path, const std::string& bytes) {
 
 int main(int argc, char** argv) {
   const bool marked = argc == 3 && std::string(argv[2]) == "marked";
-  if (argc != 2 && !marked) {
-    std::fprintf(stderr, "usage: %s folder [marked]\n", argc > 0 ? argv[0] : "windows_cases");
+  const bool large = argc == 3 && std::string(argv[2]) == "large";
+  if (argc != 2 && !marked && !large) {
+    std::fprintf(stderr, "usage: %s folder [marked|large]\n", argc > 0 ? argv[0] : "windows_cases");
     return 2;
   }
   const std::string dir = std::string(argv[1]) + "/";
+  if (large) {
+    // large.cnut: a text of tens of megabytes, long enough in the writing to be interrupted.
+    PrototypeDescription root;
+    root.sourceName = "large.nut";
+    root.name = "main";
+    root.parameterList = {"this"};
+    for (std::uint32_t k = 0; k < 3000000; ++k) {
+      root.instructions.push_back(k % 7 == 0 ? op(28, 0, 3) : op(2, k % 200, k * 2654435761u));
+    }
+    root.instructions.push_back(op(23, 255));
+    root.stackSize = 200;
+    return write(dir + "large.cnut", encodeClosureFile(root)) ? 0 : 1;
+  }
   if (marked) {
     // markN.cnut prints one console line naming N when it is converted, which shows the
     // order in which a run took the files.
