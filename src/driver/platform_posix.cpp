@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <iterator>
 #include <string>
 
 #include <fcntl.h>
@@ -43,7 +44,8 @@ std::atomic<bool> temporaryNoted{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 void onInterrupt(int signal) {
-  if (temporaryNoted.load()) ::unlink(temporaryName);
+  // Forgotten at once: another interrupt handled after this one has nothing to remove.
+  if (temporaryNoted.exchange(false)) ::unlink(temporaryName);
   // Delivered once this returns, as the signal is blocked while it is handled.
   ::signal(signal, SIG_DFL);
   ::raise(signal);
@@ -193,26 +195,28 @@ void OutputFile::removeFile(const std::filesystem::path& path) {
 }
 
 void prepareProcess() {
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
+  struct sigaction action {};
+  action.sa_handler = SIG_IGN;
+  ::sigaction(SIGPIPE, &action, nullptr);
+  ::sigaction(SIGXFSZ, &action, nullptr);
   // One ignored (nohup, a background job) or blocked by whoever started the process is
   // left as it is.
   sigset_t blocked;
   ::pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
   sigemptyset(&interrupts);
-  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+  constexpr int kInterrupts[] = {SIGHUP, SIGINT, SIGTERM};
+  bool handled[std::size(kInterrupts)] = {};
+  for (std::size_t k = 0; k < std::size(kInterrupts); ++k) {
     struct sigaction before {};
-    if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN &&
-        sigismember(&blocked, signal) == 0) {
-      sigaddset(&interrupts, signal);
-    }
+    handled[k] = ::sigaction(kInterrupts[k], nullptr, &before) == 0 &&
+                 before.sa_handler != SIG_IGN && sigismember(&blocked, kInterrupts[k]) == 0;
+    if (handled[k]) sigaddset(&interrupts, kInterrupts[k]);
   }
-  struct sigaction handler {};
-  handler.sa_handler = onInterrupt;
-  handler.sa_mask = interrupts;
+  action.sa_handler = onInterrupt;
+  action.sa_mask = interrupts;
   interruptsHandled = true;
-  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
-    if (sigismember(&interrupts, signal) == 1) ::sigaction(signal, &handler, nullptr);
+  for (std::size_t k = 0; k < std::size(kInterrupts); ++k) {
+    if (handled[k]) ::sigaction(kInterrupts[k], &action, nullptr);
   }
 }
 
