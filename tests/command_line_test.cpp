@@ -54,6 +54,7 @@ using testing::Console;
 using testing::encodeClosureFile;
 using testing::Finished;
 using testing::floatBits;
+using testing::largeScript;
 using testing::Launch;
 using testing::op;
 using testing::PrototypeDescription;
@@ -322,20 +323,6 @@ TEST_F(CommandLineTest, OutputStoresEveryLineFeedAsCarriageReturnLineFeed) {
       ASSERT_TRUE(k + 1 < stored.size() && stored[k + 1] == '\n') << "at byte " << k;
     }
   }
-}
-
-// Several megabytes of text, so it reaches the file in many pieces.
-PrototypeDescription largeScript(std::uint32_t instructions = 200000) {
-  PrototypeDescription script;
-  script.sourceName = "large.nut";
-  script.name = "main";
-  script.parameterList = {"this"};
-  for (std::uint32_t k = 0; k < instructions; ++k) {
-    script.instructions.push_back(k % 7 == 0 ? op(28, 0, 3) : op(2, k % 200, k * 2654435761u));
-  }
-  script.instructions.push_back(op(23, 255));
-  script.stackSize = 200;
-  return script;
 }
 
 TEST_F(CommandLineTest, LargeOutputIsWrittenWholeAcrossManyPieces) {

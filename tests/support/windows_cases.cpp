@@ -32,17 +32,9 @@ int main(int argc, char** argv) {
   }
   const std::string dir = std::string(argv[1]) + "/";
   if (large) {
-    // large.cnut: a text of tens of megabytes, long enough in the writing to be interrupted.
-    PrototypeDescription root;
-    root.sourceName = "large.nut";
-    root.name = "main";
-    root.parameterList = {"this"};
-    for (std::uint32_t k = 0; k < 3000000; ++k) {
-      root.instructions.push_back(k % 7 == 0 ? op(28, 0, 3) : op(2, k % 200, k * 2654435761u));
-    }
-    root.instructions.push_back(op(23, 255));
-    root.stackSize = 200;
-    return write(dir + "large.cnut", encodeClosureFile(root)) ? 0 : 1;
+    // Tens of megabytes of text, long enough in the writing to be interrupted.
+    return write(dir + "large.cnut", encodeClosureFile(cnut::testing::largeScript(3000000))) ? 0
+                                                                                             : 1;
   }
   if (marked) {
     // markN.cnut prints one console line naming N when it is converted, which shows the
