@@ -54,6 +54,7 @@ using testing::Console;
 using testing::encodeClosureFile;
 using testing::Finished;
 using testing::floatBits;
+using testing::largeScript;
 using testing::Launch;
 using testing::op;
 using testing::PrototypeDescription;
@@ -322,20 +323,6 @@ TEST_F(CommandLineTest, OutputStoresEveryLineFeedAsCarriageReturnLineFeed) {
       ASSERT_TRUE(k + 1 < stored.size() && stored[k + 1] == '\n') << "at byte " << k;
     }
   }
-}
-
-// Several megabytes of text, so it reaches the file in many pieces.
-PrototypeDescription largeScript(std::uint32_t instructions = 200000) {
-  PrototypeDescription script;
-  script.sourceName = "large.nut";
-  script.name = "main";
-  script.parameterList = {"this"};
-  for (std::uint32_t k = 0; k < instructions; ++k) {
-    script.instructions.push_back(k % 7 == 0 ? op(28, 0, 3) : op(2, k % 200, k * 2654435761u));
-  }
-  script.instructions.push_back(op(23, 255));
-  script.stackSize = 200;
-  return script;
 }
 
 TEST_F(CommandLineTest, LargeOutputIsWrittenWholeAcrossManyPieces) {
@@ -796,6 +783,54 @@ TEST_F(CommandLineTest, TemporaryOutputStepsOverLeftoversAndVanishesWithoutCommi
   EXPECT_EQ(snapshot(), expected);
 }
 
+// A write that fails leaves a file missing bytes, so a later write that the system takes must
+// not make it good again: the output is never committed and the old target stays. The file
+// size limit, lowered for the first write only, makes the system refuse it there, at once or
+// after a few bytes.
+TEST_F(CommandLineTest, FailedWriteIsNotMadeGoodByALaterOne) {
+  struct Limits {
+    struct rlimit saved {};
+    struct sigaction savedAction {};
+    Limits() {
+      ::getrlimit(RLIMIT_FSIZE, &saved);
+      struct sigaction ignored {};
+      ignored.sa_handler = SIG_IGN;
+      ::sigaction(SIGXFSZ, &ignored, &savedAction);
+    }
+    ~Limits() {
+      ::setrlimit(RLIMIT_FSIZE, &saved);
+      ::sigaction(SIGXFSZ, &savedAction, nullptr);
+    }
+    bool cap(rlim_t size) const {
+      const struct rlimit capped = {size, saved.rlim_max};
+      return ::setrlimit(RLIMIT_FSIZE, &capped) == 0;
+    }
+  } limits;
+  put("t.nut", "old text");
+  const auto before = snapshot();
+  for (const rlim_t limit : {rlim_t{0}, rlim_t{4}}) {
+    SCOPED_TRACE(limit);
+    {
+      OutputFile file(dir_ / "t.nut");
+      ASSERT_TRUE(file.isOpen());
+      ASSERT_TRUE(limits.cap(limit));
+      EXPECT_FALSE(file.write("0123456789"));
+      ASSERT_TRUE(limits.cap(limits.saved.rlim_cur));
+      EXPECT_FALSE(file.write("abc"));
+      EXPECT_FALSE(file.commit());
+      EXPECT_EQ(readFile(dir_ / "t.nut"), "old text");
+    }
+    EXPECT_EQ(snapshot(), before);
+  }
+  // Control: the same steps without the limit replace the target.
+  OutputFile file(dir_ / "t.nut");
+  ASSERT_TRUE(file.isOpen());
+  EXPECT_TRUE(file.write("0123456789"));
+  EXPECT_TRUE(file.write("abc"));
+  EXPECT_TRUE(file.commit());
+  EXPECT_EQ(readFile(dir_ / "t.nut"), "0123456789abc");
+}
+
 // The write loop of every output file, over a system that stores at most 4 bytes a call and,
 // at one call, answers as a failing one may: nothing stored (a full device can), an error, or
 // more than it was given. The first such answer ends the write; no call follows it.
@@ -987,6 +1022,85 @@ TEST_F(CommandLineTest, OwnMessagesGoOutAfterTheOutputFailedPartWay) {
                       "Error: squirrel reverse compile(op = 61).\n"
                       "Error: squirrel reverse compile(op = 99).\n"));
   EXPECT_EQ(snapshot(), before);
+}
+
+// ---------------------------------------------------------------------------------------
+// Interrupted runs: nothing half-written
+
+// Whether process `pid` has written some of `output` in `dir`, in its temporary file.
+bool writingTemporary(const fs::path& dir, const std::string& output, pid_t pid) {
+  const std::string prefix = fmt::format(".{}.{}-", output, pid);
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    if (entry.path().filename().string().rfind(prefix, 0) == 0 && entry.file_size(ec) > 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A run stopped while it writes its last, large output: the temporary of that output goes,
+// the outputs committed before it stay whole, its old output stays as it was, and the program
+// ends as the signal ends a program that does not handle it. One started with the signal
+// ignored is not stopped by it.
+TEST_F(CommandLineTest, InterruptedRunLeavesNoTemporaryAndKeepsCommittedOutputs) {
+  putScript("a.cnut", sampleScript("a"));
+  putScript("b.cnut", largeScript(100000));
+  putScript("large.cnut", largeScript(3000000));
+  const std::vector<std::string> args = {"a.cnut", "b.cnut", "large.cnut"};
+  Launch slow;
+  slow.deadline = std::chrono::seconds(50);
+  ASSERT_TRUE(ranWith(runHere(args, slow), 0, ""));
+  const auto whole = snapshot();
+  for (const char* output : {"a.nut", "b.nut"}) fs::remove(dir_ / output);
+  put("large.nut", "old text\r\n");
+  const auto before = snapshot();
+  auto committed = before;
+  for (const char* output : {"a.nut", "b.nut"}) committed[output] = whole.at(output);
+
+  struct Case {
+    const char* name;
+    int signal;
+    bool ignored;
+  };
+  for (const Case& c : {Case{"SIGINT", SIGINT, false}, Case{"SIGTERM", SIGTERM, false},
+                        Case{"SIGHUP", SIGHUP, false}, Case{"SIGHUP under nohup", SIGHUP, true}}) {
+    SCOPED_TRACE(c.name);
+    bool heldWithTemporary = false;
+    Launch launch = slow;
+    if (c.ignored) launch.ignoredSignals = {c.signal};
+    launch.whileRunning = [&](pid_t pid) {
+      if (!writingTemporary(dir_, "large.nut", pid)) return false;
+      // Held still from the look to the signal, so that it cannot commit in between; the
+      // signal waits for it to go on.
+      int status = 0;
+      if (::kill(pid, SIGSTOP) != 0 || ::waitpid(pid, &status, WUNTRACED) != pid) return true;
+      heldWithTemporary = WIFSTOPPED(status) && writingTemporary(dir_, "large.nut", pid);
+      ::kill(pid, c.signal);
+      ::kill(pid, SIGCONT);
+      return true;
+    };
+    const Finished result = runHere(args, launch);
+    ASSERT_TRUE(heldWithTemporary) << "the large output was never seen being written";
+    if (c.ignored) {
+      EXPECT_TRUE(ranWith(result, 0, ""));
+      EXPECT_EQ(snapshot(), whole);
+    } else {
+      EXPECT_FALSE(result.exited || result.timedOut) << "status " << result.status;
+      EXPECT_EQ(result.signal, c.signal);
+      EXPECT_EQ(result.out, "");
+      EXPECT_EQ(result.err, "");
+      EXPECT_EQ(snapshot(), committed);
+    }
+    // The next case starts as this one did, whatever this one left.
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      const std::string name = entry.path().filename().string();
+      if (name == "a.nut" || name == "b.nut" || name.rfind(".large.nut.", 0) == 0) {
+        fs::remove(entry.path());
+      }
+    }
+    put("large.nut", "old text\r\n");
+  }
 }
 
 TEST_F(CommandLineTest, UnwritableConsoleFailsTheConversionCleanly) {

@@ -36,6 +36,7 @@ OutputQueue::~OutputQueue() {
   posted_.notify_one();
   if (thread_.joinable()) {
     thread_.join();
+    interruptsElsewhere_.reset();
   } else {
     waitFor(postedCount_);
   }
@@ -99,10 +100,15 @@ std::size_t OutputQueue::post(Job job) {
   if (threading_ == Threading::WhenOverlapping && !thread_.joinable() &&
       (job.kind == Job::Kind::Open ? openedCount_ > 0
                                    : job.kind == Job::Kind::Write && handedPiece_)) {
+    interruptsElsewhere_.emplace();
     try {
-      thread_ = std::thread([this] { run(); });
+      thread_ = std::thread([this] {
+        takeInterrupts();
+        run();
+      });
     } catch (const std::system_error&) {
       // The caller does every job then.
+      interruptsElsewhere_.reset();
       threading_ = Threading::Never;
     }
   }

@@ -155,6 +155,8 @@ class OutputQueue final : public TextSink {
   std::size_t currentNumber_ = 0;
   std::size_t openedSeen_ = 0;
 
+  // Held by the calling thread while the thread of its own does the jobs.
+  std::optional<InterruptsElsewhere> interruptsElsewhere_;
   std::thread thread_;
 };
 

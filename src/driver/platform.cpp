@@ -16,7 +16,9 @@ void OutputFile::discard() {
   if (handle_ == kNoHandle) return;
   // Closed first: Windows removes no file that is still open.
   closeHandle(std::exchange(handle_, kNoHandle));
+  const TemporarySteps steps;
   removeFile(tempPath_);
+  TemporarySteps::forget();
 }
 
 bool OutputFile::write(std::string_view bytes) {
@@ -27,11 +29,12 @@ bool OutputFile::write(std::string_view bytes) {
 
 bool OutputFile::commit() {
   if (handle_ == kNoHandle || !ok_) return false;
-  if (!closeHandle(std::exchange(handle_, kNoHandle)) || !moveOver(tempPath_, target_)) {
-    removeFile(tempPath_);
-    return false;
-  }
-  return true;
+  const bool closed = closeHandle(std::exchange(handle_, kNoHandle));
+  const TemporarySteps steps;
+  const bool moved = closed && moveOver(tempPath_, target_);
+  if (!moved) removeFile(tempPath_);
+  TemporarySteps::forget();
+  return moved;
 }
 
 }  // namespace cnut

@@ -129,9 +129,38 @@ bool writeAll(std::string_view bytes, WriteSome writeSome) {
   return true;
 }
 
+// The steps in which an output's temporary file comes or goes (made, moved over its target,
+// removed) are one step to an interrupt: it is handled before or after them, never between,
+// so the name it removes is the temporary on disk and never a committed output or another
+// file. `note` and `forget` tell the interrupt handler which temporary is current; they take
+// effect only once prepareProcess has installed it, and one temporary is current at a time.
+class TemporarySteps {
+ public:
+  TemporarySteps();
+  ~TemporarySteps();
+  TemporarySteps(const TemporarySteps&) = delete;
+  TemporarySteps& operator=(const TemporarySteps&) = delete;
+
+  static void note(const std::filesystem::path& temporary);
+  static void forget();
+};
+
+// Interrupts are taken by the thread that makes the output files only. While one of these
+// lives, the thread holding it leaves them to a thread it starts, which calls
+// `takeInterrupts` before anything else.
+class InterruptsElsewhere {
+ public:
+  InterruptsElsewhere();
+  ~InterruptsElsewhere();
+  InterruptsElsewhere(const InterruptsElsewhere&) = delete;
+  InterruptsElsewhere& operator=(const InterruptsElsewhere&) = delete;
+};
+void takeInterrupts();
+
 // An output file that appears complete or not at all: text goes to a new temporary file in
 // the target's folder, which replaces the target only on `commit`. Bytes are stored as
-// given. Dropping the object without a commit removes the temporary file.
+// given. Dropping the object without a commit removes the temporary file, and so does an
+// interrupt of the process.
 class OutputFile {
  public:
   // Check `isOpen` before use: creating the temporary file can fail.
@@ -208,9 +237,11 @@ std::optional<std::filesystem::path::string_type> makeFileBeside(
   return std::nullopt;
 }
 
-// Sets up the process before anything is written: console output as raw bytes, and write
+// Sets up the process before anything is written: console output as raw bytes; write
 // failures reported as failed writes rather than signals that would end the process with
-// a temporary file left behind.
+// a temporary file left behind; and an interrupt (Ctrl-C, a kill, a closed terminal or
+// console) that removes the current temporary file, then ends the process as it would have
+// ended without the handler. An interrupt the process was started to ignore stays ignored.
 void prepareProcess();
 
 // A name from the command line as bytes for the console.

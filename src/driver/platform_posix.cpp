@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <iterator>
 #include <string>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,7 +30,63 @@ int fdOf(std::intptr_t handle) {
   return static_cast<int>(handle);
 }
 
+// The interrupts handled, set once before any thread starts. They are taken by one thread
+// only, the one that makes the output files, and held off while a temporary comes or goes
+// (TemporarySteps): the handler then never runs while the name is written or differs from
+// the file on disk, and needs no lock. A flag alone could not close the gap between making
+// the file and noting its name, nor the one between moving it and forgetting it.
+bool interruptsHandled = false;
+sigset_t interrupts;
+
+// The open call refuses a longer path, so every temporary's name fits.
+char temporaryName[PATH_MAX];
+std::atomic<bool> temporaryNoted{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void onInterrupt(int signal) {
+  // Forgotten at once: another interrupt handled after this one has nothing to remove.
+  if (temporaryNoted.exchange(false)) ::unlink(temporaryName);
+  // Delivered once this returns, as the signal is blocked while it is handled.
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+void maskInterrupts(int how) {
+  if (interruptsHandled) ::pthread_sigmask(how, &interrupts, nullptr);
+}
+
 }  // namespace
+
+TemporarySteps::TemporarySteps() {
+  maskInterrupts(SIG_BLOCK);
+}
+
+TemporarySteps::~TemporarySteps() {
+  maskInterrupts(SIG_UNBLOCK);
+}
+
+void TemporarySteps::note(const std::filesystem::path& temporary) {
+  const std::string& name = temporary.native();
+  if (!interruptsHandled || name.size() >= sizeof temporaryName) return;
+  std::memcpy(temporaryName, name.c_str(), name.size() + 1);
+  temporaryNoted.store(true);
+}
+
+void TemporarySteps::forget() {
+  temporaryNoted.store(false);
+}
+
+InterruptsElsewhere::InterruptsElsewhere() {
+  maskInterrupts(SIG_BLOCK);
+}
+
+InterruptsElsewhere::~InterruptsElsewhere() {
+  maskInterrupts(SIG_UNBLOCK);
+}
+
+void takeInterrupts() {
+  maskInterrupts(SIG_UNBLOCK);
+}
 
 std::optional<FileIdentity> entryIdentity(const std::filesystem::path& path) {
   struct stat info {};
@@ -97,6 +158,7 @@ std::optional<std::size_t> InputFile::readSome(char* into, std::size_t most) con
 
 OutputFile::OutputFile(std::filesystem::path target) : target_(std::move(target)) {
   static const auto processId = static_cast<unsigned long>(::getpid());
+  const TemporarySteps steps;
   const std::optional<std::string> made =
       makeFileBeside(target_.native(), processId, [&](const std::string& name) {
         // A new file takes the permissions the umask gives any new file; O_EXCL never follows
@@ -105,7 +167,10 @@ OutputFile::OutputFile(std::filesystem::path target) : target_(std::move(target)
         if (handle_ >= 0) return Creation::Made;
         return errno == EEXIST ? Creation::NameTaken : Creation::Failed;
       });
-  if (made) tempPath_ = *made;
+  if (made) {
+    tempPath_ = *made;
+    TemporarySteps::note(tempPath_);
+  }
 }
 
 std::optional<std::size_t> OutputFile::writeSome(std::intptr_t handle, std::string_view bytes) {
@@ -130,8 +195,29 @@ void OutputFile::removeFile(const std::filesystem::path& path) {
 }
 
 void prepareProcess() {
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
+  struct sigaction action {};
+  action.sa_handler = SIG_IGN;
+  ::sigaction(SIGPIPE, &action, nullptr);
+  ::sigaction(SIGXFSZ, &action, nullptr);
+  // One ignored (nohup, a background job) or blocked by whoever started the process is
+  // left as it is.
+  sigset_t blocked;
+  ::pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+  sigemptyset(&interrupts);
+  constexpr int kInterrupts[] = {SIGHUP, SIGINT, SIGTERM};
+  bool handled[std::size(kInterrupts)] = {};
+  for (std::size_t k = 0; k < std::size(kInterrupts); ++k) {
+    struct sigaction before {};
+    handled[k] = ::sigaction(kInterrupts[k], nullptr, &before) == 0 &&
+                 before.sa_handler != SIG_IGN && sigismember(&blocked, kInterrupts[k]) == 0;
+    if (handled[k]) sigaddset(&interrupts, kInterrupts[k]);
+  }
+  action.sa_handler = onInterrupt;
+  action.sa_mask = interrupts;
+  interruptsHandled = true;
+  for (std::size_t k = 0; k < std::size(kInterrupts); ++k) {
+    if (handled[k]) ::sigaction(kInterrupts[k], &action, nullptr);
+  }
 }
 
 std::string consoleText(const std::filesystem::path::string_type& name) {

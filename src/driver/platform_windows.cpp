@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,52 @@ std::wstring folded(std::wstring_view text) {
   return upper;
 }
 
+// Steps that make or remove a temporary hold this lock, and so does the console handler,
+// which runs on a thread of its own and never lets go: it removes the file on disk and no
+// other, and no temporary comes after it.
+SRWLOCK temporaryLock = SRWLOCK_INIT;
+// The longest path the system takes, with its terminator.
+wchar_t temporaryName[32768];
+bool temporaryNoted = false;
+
+BOOL WINAPI onConsoleEvent(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT) {
+    return FALSE;
+  }
+  ::AcquireSRWLockExclusive(&temporaryLock);
+  // The file was opened to allow this; it goes when the process's handles close.
+  if (temporaryNoted) ::DeleteFileW(temporaryName);
+  // The status the system's own handler ends the process with.
+  ::TerminateProcess(::GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+  return TRUE;
+}
+
 }  // namespace
+
+TemporarySteps::TemporarySteps() {
+  ::AcquireSRWLockExclusive(&temporaryLock);
+}
+
+TemporarySteps::~TemporarySteps() {
+  ::ReleaseSRWLockExclusive(&temporaryLock);
+}
+
+void TemporarySteps::note(const std::filesystem::path& temporary) {
+  const std::wstring& name = temporary.native();
+  if (name.size() >= std::size(temporaryName)) return;
+  std::copy(name.begin(), name.end(), temporaryName);
+  temporaryName[name.size()] = L'\0';
+  temporaryNoted = true;
+}
+
+void TemporarySteps::forget() {
+  temporaryNoted = false;
+}
+
+// The console handler has a thread of its own.
+InterruptsElsewhere::InterruptsElsewhere() = default;
+InterruptsElsewhere::~InterruptsElsewhere() = default;
+void takeInterrupts() {}
 
 std::vector<std::filesystem::path> expandArgument(const std::wstring& argument) {
   if (!win::isPattern(argument)) return {argument};
@@ -175,15 +221,20 @@ std::optional<std::size_t> InputFile::readSome(char* into, std::size_t most) con
 
 OutputFile::OutputFile(std::filesystem::path target) : target_(systemPath(target.native())) {
   static const unsigned long processId = ::GetCurrentProcessId();
+  const TemporarySteps steps;
   // The same folder keeps the final move on one volume, where it replaces the target at once.
+  // Shared for deletion only, so that an interrupt can remove it while it is being written.
   const std::optional<std::wstring> made =
       makeFileBeside(target_.native(), processId, [&](const std::wstring& name) {
-        handle_ = fromHandle(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                           FILE_ATTRIBUTE_NORMAL, nullptr));
+        handle_ = fromHandle(::CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                           CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (handle_ != kNoHandle) return Creation::Made;
         return ::GetLastError() == ERROR_FILE_EXISTS ? Creation::NameTaken : Creation::Failed;
       });
-  if (made) tempPath_ = *made;
+  if (made) {
+    tempPath_ = *made;
+    TemporarySteps::note(tempPath_);
+  }
 }
 
 std::optional<std::size_t> OutputFile::writeSome(std::intptr_t handle, std::string_view bytes) {
@@ -212,6 +263,7 @@ void prepareProcess() {
   ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   // The text already carries its CR LF; a text-mode stream would add a second CR.
   _setmode(_fileno(stdout), _O_BINARY);
+  ::SetConsoleCtrlHandler(onConsoleEvent, TRUE);
 }
 
 // UTF-8, which spells any name, unlike the ANSI code page. The bytes go out as they are,

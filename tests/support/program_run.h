@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -49,6 +50,11 @@ struct Launch {
   // Runs as "nobody" when the tests run as root, so permission bits are enforced.
   bool unprivileged = false;
   Console console = Console::Captured;
+  // Signals the program starts with ignored, as under nohup; the others take their default
+  // action, whatever this process does with them.
+  std::vector<int> ignoredSignals;
+  // Called about every millisecond while the program runs, until it returns true.
+  std::function<bool(pid_t)> whileRunning;
 };
 
 struct Finished {
@@ -111,8 +117,15 @@ inline Finished run(const Launch& launch) {
     ::dup2(errPipe[1], 2);
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
-    ::sigaction(SIGPIPE, &standard, nullptr);
-    ::sigaction(SIGXFSZ, &standard, nullptr);
+    for (const int signal : {SIGPIPE, SIGXFSZ, SIGHUP, SIGINT, SIGTERM}) {
+      ::sigaction(signal, &standard, nullptr);
+    }
+    struct sigaction ignored {};
+    ignored.sa_handler = SIG_IGN;
+    for (const int signal : launch.ignoredSignals) ::sigaction(signal, &ignored, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     if (!launch.workDir.empty() && ::chdir(launch.workDir.c_str()) != 0) ::_exit(126);
     ::umask(launch.umask);
     const struct rlimit limit = {launch.fileSizeLimit, launch.fileSizeLimit};
@@ -136,7 +149,9 @@ inline Finished run(const Launch& launch) {
   const auto deadline = std::chrono::steady_clock::now() + launch.deadline;
   std::string* sinks[2] = {&result.out, &result.err};
   int fds[2] = {outPipe[0], errPipe[0]};
+  bool watching = static_cast<bool>(launch.whileRunning);
   while (fds[0] >= 0 || fds[1] >= 0) {
+    if (watching) watching = !launch.whileRunning(pid);
     pollfd polled[2] = {{fds[0], POLLIN, 0}, {fds[1], POLLIN, 0}};
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
@@ -145,7 +160,7 @@ inline Finished run(const Launch& launch) {
       ::kill(pid, SIGKILL);
       break;
     }
-    const int ready = ::poll(polled, 2, static_cast<int>(left.count()));
+    const int ready = ::poll(polled, 2, watching ? 1 : static_cast<int>(left.count()));
     if (ready < 0 && errno != EINTR) break;
     for (int k = 0; k < 2; ++k) {
       if (fds[k] < 0 || polled[k].revents == 0) continue;

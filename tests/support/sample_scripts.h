@@ -66,4 +66,19 @@ inline PrototypeDescription manyFunctionsScript(std::uint32_t count) {
   return root;
 }
 
+// About 26 bytes of text per instruction (several megabytes by default), so that it reaches
+// the file in many pieces and takes a while to write.
+inline PrototypeDescription largeScript(std::uint32_t instructions = 200000) {
+  PrototypeDescription script;
+  script.sourceName = "large.nut";
+  script.name = "main";
+  script.parameterList = {"this"};
+  for (std::uint32_t k = 0; k < instructions; ++k) {
+    script.instructions.push_back(k % 7 == 0 ? op(28, 0, 3) : op(2, k % 200, k * 2654435761u));
+  }
+  script.instructions.push_back(op(23, 255));
+  script.stackSize = 200;
+  return script;
+}
+
 }  // namespace cnut::testing

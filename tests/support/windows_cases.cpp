@@ -25,11 +25,17 @@ bool write(const std::string& path, const std::string& bytes) {
 
 int main(int argc, char** argv) {
   const bool marked = argc == 3 && std::string(argv[2]) == "marked";
-  if (argc != 2 && !marked) {
-    std::fprintf(stderr, "usage: %s folder [marked]\n", argc > 0 ? argv[0] : "windows_cases");
+  const bool large = argc == 3 && std::string(argv[2]) == "large";
+  if (argc != 2 && !marked && !large) {
+    std::fprintf(stderr, "usage: %s folder [marked|large]\n", argc > 0 ? argv[0] : "windows_cases");
     return 2;
   }
   const std::string dir = std::string(argv[1]) + "/";
+  if (large) {
+    // Tens of megabytes of text, long enough in the writing to be interrupted.
+    return write(dir + "large.cnut", encodeClosureFile(cnut::testing::largeScript(3000000))) ? 0
+                                                                                             : 1;
+  }
   if (marked) {
     // markN.cnut prints one console line naming N when it is converted, which shows the
     // order in which a run took the files.
