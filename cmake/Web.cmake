@@ -5,8 +5,6 @@
 # The most memory the engine may grow to; the engine's refusals are worked out from it.
 set(CNUT2NUT_WEB_MEMORY 2147483648)
 
-# C++ exceptions as WebAssembly's own: the reader and the output limit throw them.
-add_compile_options(-fwasm-exceptions)
 set(web_link_options
   -fwasm-exceptions
   -sALLOW_MEMORY_GROWTH=1
