@@ -83,34 +83,49 @@ for (const [what, inputs] of [
   rows.push([what, native.cpu, conversion, node.cpu, native.wall, node.wall]);
 }
 
-// The conversion inside the engine alone, in memory, as the library and the page make it.
+// The conversion alone, in memory: the engine as the library and the page call it, the text
+// copied out to JavaScript piece by piece; natively, the same function with a sink that only
+// counts.
 const engine = await require(path.join(WEB_DIR, '..', 'web', 'lib', 'engine.js')).load(
   require(path.join(WEB_DIR, 'cnut2nut-engine.js')),
 );
-function engineCpu(file) {
-  const bytes = fs.readFileSync(file);
+function engineCpu(files) {
+  const inputs = files.map((file) => fs.readFileSync(file));
   const times = [];
   for (let k = 0; k < runs; ++k) {
     const before = process.cpuUsage();
-    let size = 0;
-    const r = engine.convert(bytes, { onText: (piece) => (size += piece.length) });
+    for (const bytes of inputs) {
+      const r = engine.convert(bytes, { onText: () => {} });
+      if (!r.converted) throw new Error(r.message);
+    }
     const used = process.cpuUsage(before);
-    if (!r.converted) throw new Error(`${file}: ${r.message}`);
     times.push((used.user + used.system) / 1000);
   }
   return median(times);
 }
+function nativeCpu(files) {
+  const r = spawnSync(process.env.IN_MEMORY, [String(runs), ...files], { encoding: 'utf8' });
+  if (r.status !== 0) throw new Error(`convert_in_memory: ${r.stderr}`);
+  return Number(r.stdout);
+}
 
-console.log(`\nCPU time, median of ${runs} runs (native: the whole process)`);
+console.log(`\nCPU time, median of ${runs} runs. Processes: native whole; wasm = Node process less its start and compile`);
 console.log('input                 native    wasm conversion  ratio   node process   native wall  node wall');
 for (const [what, native, conversion, whole, nativeWall, nodeWall] of rows) {
   console.log(
     `${what.padEnd(20)} ${f(native).padStart(9)} ${f(conversion).padStart(12)} ${(conversion / native).toFixed(2).padStart(7)}x ${f(whole).padStart(12)} ${f(nativeWall).padStart(13)} ${f(nodeWall).padStart(10)}`,
   );
 }
-const bigNative = rows[0][1];
-const inEngine = engineCpu('big.cnut');
-console.log(`big.cnut in the engine, in memory (library route): ${f(inEngine)} (${(inEngine / bigNative).toFixed(2)}x native)`);
+console.log('\nThe conversion alone, in memory (CPU, median)');
+console.log('input                 native       engine   ratio');
+for (const [what, files] of [
+  ['big.cnut', ['big.cnut']],
+  ['batch', fs.readdirSync('batch').sort().map((n) => path.join('batch', n))],
+]) {
+  const native = nativeCpu(files);
+  const inEngine = engineCpu(files);
+  console.log(`${what.padEnd(20)} ${f(native).padStart(9)} ${f(inEngine).padStart(12)} ${(inEngine / native).toFixed(2).padStart(7)}x`);
+}
 
 if (process.env.LARGE === '1') {
   const size = fs.statSync('large.cnut').size;
