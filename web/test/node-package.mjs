@@ -87,7 +87,12 @@ function runBoth(inputs, args) {
     for (const [name, from] of inputs) fs.copyFileSync(from, path.join(dir, name));
     const [command, prefix] =
       side === 'native' ? [NATIVE, []] : ['npx', ['--no-install', '--offline', 'cnut2nut']];
-    const r = spawnSync(command, [...prefix, ...args], { cwd: dir });
+    // npm's own notices (an npm newer than the Node it runs on warns) stay out of the
+    // program's standard error.
+    const r = spawnSync(command, [...prefix, ...args], {
+      cwd: dir,
+      env: { ...process.env, npm_config_loglevel: 'error' },
+    });
     result[side] = { status: r.status, stdout: r.stdout, stderr: r.stderr, files: tree(dir) };
   }
   return result;
