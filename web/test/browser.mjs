@@ -1,0 +1,267 @@
+// Drives the built page in a headless browser, opened from file:// and served from
+// 127.0.0.1, and checks it against the native program:
+//   node web/test/browser.mjs [--browser chromium|firefox] [--page DIR] [--native FILE]
+// Every compiled script under tests/corpus goes through the page's folder input; the zip
+// the page makes must hold the native program's files byte for byte, the console lines must
+// be the native ones, damaged inputs must fail in words, and no request may leave the page.
+import { execFileSync, spawnSync } from 'node:child_process';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, truncateSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { dirname, join, relative, resolve, sep } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { unzipSync } from 'fflate';
+import puppeteer from 'puppeteer-core';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const repo = resolve(here, '..', '..');
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const at = args.indexOf(name);
+  return at >= 0 ? args[at + 1] : fallback;
+};
+const browserName = option('--browser', 'chromium');
+const pageDir = resolve(option('--page', join(repo, 'build-web', 'page')));
+const native = resolve(option('--native', join(repo, 'build', 'cnut2nut')));
+
+function findOnPath(names) {
+  for (const dir of (process.env.PATH || '').split(':')) {
+    for (const name of names) {
+      const candidate = join(dir, name);
+      try {
+        if (statSync(candidate).isFile()) return candidate;
+      } catch {}
+    }
+  }
+  return null;
+}
+const executable =
+  browserName === 'firefox'
+    ? process.env.CNUT2NUT_FIREFOX || findOnPath(['firefox-esr', 'firefox'])
+    : process.env.CNUT2NUT_CHROMIUM || findOnPath(['chromium', 'chromium-browser', 'google-chrome']);
+if (!executable) throw new Error(`no ${browserName} found (set CNUT2NUT_CHROMIUM or CNUT2NUT_FIREFOX)`);
+
+let failures = 0;
+function check(ok, what, detail) {
+  if (ok) return;
+  failures += 1;
+  console.log(`FAIL ${what}${detail === undefined ? '' : `: ${detail}`}`);
+}
+
+function walk(dir) {
+  const out = [];
+  for (const name of readdirSync(dir).sort()) {
+    const path = join(dir, name);
+    if (statSync(path).isDirectory()) out.push(...walk(path));
+    else out.push(path);
+  }
+  return out;
+}
+const rel = (root, path) => relative(root, path).split(sep).join('/');
+
+// ---------------------------------------------------------------------------------------
+// The inputs: the corpus, a script with unknown opcodes (console lines), and damaged files
+// whose causes are worked out by hand below.
+
+const work = mkdtempSync(join(tmpdir(), 'cnut2nut-browser-'));
+const inputs = join(work, 'inputs');
+cpSync(join(repo, 'tests', 'corpus'), join(inputs, 'corpus'), { recursive: true });
+for (const file of walk(join(inputs, 'corpus'))) {
+  if (!file.endsWith('.cnut')) rmSync(file);
+}
+const crafted = join(inputs, 'crafted');
+mkdirSync(crafted);
+const sample = readFileSync(join(repo, 'tests', 'corpus', 'control_flow.cnut'));
+// The header's 18 bytes are read as one: a file shorter than that is cut short at byte 0.
+writeFileSync(join(crafted, 'cut_in_header.cnut'), sample.subarray(0, 10));
+// The file ends with the 4-byte tail tag, so three bytes less fail at the tail's start.
+writeFileSync(join(crafted, 'cut_late.cnut'), sample.subarray(0, sample.length - 3));
+const wrongTag = Buffer.from(sample);
+wrongTag.write('XXXX', 2, 'latin1');
+writeFileSync(join(crafted, 'wrong_tag.cnut'), wrongTag);
+writeFileSync(join(crafted, 'not_a_script.cnut'), 'print("hello, world, from a source file");\n');
+writeFileSync(join(crafted, 'zero_bytes.cnut'), '');
+cpSync(join(here, 'fixtures', 'unknown_ops.cnut'), join(crafted, 'unknown_ops.cnut'));
+// Converted after the refusal: one failure stops nothing.
+cpSync(join(repo, 'tests', 'corpus', 'basics_values.cnut'), join(crafted, 'zz_after_huge.cnut'));
+
+const damaged = {
+  'cut_in_header.cnut': /cut short at byte 0\b/,
+  'cut_late.cnut': new RegExp(`cut short at byte ${(sample.length - 4).toLocaleString('en-US')}\\b`),
+  'wrong_tag.cnut': /not a compiled Squirrel script/,
+  'not_a_script.cnut': /not a compiled Squirrel script/,
+  'zero_bytes.cnut': /empty/,
+  'huge.cnut': /larger than this page can hold/,
+};
+
+// What the native program makes of the same files: one run over every file it converts
+// (its console lines in that order), and each damaged file on its own must fail.
+const expected = join(work, 'native');
+cpSync(inputs, expected, { recursive: true });
+const isDamaged = (root, f) => rel(root, f).startsWith('crafted/') && f.slice(f.lastIndexOf(sep) + 1) in damaged;
+const good = walk(expected).filter((f) => !isDamaged(expected, f));
+const nativeRun = spawnSync(native, good.map((f) => rel(expected, f)), { cwd: expected });
+if (nativeRun.status !== 0) throw new Error(`the native program failed on the corpus: ${nativeRun.status}`);
+const nativeConsole = nativeRun.stdout;
+for (const name of Object.keys(damaged)) {
+  if (name === 'huge.cnut') continue;
+  const r = spawnSync(native, [join('crafted', name)], { cwd: expected });
+  if (r.status !== 1) throw new Error(`the native program converted the damaged ${name}`);
+}
+// Past the page's limit, without taking the room: a sparse file, made after the copy.
+writeFileSync(join(crafted, 'huge.cnut'), '');
+truncateSync(join(crafted, 'huge.cnut'), 3 * 1024 ** 3);
+const allInputs = walk(inputs);
+
+const nativeFiles = new Map();
+for (const f of walk(expected)) {
+  if (f.endsWith('.nut')) nativeFiles.set(rel(expected, f), readFileSync(f));
+}
+
+// ---------------------------------------------------------------------------------------
+// A static server that logs every request it is asked for.
+
+const served = [];
+const server = createServer((req, res) => {
+  served.push(req.url);
+  const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+  const file = join(pageDir, path === '/' ? 'index.html' : path);
+  try {
+    if (!file.startsWith(pageDir)) throw new Error('outside');
+    const body = readFileSync(file);
+    res.writeHead(200, { 'content-type': file.endsWith('.html') ? 'text/html; charset=utf-8' : 'application/octet-stream' });
+    res.end(body);
+  } catch {
+    res.writeHead(404);
+    res.end();
+  }
+});
+await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+const httpUrl = `http://127.0.0.1:${server.address().port}/index.html`;
+const fileUrl = pathToFileURL(join(pageDir, 'index.html')).href;
+
+const profile = mkdtempSync(join(tmpdir(), 'cnut2nut-profile-'));
+const launch =
+  browserName === 'firefox'
+    ? { browser: 'firefox', executablePath: executable, headless: true, userDataDir: profile, extraPrefsFirefox: { 'network.proxy.type': 0 } }
+    : {
+        executablePath: executable,
+        headless: true,
+        userDataDir: profile,
+        args: [
+          '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+          '--disable-background-networking', '--disable-component-update', '--disable-sync',
+          ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+        ],
+      };
+const browser = await puppeteer.launch(launch);
+
+async function runMode(url, label) {
+  const page = await browser.newPage();
+  const requests = [];
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error') problems.push(`console: ${m.text()}`);
+  });
+  await page.goto(url, { waitUntil: 'load' });
+  page.on('request', (r) => requests.push(r.url()));
+  const servedBefore = served.length;
+  await page.evaluate(() => {
+    window.violations = [];
+    document.addEventListener('securitypolicyviolation', (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
+  });
+
+  const input = await page.$(browserName === 'firefox' ? '#file-input' : '#folder-input');
+  if (browserName === 'firefox') await input.uploadFile(...allInputs);
+  else await input.uploadFile(inputs);
+  const count = allInputs.length;
+  await page.waitForFunction(
+    (n) => {
+      const p = window.cnut2nutPage;
+      return p.items.length === n && !p.running;
+    },
+    { timeout: 120000, polling: 100 },
+    count,
+  );
+
+  const listed = await page.evaluate(() =>
+    window.cnut2nutPage.items.map((i) => ({
+      path: i.path,
+      state: i.state,
+      cause: i.answer && i.answer.cause,
+      outputName: i.outputName || '',
+      words: i.row.outcome.textContent,
+      console: i.answer && i.answer.console ? Array.from(i.answer.console) : [],
+      shownConsole: i.row.li.querySelector('.console')?.textContent ?? '',
+    })),
+  );
+  check(listed.length === count, `${label}: every file listed`, `${listed.length} of ${count}`);
+  const byName = new Map(listed.filter((i) => i.path.includes('crafted/') || browserName === 'firefox').map((i) => [i.path.slice(i.path.lastIndexOf('/') + 1), i]));
+  // A folder's files arrive under the folder's name; single files under their own.
+  const pathOf = (i) => (browserName === 'firefox' ? null : i.path.replace(/^inputs\//, ''));
+
+  for (const [name, words] of Object.entries(damaged)) {
+    const item = byName.get(name);
+    check(item && item.state === 'failed' && words.test(item.words), `${label}: ${name} fails in words`, item && item.words);
+  }
+  const after = byName.get('zz_after_huge.cnut');
+  check(after && after.state === 'converted', `${label}: the file after a refused one converts`, after && after.words);
+
+  // Console lines: the unknown opcodes' lines as the native program prints them, and all
+  // lines together in the native run's order.
+  const odd = byName.get('unknown_ops.cnut');
+  const oddLines = 'Error: squirrel reverse compile(op = 61).\nError: squirrel reverse compile(op = 255).\n';
+  check(odd && Buffer.from(odd.console).toString('latin1') === oddLines, `${label}: console bytes of unknown opcodes`);
+  check(odd && odd.shownConsole === oddLines, `${label}: console lines shown`, odd && JSON.stringify(odd.shownConsole));
+  if (browserName !== 'firefox') {
+    const byPath = new Map(listed.map((i) => [pathOf(i), i]));
+    const inOrder = Buffer.concat(good.map((f) => Buffer.from(byPath.get(rel(expected, f))?.console ?? [])));
+    check(inOrder.equals(nativeConsole), `${label}: console lines match the native run`);
+  }
+
+  // The texts, through the zip the page makes.
+  const zipBase64 = await page.evaluate(async () => {
+    const blob = await window.cnut2nutPage.buildZip();
+    const bytes = new Uint8Array(await blob.arrayBuffer());
+    let s = '';
+    for (let k = 0; k < bytes.length; k += 0x8000) s += String.fromCharCode(...bytes.subarray(k, k + 0x8000));
+    return btoa(s);
+  });
+  const zip = unzipSync(new Uint8Array(Buffer.from(zipBase64, 'base64')));
+  const converted = listed.filter((i) => i.state === 'converted');
+  check(Object.keys(zip).length === converted.length, `${label}: one zip entry per converted file`, `${Object.keys(zip).length} vs ${converted.length}`);
+  let same = 0;
+  for (const [name, bytes] of Object.entries(zip)) {
+    const key = browserName === 'firefox' ? [...nativeFiles.keys()].find((k) => k.endsWith('/' + name) && !name.includes('/')) : name.replace(/^inputs\//, '');
+    const want = nativeFiles.get(key);
+    if (want && Buffer.from(bytes).equals(want)) same += 1;
+    else check(false, `${label}: ${name} has the native bytes`);
+  }
+  const wantedCount = nativeFiles.size;
+  check(same === wantedCount || browserName === 'firefox', `${label}: every native output came through the zip`, `${same} of ${wantedCount}`);
+  if (browserName === 'firefox') check(same === Object.keys(zip).length, `${label}: zip entries match`, same);
+
+  const violations = await page.evaluate(() => window.violations);
+  check(violations.length === 0, `${label}: no security-policy violation`, violations.join(', '));
+  check(requests.length === 0, `${label}: no request after load`, requests.join(', '));
+  check(served.length === servedBefore, `${label}: the server was asked for nothing after load`, served.slice(servedBefore).join(', '));
+  check(problems.length === 0, `${label}: no page errors`, problems.join(' | '));
+  console.log(`${label}: ${converted.length} converted, ${listed.length - converted.length} failed as expected, ${same} texts byte-identical`);
+  await page.close();
+}
+
+try {
+  await runMode(fileUrl, `${browserName} file://`);
+  await runMode(httpUrl, `${browserName} http://127.0.0.1`);
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(work, { recursive: true, force: true });
+  rmSync(profile, { recursive: true, force: true });
+}
+if (failures > 0) {
+  console.log(`${failures} check(s) failed`);
+  process.exit(1);
+}
+console.log(`${browserName}: all checks passed`);
