@@ -56,7 +56,7 @@ const csp = [
   `style-src ${hash(style)}`,
   'worker-src blob:',
   "connect-src 'none'",
-  "img-src 'none'",
+  'img-src data:',
   "base-uri 'none'",
   "form-action 'none'",
 ].join('; ');

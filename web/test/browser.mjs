@@ -156,6 +156,73 @@ const launch =
       };
 const browser = await puppeteer.launch(launch);
 
+// Chromium takes the whole folder through the folder input (paths under "inputs/"); the
+// WebDriver BiDi of Firefox sets no folder, so there each folder's files go through the
+// file input in turn, the list cleared between them.
+function uploads() {
+  if (browserName !== 'firefox') return [{ selector: '#folder-input', files: [inputs], prefix: 'inputs/' }];
+  const folders = new Map();
+  for (const f of allInputs) {
+    const dir = rel(inputs, dirname(f));
+    if (!folders.has(dir)) folders.set(dir, []);
+    folders.get(dir).push(f);
+  }
+  return [...folders].map(([dir, files]) => ({ selector: '#file-input', files, prefix: 'inputs/' + dir + '/' }));
+}
+
+async function runGroup(page, label, group, listedAll) {
+  const input = await page.$(group.selector);
+  await input.uploadFile(...group.files);
+  const count = group.selector === '#folder-input' ? allInputs.length : group.files.length;
+  await page.waitForFunction(
+    (n) => {
+      const p = window.cnut2nutPage;
+      return p.items.length === n && !p.running;
+    },
+    { timeout: 120000, polling: 100 },
+    count,
+  );
+  const listed = await page.evaluate(() =>
+    window.cnut2nutPage.items.map((i) => ({
+      path: i.path,
+      state: i.state,
+      outputName: i.outputName || '',
+      words: i.row.outcome.textContent,
+      console: i.answer && i.answer.console ? Array.from(i.answer.console) : [],
+      shownConsole: i.row.li.querySelector('.console')?.textContent ?? '',
+    })),
+  );
+  check(listed.length === count, `${label}: every file listed`, `${listed.length} of ${count}`);
+  // The path an item stands for under inputs/, and so under the native run's folder.
+  const full = (path) => (group.prefix + path.slice(path.lastIndexOf('/') + 1)).replace(/^inputs\//, '');
+  for (const item of listed) {
+    item.key = group.selector === '#folder-input' ? item.path.replace(/^inputs\//, '') : full(item.path);
+    listedAll.set(item.key, item);
+  }
+
+  // The texts, through the zip the page makes.
+  const zipBase64 = await page.evaluate(async () => {
+    const blob = await window.cnut2nutPage.buildZip();
+    if (!blob) return '';
+    const bytes = new Uint8Array(await blob.arrayBuffer());
+    let s = '';
+    for (let k = 0; k < bytes.length; k += 0x8000) s += String.fromCharCode(...bytes.subarray(k, k + 0x8000));
+    return btoa(s);
+  });
+  const zip = zipBase64 ? unzipSync(new Uint8Array(Buffer.from(zipBase64, 'base64'))) : {};
+  const converted = listed.filter((i) => i.state === 'converted');
+  check(Object.keys(zip).length === converted.length, `${label}: one zip entry per converted file`, `${Object.keys(zip).length} vs ${converted.length}`);
+  let same = 0;
+  for (const [name, bytes] of Object.entries(zip)) {
+    const key = group.selector === '#folder-input' ? name.replace(/^inputs\//, '') : full(name);
+    const want = nativeFiles.get(key);
+    if (want && Buffer.from(bytes).equals(want)) same += 1;
+    else check(false, `${label}: ${key} has the native bytes`);
+  }
+  await page.click('#clear');
+  return same;
+}
+
 async function runMode(url, label) {
   const page = await browser.newPage();
   const requests = [];
@@ -172,82 +239,34 @@ async function runMode(url, label) {
     document.addEventListener('securitypolicyviolation', (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
   });
 
-  const input = await page.$(browserName === 'firefox' ? '#file-input' : '#folder-input');
-  if (browserName === 'firefox') await input.uploadFile(...allInputs);
-  else await input.uploadFile(inputs);
-  const count = allInputs.length;
-  await page.waitForFunction(
-    (n) => {
-      const p = window.cnut2nutPage;
-      return p.items.length === n && !p.running;
-    },
-    { timeout: 120000, polling: 100 },
-    count,
-  );
-
-  const listed = await page.evaluate(() =>
-    window.cnut2nutPage.items.map((i) => ({
-      path: i.path,
-      state: i.state,
-      cause: i.answer && i.answer.cause,
-      outputName: i.outputName || '',
-      words: i.row.outcome.textContent,
-      console: i.answer && i.answer.console ? Array.from(i.answer.console) : [],
-      shownConsole: i.row.li.querySelector('.console')?.textContent ?? '',
-    })),
-  );
-  check(listed.length === count, `${label}: every file listed`, `${listed.length} of ${count}`);
-  const byName = new Map(listed.filter((i) => i.path.includes('crafted/') || browserName === 'firefox').map((i) => [i.path.slice(i.path.lastIndexOf('/') + 1), i]));
-  // A folder's files arrive under the folder's name; single files under their own.
-  const pathOf = (i) => (browserName === 'firefox' ? null : i.path.replace(/^inputs\//, ''));
+  const listed = new Map();
+  let same = 0;
+  for (const group of uploads()) same += await runGroup(page, label, group, listed);
+  check(same === nativeFiles.size, `${label}: every native output came through the zip`, `${same} of ${nativeFiles.size}`);
 
   for (const [name, words] of Object.entries(damaged)) {
-    const item = byName.get(name);
+    const item = listed.get('crafted/' + name);
     check(item && item.state === 'failed' && words.test(item.words), `${label}: ${name} fails in words`, item && item.words);
   }
-  const after = byName.get('zz_after_huge.cnut');
+  const after = listed.get('crafted/zz_after_huge.cnut');
   check(after && after.state === 'converted', `${label}: the file after a refused one converts`, after && after.words);
 
   // Console lines: the unknown opcodes' lines as the native program prints them, and all
   // lines together in the native run's order.
-  const odd = byName.get('unknown_ops.cnut');
+  const odd = listed.get('crafted/unknown_ops.cnut');
   const oddLines = 'Error: squirrel reverse compile(op = 61).\nError: squirrel reverse compile(op = 255).\n';
   check(odd && Buffer.from(odd.console).toString('latin1') === oddLines, `${label}: console bytes of unknown opcodes`);
   check(odd && odd.shownConsole === oddLines, `${label}: console lines shown`, odd && JSON.stringify(odd.shownConsole));
-  if (browserName !== 'firefox') {
-    const byPath = new Map(listed.map((i) => [pathOf(i), i]));
-    const inOrder = Buffer.concat(good.map((f) => Buffer.from(byPath.get(rel(expected, f))?.console ?? [])));
-    check(inOrder.equals(nativeConsole), `${label}: console lines match the native run`);
-  }
-
-  // The texts, through the zip the page makes.
-  const zipBase64 = await page.evaluate(async () => {
-    const blob = await window.cnut2nutPage.buildZip();
-    const bytes = new Uint8Array(await blob.arrayBuffer());
-    let s = '';
-    for (let k = 0; k < bytes.length; k += 0x8000) s += String.fromCharCode(...bytes.subarray(k, k + 0x8000));
-    return btoa(s);
-  });
-  const zip = unzipSync(new Uint8Array(Buffer.from(zipBase64, 'base64')));
-  const converted = listed.filter((i) => i.state === 'converted');
-  check(Object.keys(zip).length === converted.length, `${label}: one zip entry per converted file`, `${Object.keys(zip).length} vs ${converted.length}`);
-  let same = 0;
-  for (const [name, bytes] of Object.entries(zip)) {
-    const key = browserName === 'firefox' ? [...nativeFiles.keys()].find((k) => k.endsWith('/' + name) && !name.includes('/')) : name.replace(/^inputs\//, '');
-    const want = nativeFiles.get(key);
-    if (want && Buffer.from(bytes).equals(want)) same += 1;
-    else check(false, `${label}: ${name} has the native bytes`);
-  }
-  const wantedCount = nativeFiles.size;
-  check(same === wantedCount || browserName === 'firefox', `${label}: every native output came through the zip`, `${same} of ${wantedCount}`);
-  if (browserName === 'firefox') check(same === Object.keys(zip).length, `${label}: zip entries match`, same);
+  const inOrder = Buffer.concat(good.map((f) => Buffer.from(listed.get(rel(expected, f))?.console ?? [])));
+  check(inOrder.equals(nativeConsole), `${label}: console lines match the native run`);
 
   const violations = await page.evaluate(() => window.violations);
   check(violations.length === 0, `${label}: no security-policy violation`, violations.join(', '));
   check(requests.length === 0, `${label}: no request after load`, requests.join(', '));
   check(served.length === servedBefore, `${label}: the server was asked for nothing after load`, served.slice(servedBefore).join(', '));
   check(problems.length === 0, `${label}: no page errors`, problems.join(' | '));
-  console.log(`${label}: ${converted.length} converted, ${listed.length - converted.length} failed as expected, ${same} texts byte-identical`);
+  const failed = [...listed.values()].filter((i) => i.state !== 'converted').length;
+  console.log(`${label}: ${listed.size - failed} converted, ${failed} failed as expected, ${same} texts byte-identical`);
   await page.close();
 }
 
