@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "generator/function_text.h"
+#include "driver/conversion.h"
 #include "reader/prototype_reader.h"
 
 namespace cnut {
@@ -22,6 +22,33 @@ namespace {
 constexpr std::uint64_t kOutputBytesPerInputByte = 64;
 constexpr std::uint64_t kOutputAllowance = std::uint64_t{16} << 20;
 
+// The writer's sink, which opens the output when the text asks for its first area.
+class OpeningSink final : public TextSink {
+ public:
+  OpeningSink(OutputQueue& writer, const std::filesystem::path& output)
+      : writer_(writer), output_(output) {}
+  bool opened() const { return opened_; }
+
+  TextArea area() override { return open().area(); }
+  TextArea handOn(std::string_view piece) override { return open().handOn(piece); }
+  TextArea enlarge(std::size_t kept, std::size_t capacity) override {
+    return open().enlarge(kept, capacity);
+  }
+
+ private:
+  OutputQueue& open() {
+    if (!opened_) {
+      writer_.open(output_);
+      opened_ = true;
+    }
+    return writer_;
+  }
+
+  OutputQueue& writer_;
+  const std::filesystem::path& output_;
+  bool opened_ = false;
+};
+
 struct OutputFailed : std::runtime_error {
   OutputFailed() : std::runtime_error("an output could not be made or written") {}
 };
@@ -30,8 +57,10 @@ struct OutputFailed : std::runtime_error {
 
 std::uint64_t outputLimitFor(std::size_t inputSize) {
   constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-  if (inputSize > (kMax - kOutputAllowance) / kOutputBytesPerInputByte) return kMax;
-  return std::uint64_t{inputSize} * kOutputBytesPerInputByte + kOutputAllowance;
+  // Widened first: only a 64-bit size can pass the bound.
+  const std::uint64_t size = inputSize;
+  if (size > (kMax - kOutputAllowance) / kOutputBytesPerInputByte) return kMax;
+  return size * kOutputBytesPerInputByte + kOutputAllowance;
 }
 
 std::filesystem::path outputPathFor(const std::filesystem::path& input) {
@@ -48,10 +77,16 @@ std::filesystem::path outputPathFor(const std::filesystem::path& input) {
   return output;
 }
 
+#ifdef __EMSCRIPTEN__
+// WebAssembly has threads only with a shared memory, which this build does without.
+constexpr OutputQueue::Threading kThreading = OutputQueue::Threading::Never;
+#else
+constexpr OutputQueue::Threading kThreading = OutputQueue::Threading::WhenOverlapping;
+#endif
+
 FileConverter::FileConverter(std::unique_ptr<InputFiles> inputs,
                              std::unique_ptr<OutputFiles> outputs)
-    : inputs_(std::move(inputs)),
-      writer_(OutputQueue::Threading::WhenOverlapping, std::move(outputs)) {}
+    : inputs_(std::move(inputs)), writer_(kThreading, std::move(outputs)) {}
 
 bool FileConverter::readInput(const std::filesystem::path& input,
                               const std::filesystem::path& output) {
@@ -81,27 +116,21 @@ bool FileConverter::convert(const std::filesystem::path& input) {
   try {
     // The input is closed before its output is made.
     if (!readInput(input, output)) return false;
-    const std::string_view bytes = input_.bytes();
-    if (bytes.empty()) return false;
-
-    // The tree refers to the input's bytes and to `tables_`, which stay put until the next
-    // file.
-    tables_.clear();
-    const std::optional<FunctionPrototype> root = readClosureFile(bytes, tables_);
-    if (!root) return false;
-
-    writer_.open(output);
+    // The output is opened only once the input reads as a script.
+    OpeningSink sink(writer_, output);
     try {
-      TextOutput text(writer_, messages_, outputLimitFor(bytes.size()));
-      writeSource(text, *root);
+      if (convertScript(input_.bytes(), tables_, sink, messages_).converted()) {
+        writer_.commit();
+        return true;
+      }
     } catch (...) {
-      writer_.discard();
+      if (sink.opened()) writer_.discard();
       throw;
     }
-    writer_.commit();
-    return true;
+    if (sink.opened()) writer_.discard();
+    return false;
   } catch (const std::exception&) {
-    // Too large a text, memory exhausted, an earlier output failed, or the console did.
+    // An earlier output failed, or the console did, or memory was exhausted on the way.
     return false;
   }
 }
