@@ -1,11 +1,12 @@
 // Assembles the page into one self-contained file, build-web/page/index.html, and packs
 // build-web/cnut2nut-1.0.0-web.zip (the page, its README, the licence).
 //   node web/page/build.mjs [--out DIR] [--engine FILE] [--lib FILE]
-// Needs `npm ci` in web/ first (the zip writer is bundled from web/node_modules).
+// The zip writer is bundled from web/node_modules (`npm ci` in web/, run here if missing).
 // Everything inline: a page opened from disk may load neither a worker nor a script by URL
 // in every browser, and inline code lets the security policy name each piece by its hash.
 import { createHash } from 'node:crypto';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -19,12 +20,18 @@ function option(name, fallback) {
   const at = args.indexOf(name);
   return at >= 0 ? resolve(args[at + 1]) : fallback;
 }
-const out = option('--out', join(repo, 'build-web'));
+// The output folder may also come first, alone (as scripts/build-web passes it).
+const out = args[0] && !args[0].startsWith('--') ? resolve(args[0]) : option('--out', join(repo, 'build-web'));
 const enginePath = option('--engine', join(out, 'cnut2nut-engine.js'));
 const libPath = option('--lib', join(web, 'lib', 'engine.js'));
 const version = /project\(cnut2nut\s+VERSION\s+([0-9.]+)/.exec(readFileSync(join(repo, 'CMakeLists.txt'), 'utf8'))[1];
 
 const read = (path) => readFileSync(path, 'utf8');
+// The zip writer comes pinned from web/package-lock.json.
+if (!existsSync(join(web, 'node_modules', 'fflate', 'package.json'))) {
+  const r = spawnSync('npm', ['ci', '--no-audit', '--no-fund'], { cwd: web, stdio: 'inherit' });
+  if (r.status !== 0) throw new Error('npm ci in web/ failed');
+}
 const require = createRequire(join(web, 'package.json'));
 const fflatePath = join(dirname(require.resolve('fflate/package.json')), 'umd', 'index.js');
 const fflate = require('fflate');
@@ -90,5 +97,5 @@ const zipped = fflate.zipSync(
 );
 const zipPath = join(out, `cnut2nut-${version}-web.zip`);
 writeFileSync(zipPath, zipped);
-console.log(`page: ${join(pageDir, 'index.html')} (${page.length} bytes)`);
+console.log(`page: ${join(pageDir, 'index.html')} (${Buffer.byteLength(page)} bytes)`);
 console.log(`zip:  ${zipPath} (${zipped.length} bytes)`);
