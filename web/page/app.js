@@ -222,7 +222,7 @@
   async function run() {
     running = true;
     stopRequested = false;
-    ui.stop.disabled = false;
+    ui.stop.hidden = false;
     showProgress();
     let writes = Promise.resolve();
     while (queue.length > 0 && !stopRequested) {
@@ -265,7 +265,7 @@
     queue = [];
     await writes;
     running = false;
-    ui.stop.disabled = true;
+    ui.stop.hidden = true;
     summarize(stopped);
   }
 
@@ -516,6 +516,8 @@
   }
 
   function layout() {
+    // Room for the widest number, so the text does not shift sideways while scrolling.
+    view.gutter.style.minWidth = `calc(${String(view.count).length}ch + 1.2rem)`;
     const height = Math.min(view.count * LINE_HEIGHT, MAX_SPACER);
     view.spacer.style.height = `${height}px`;
     render();
@@ -625,6 +627,7 @@
       return running;
     },
     buildZip,
+    ready: () => workerReady,
   };
   startWorker();
 })();
