@@ -106,7 +106,7 @@
   let queue = [];
   let running = false;
   let stopRequested = false;
-  const batch = { files: 0, bytes: 0, doneFiles: 0, doneBytes: 0 };
+  const batch = { files: 0, bytes: 0, doneFiles: 0, doneBytes: 0, unsized: [] };
 
   function add(entries) {
     // entries: [{ file, path, place }] where place, if given, is the folder handle to write to.
@@ -117,18 +117,42 @@
       batch.bytes = 0;
       batch.doneFiles = 0;
       batch.doneBytes = 0;
+      batch.unsized = [];
     }
     for (const entry of entries) {
-      const item = { id: nextId++, ...entry, size: entry.file.size, state: 'waiting' };
+      const item = { id: nextId++, ...entry, size: null, state: 'waiting' };
       items.push(item);
       queue.push(item);
+      batch.unsized.push(item);
       batch.files += 1;
-      batch.bytes += item.size;
       item.row = renderWaiting(item);
     }
     ui.resultsArea.hidden = false;
+    measureSizes();
     if (!running) run();
     else showProgress();
+  }
+
+  // A File's size costs the browser a look at the disk: a few hundred at once would hold up
+  // the page, so they are asked a slice at a time (the worker tells those it got to first).
+  let measuring = false;
+  async function measureSizes() {
+    if (measuring) return;
+    measuring = true;
+    while (batch.unsized.length > 0) {
+      const until = performance.now() + 8;
+      while (batch.unsized.length > 0 && performance.now() < until) sized(batch.unsized.shift(), null);
+      showProgress();
+      if (batch.unsized.length > 0) await new Promise((resolve) => setTimeout(resolve, 0));
+    }
+    measuring = false;
+    showProgress();
+  }
+
+  function sized(item, size) {
+    if (item.size !== null) return;
+    item.size = size === null ? item.file.size : size;
+    batch.bytes += item.size;
   }
 
   function fromInput(input) {
@@ -210,9 +234,10 @@
     ui.progressFiles.value = batch.doneFiles;
     ui.progressBytes.max = Math.max(1, batch.bytes);
     ui.progressBytes.value = batch.doneBytes;
+    const total = batch.unsized.length > 0 ? `at least ${bytesInWords(batch.bytes)}` : bytesInWords(batch.bytes);
     ui.progressText.textContent =
       `${numbers.format(batch.doneFiles)} of ${numbers.format(batch.files)} files, ` +
-      `${bytesInWords(batch.doneBytes)} of ${bytesInWords(batch.bytes)}`;
+      `${bytesInWords(batch.doneBytes)} of ${total}`;
   }
 
   function say(text) {
@@ -252,6 +277,7 @@
       } else {
         finish(item, answer);
       }
+      sized(item, typeof answer.size === 'number' ? answer.size : null);
       batch.doneFiles += 1;
       batch.doneBytes += item.size;
       showProgress();

@@ -69,7 +69,7 @@ function readInto(file, target) {
 }
 
 function convertOne({ id, file, path }) {
-  const base = { type: 'outcome', id };
+  const base = { type: 'outcome', id, size: file.size };
   const outputName = engine.outputName(path);
   if (!outputName) {
     const words = typeof engine.nameRefused === 'function' ? engine.nameRefused(path) : '';

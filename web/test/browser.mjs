@@ -82,6 +82,9 @@ writeFileSync(join(crafted, 'wrong_tag.cnut'), wrongTag);
 writeFileSync(join(crafted, 'not_a_script.cnut'), 'print("hello, world, from a source file");\n');
 writeFileSync(join(crafted, 'zero_bytes.cnut'), '');
 cpSync(join(here, 'fixtures', 'unknown_ops.cnut'), join(crafted, 'unknown_ops.cnut'));
+// A text of about 20 MB: it reaches the page in several parts.
+execFileSync(process.env.CXX || 'c++', ['-O1', '-std=c++17', '-o', join(work, 'gen_cnut'), join(repo, 'bench', 'gen_cnut.cpp')]);
+execFileSync(join(work, 'gen_cnut'), ['400000', join(crafted, 'big.cnut'), '7'], { stdio: 'ignore' });
 // Converted after the refusal: one failure stops nothing.
 cpSync(join(repo, 'tests', 'corpus', 'basics_values.cnut'), join(crafted, 'zz_after_huge.cnut'));
 
@@ -223,6 +226,69 @@ async function runGroup(page, label, group, listedAll) {
   return same;
 }
 
+// "Convert a folder in place", on a folder of the origin's private file system standing in
+// for the one a user would pick: each text beside its input, a failed file's old output
+// left as it was, nothing else made.
+async function inPlace(page, label) {
+  const put = {
+    'good.cnut': readFileSync(join(inputs, 'corpus', 'control_flow.cnut')),
+    'deeper/also.cnut': readFileSync(join(inputs, 'corpus', '64', 'exceptions.cnut')),
+    'broken.cnut': readFileSync(join(crafted, 'cut_late.cnut')),
+    'broken.nut': Buffer.from('old text\r\nkept\r\n'),
+  };
+  const want = {
+    ...put,
+    'good.nut': nativeFiles.get('corpus/control_flow.nut'),
+    'deeper/also.nut': nativeFiles.get('corpus/64/exceptions.nut'),
+  };
+  const found = await page.evaluate(async (files) => {
+    const root = await navigator.storage.getDirectory();
+    await root.removeEntry('place', { recursive: true }).catch(() => {});
+    const place = await root.getDirectoryHandle('place', { create: true });
+    const dirOf = async (path) => {
+      let dir = place;
+      const parts = path.split('/');
+      for (const part of parts.slice(0, -1)) dir = await dir.getDirectoryHandle(part, { create: true });
+      return [dir, parts[parts.length - 1]];
+    };
+    for (const [path, base64] of Object.entries(files)) {
+      const [dir, name] = await dirOf(path);
+      const w = await (await dir.getFileHandle(name, { create: true })).createWritable();
+      await w.write(Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
+      await w.close();
+    }
+    const before = window.cnut2nutPage.items.length;
+    window.showDirectoryPicker = async () => place;
+    document.getElementById('convert-in-place').click();
+    await new Promise((resolve) => {
+      const wait = () => (window.cnut2nutPage.items.length > before && !window.cnut2nutPage.running ? resolve() : setTimeout(wait, 20));
+      wait();
+    });
+    const out = {};
+    const walk = async (dir, prefix) => {
+      for await (const h of dir.values()) {
+        if (h.kind === 'directory') await walk(h, prefix + h.name + '/');
+        else {
+          const bytes = new Uint8Array(await (await h.getFile()).arrayBuffer());
+          out[prefix + h.name] = btoa(String.fromCharCode(...bytes));
+        }
+      }
+    };
+    await walk(place, '');
+    return out;
+  }, Object.fromEntries(Object.entries(put).map(([k, v]) => [k, v.toString('base64')])));
+  check(
+    JSON.stringify(Object.keys(found).sort()) === JSON.stringify(Object.keys(want).sort()),
+    `${label}: in place, the folder holds its inputs and the two texts only`,
+    Object.keys(found).sort().join(', '),
+  );
+  for (const [path, bytes] of Object.entries(want)) {
+    check(found[path] !== undefined && Buffer.from(found[path], 'base64').equals(bytes), `${label}: in place, ${path} as expected`);
+  }
+  console.log(`${label}: in place, ${Object.keys(found).length} files in the folder checked`);
+  await page.click('#clear');
+}
+
 async function runMode(url, label) {
   const page = await browser.newPage();
   const requests = [];
@@ -242,6 +308,8 @@ async function runMode(url, label) {
   const listed = new Map();
   let same = 0;
   for (const group of uploads()) same += await runGroup(page, label, group, listed);
+  // The private file system is the origin's: a page from disk has none.
+  if (browserName === 'chromium' && url.startsWith('http:')) await inPlace(page, label);
   check(same === nativeFiles.size, `${label}: every native output came through the zip`, `${same} of ${nativeFiles.size}`);
 
   for (const [name, words] of Object.entries(damaged)) {
