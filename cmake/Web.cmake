@@ -5,10 +5,10 @@
 # The most memory the engine may grow to; the engine's refusals are worked out from it.
 set(CNUT2NUT_WEB_MEMORY 2147483648)
 
-# C++ exceptions as WebAssembly's own: the reader and the output limit throw them.
-add_compile_options(-fwasm-exceptions)
 set(web_link_options
   -fwasm-exceptions
+  -mbulk-memory
+  -flto
   -sALLOW_MEMORY_GROWTH=1
   -sMAXIMUM_MEMORY=${CNUT2NUT_WEB_MEMORY}
   # Memory that cannot be had throws std::bad_alloc, which fails one input, not the module.

@@ -54,7 +54,13 @@ RawMemory::RawMemory(std::size_t size) : size_(size) {
   // From here on one huge page costs less than faulting the buffer in 4 KiB at a time.
   // Buffers are kept from file to file, so a run pays for each only once.
   constexpr std::size_t kHugeFrom = std::size_t{64} << 10;
-  if (size < kHugeFrom) {
+#ifdef __EMSCRIPTEN__
+  // WebAssembly has no pages to map: emscripten's mmap takes heap memory and clears it.
+  constexpr bool kHeapOnly = true;
+#else
+  constexpr bool kHeapOnly = false;
+#endif
+  if (kHeapOnly || size < kHugeFrom) {
     data_ = new char[size];
     return;
   }
