@@ -66,6 +66,18 @@ function treeRss(root) {
   return { total, largest };
 }
 
+// The page's main thread: of the renderers' main threads, the one that ran the most.
+function pageMainThread(events) {
+  const busy = new Map();
+  for (const e of events) {
+    if (e.name !== 'thread_name' || e.args?.name !== 'CrRendererMain') continue;
+    let sum = 0;
+    for (const f of events) if (f.name === 'RunTask' && f.pid === e.pid && f.tid === e.tid && f.dur) sum += f.dur;
+    busy.set(e, sum);
+  }
+  return [...busy].sort((a, b) => b[1] - a[1])[0][0];
+}
+
 const profile = mkdtempSync(join(tmpdir(), 'cnut2nut-bench-'));
 const browser = await puppeteer.launch({
   executablePath: chromium,
@@ -115,8 +127,7 @@ async function convert(selector, files, count, { trace = false, sample = false }
   let longestTask = null;
   if (trace) {
     const events = JSON.parse(Buffer.from(await page.tracing.stop()).toString('utf8')).traceEvents;
-    const main = events.find((e) => e.name === 'thread_name' && e.args?.name === 'CrRendererMain' &&
-      events.some((f) => f.pid === e.pid && f.name === 'RunTask'));
+    const main = pageMainThread(events);
     // The task that hands the page its files also runs the driver's file-setting command
     // (the folder read, in the renderer): it is printed apart, with the page's own share.
     longestTask = { other: 0, handing: 0, handler: 0 };
@@ -170,6 +181,47 @@ console.log(
     `peak resident memory: browser processes ${mib(large.peak.total)}, largest process ${mib(large.peak.largest)}`,
 );
 if (large.converted !== 1) throw new Error('the large input did not convert');
+
+// The viewer on a text of about 100 MB: the first screen, the whole index, and the longest
+// task meanwhile.
+if (process.env.VIEW_FILE) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 900 });
+  await page.goto(pageUrl, { waitUntil: 'load' });
+  await page.evaluate(() => window.cnut2nutPage.ready());
+  await (await page.$('#file-input')).uploadFile(process.env.VIEW_FILE);
+  await page.waitForFunction(() => window.cnut2nutPage.items.length === 1 && !window.cnut2nutPage.running, { timeout: 0, polling: 50 });
+  await page.tracing.start({ categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
+  const t0 = process.hrtime.bigint();
+  await page.click('li[data-state="converted"] button');
+  await page.waitForFunction(() => document.getElementById('lines').textContent.length > 0, { timeout: 0, polling: 10 });
+  const first = Number(process.hrtime.bigint() - t0) / 1e6;
+  await page.waitForFunction(() => / lines, /.test(document.getElementById('viewer-info').textContent), { timeout: 0, polling: 20 });
+  const whole = Number(process.hrtime.bigint() - t0) / 1e6;
+  // A jump to the middle and to the end, as a scroll bar drag does.
+  const t1 = process.hrtime.bigint();
+  await page.evaluate(async () => {
+    const s = document.getElementById('scroller');
+    for (const to of [s.scrollHeight / 2, s.scrollHeight]) {
+      s.scrollTop = to;
+      await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+    }
+  });
+  const jumps = Number(process.hrtime.bigint() - t1) / 1e6;
+  const events = JSON.parse(Buffer.from(await page.tracing.stop()).toString('utf8')).traceEvents;
+  const main = pageMainThread(events);
+  let longest = 0;
+  for (const e of events) {
+    if (e.name === 'RunTask' && e.pid === main.pid && e.tid === main.tid && e.dur) longest = Math.max(longest, e.dur / 1000);
+  }
+  const info = await page.evaluate(() => document.getElementById('viewer-info').textContent);
+  const inDom = await page.evaluate(() => document.getElementById('lines').textContent.split('\n').length);
+  console.log(
+    `viewer: ${info.replace(/ Scroll.*/, '')} first screen ${first.toFixed(0)} ms, index done ${whole.toFixed(0)} ms, ` +
+      `two jumps ${jumps.toFixed(0)} ms, lines in the document ${inDom}, longest task ${longest.toFixed(1)} ms`,
+  );
+  await page.close();
+}
 
 await browser.close();
 rmSync(profile, { recursive: true, force: true });
