@@ -289,6 +289,34 @@ async function inPlace(page, label) {
   await page.click('#clear');
 }
 
+// A literal full of markup, in a file whose name is markup too, stays characters: in the
+// list and in the viewer.
+async function markup(page, label) {
+  const name = '<b>markup<b>.cnut'; // a file name holds no slash
+  const dir = join(work, 'markup');
+  mkdirSync(dir, { recursive: true });
+  cpSync(join(here, 'fixtures', 'markup.cnut'), join(dir, name));
+  const title = await page.title();
+  await (await page.$('#file-input')).uploadFile(join(dir, name));
+  await page.waitForFunction(() => window.cnut2nutPage.items.length === 1 && !window.cnut2nutPage.running, { polling: 50 });
+  await page.click('li[data-state="converted"] button');
+  await page.waitForFunction(() => document.getElementById('lines').textContent.length > 0, { polling: 50 });
+  const seen = await page.evaluate(() => ({
+    path: document.querySelector('#results .path').textContent,
+    elementsInList: document.querySelectorAll('#results .path *, #results .outcome *').length,
+    elementsInText: document.querySelectorAll('#lines *, #gutter *').length,
+    text: document.getElementById('lines').textContent,
+    heading: document.getElementById('viewer-title').textContent,
+  }));
+  const literal = 'stack[1] = "<img src=x onerror=\\"document.title=\'injected\'\\"><b>bold</b>";';
+  check(seen.path === name && seen.elementsInList === 0, `${label}: a name of markup listed as text`, seen.path);
+  check(seen.heading === '<b>markup<b>.nut', `${label}: the viewer's heading as text`, seen.heading);
+  check(seen.elementsInText === 0 && seen.text.includes(literal), `${label}: a literal of markup shown as text`);
+  check((await page.title()) === title, `${label}: the title untouched`);
+  await page.click('#viewer-close');
+  await page.click('#clear');
+}
+
 async function runMode(url, label) {
   const page = await browser.newPage();
   const requests = [];
@@ -308,6 +336,7 @@ async function runMode(url, label) {
   const listed = new Map();
   let same = 0;
   for (const group of uploads()) same += await runGroup(page, label, group, listed);
+  await markup(page, label);
   // The private file system is the origin's: a page from disk has none.
   if (browserName === 'chromium' && url.startsWith('http:')) await inPlace(page, label);
   check(same === nativeFiles.size, `${label}: every native output came through the zip`, `${same} of ${nativeFiles.size}`);
