@@ -330,6 +330,9 @@
       const name = lastPart(answer.outputName);
       return `Converted to ${name}, ${bytesInWords(answer.textSize)}.`;
     }
+    if (answer.readError) {
+      return `Not converted: the browser could not read this file (${answer.readError}).`;
+    }
     if (answer.nameRefused) {
       return `Not converted: ${answer.message || 'refused, since this name would be its own output'}.`;
     }

@@ -99,8 +99,15 @@ function convertOne({ id, file, path }) {
       result = engine.convertInput(file.size, sinks);
     }
   } else {
-    const bytes = new Uint8Array(file.size);
-    readInto(file, bytes);
+    let bytes = new Uint8Array(file.size);
+    try {
+      readInto(file, bytes);
+    } catch (error) {
+      // A file changed or removed since it was chosen: the browser refuses to read it.
+      bytes = null;
+      post({ ...base, converted: false, cause: 'read', readError: describe(error), outputName });
+      return;
+    }
     result = engine.convert(bytes, sinks);
   }
   const consoleBytes = concatBytes(consoleLines);

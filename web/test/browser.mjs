@@ -317,6 +317,38 @@ async function markup(page, label) {
   await page.click('#clear');
 }
 
+// A file changed on disk after it was chosen cannot be read in Chromium (Firefox reads the
+// bytes up to the size it had): it fails in words, and the next file converts. The page gets
+// both by a drop, the changed one first.
+async function changedOnDisk(page, label) {
+  const dir = join(work, 'changed');
+  mkdirSync(dir, { recursive: true });
+  const first = join(dir, 'a_changed.cnut');
+  cpSync(join(inputs, 'corpus', 'control_flow.cnut'), first);
+  cpSync(join(inputs, 'corpus', 'exceptions.cnut'), join(dir, 'b_kept.cnut'));
+  await page.evaluate(() => {
+    const probe = document.createElement('input');
+    probe.type = 'file';
+    probe.multiple = true;
+    probe.id = 'probe';
+    document.body.append(probe);
+  });
+  await (await page.$('#probe')).uploadFile(first, join(dir, 'b_kept.cnut'));
+  writeFileSync(first, Buffer.concat([readFileSync(first), Buffer.from('more')]));
+  await page.evaluate(() => {
+    const probe = document.getElementById('probe');
+    const data = new DataTransfer();
+    for (const f of probe.files) data.items.add(f);
+    probe.remove();
+    document.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+  });
+  await page.waitForFunction(() => window.cnut2nutPage.items.length === 2 && !window.cnut2nutPage.running, { polling: 50 });
+  const seen = await page.evaluate(() => window.cnut2nutPage.items.map((i) => [i.state, i.row.outcome.textContent]));
+  check(seen[0][0] === 'failed' && /could not read this file/.test(seen[0][1]), `${label}: a file changed on disk fails in words`, seen[0][1]);
+  check(seen[1][0] === 'converted', `${label}: and the next converts`, seen[1][1]);
+  await page.click('#clear');
+}
+
 async function runMode(url, label) {
   const page = await browser.newPage();
   const requests = [];
@@ -337,6 +369,7 @@ async function runMode(url, label) {
   let same = 0;
   for (const group of uploads()) same += await runGroup(page, label, group, listed);
   await markup(page, label);
+  if (browserName === 'chromium') await changedOnDisk(page, label);
   // The private file system is the origin's: a page from disk has none.
   if (browserName === 'chromium' && url.startsWith('http:')) await inPlace(page, label);
   check(same === nativeFiles.size, `${label}: every native output came through the zip`, `${same} of ${nativeFiles.size}`);
