@@ -349,6 +349,28 @@ async function changedOnDisk(page, label) {
   await page.click('#clear');
 }
 
+// Stop, while the first of five long files converts: the rest are listed as stopped, none
+// stays half done, and a file chosen next converts in a fresh worker.
+async function stopping(page, label) {
+  const dir = join(work, 'stop');
+  mkdirSync(dir, { recursive: true });
+  const files = [1, 2, 3, 4, 5].map((k) => join(dir, `long${k}.cnut`));
+  for (const f of files) cpSync(join(crafted, 'big.cnut'), f);
+  await (await page.$('#file-input')).uploadFile(...files);
+  await page.waitForFunction(() => window.cnut2nutPage.items.some((i) => i.state === 'converting'), { polling: 'mutation' });
+  await page.click('#stop');
+  await page.waitForFunction(() => !window.cnut2nutPage.running, { polling: 50 });
+  const states = await page.evaluate(() => window.cnut2nutPage.items.map((i) => [i.state, i.row.outcome.textContent]));
+  const stopped = states.filter(([s, w]) => s === 'stopped' && w === 'Not converted: stopped.').length;
+  check(stopped >= 1 && states.every(([s]) => s === 'stopped' || s === 'converted'), `${label}: Stop leaves files stopped or converted`, JSON.stringify(states));
+  await page.click('#clear');
+  await (await page.$('#file-input')).uploadFile(join(inputs, 'corpus', 'control_flow.cnut'));
+  await page.waitForFunction(() => window.cnut2nutPage.items.length === 1 && !window.cnut2nutPage.running, { polling: 50 });
+  const after = await page.evaluate(() => window.cnut2nutPage.items[0].state);
+  check(after === 'converted', `${label}: after Stop the next file converts`, after);
+  await page.click('#clear');
+}
+
 async function runMode(url, label) {
   const page = await browser.newPage();
   const requests = [];
@@ -369,6 +391,7 @@ async function runMode(url, label) {
   let same = 0;
   for (const group of uploads()) same += await runGroup(page, label, group, listed);
   await markup(page, label);
+  await stopping(page, label);
   if (browserName === 'chromium') await changedOnDisk(page, label);
   // The private file system is the origin's: a page from disk has none.
   if (browserName === 'chromium' && url.startsWith('http:')) await inPlace(page, label);
@@ -392,7 +415,10 @@ async function runMode(url, label) {
 
   const violations = await page.evaluate(() => window.violations);
   check(violations.length === 0, `${label}: no security-policy violation`, violations.join(', '));
-  check(requests.length === 0, `${label}: no request after load`, requests.join(', '));
+  // A worker started afresh (after Stop) loads the page's own in-memory blob: URL, which
+  // never leaves the browser; anything else is a request.
+  const leaving = requests.filter((u) => !u.startsWith('blob:'));
+  check(leaving.length === 0, `${label}: no request after load`, leaving.join(', '));
   check(served.length === servedBefore, `${label}: the server was asked for nothing after load`, served.slice(servedBefore).join(', '));
   check(problems.length === 0, `${label}: no page errors`, problems.join(' | '));
   const failed = [...listed.values()].filter((i) => i.state !== 'converted').length;
