@@ -632,6 +632,8 @@
   ui.stop.addEventListener('click', stop);
   ui.downloadAll.addEventListener('click', downloadAll);
   ui.clear.addEventListener('click', clearList);
+  const onlyFailed = $('only-failed');
+  onlyFailed.addEventListener('change', () => ui.results.classList.toggle('only-failed', onlyFailed.checked));
 
   for (const type of ['dragenter', 'dragover']) {
     document.addEventListener(type, (event) => {
