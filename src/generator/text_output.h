@@ -90,11 +90,11 @@ class TextOutput {
 
   // Room for `size` characters at `at`, the end of the text written so far: returns where
   // to write them, which moves when the area is full and its text goes on. Every write asks
-  // here first; long texts ask part by part (pattern::kLongestPart).
+  // here first; long texts ask part by part (pattern::kInputBytesPerPart).
   char* reserve(char* at, std::size_t size) {
     // The small sizes nearly every write asks for cost one comparison: whether `at` stands
-    // at least kSmallRoom before the area's end. Anything else is settled in `makeRoom`.
-    if (size > kSmallRoom || at > smallRoomEnd_) return makeRoom(at, size);
+    // before the quick room's mark. Anything else is settled in `makeRoom`.
+    if (size > kQuickRoom || at > quickRoomMark_) return makeRoom(at, size);
     return at;
   }
 
@@ -126,8 +126,11 @@ class TextOutput {
   // A piece is handed on at the first checkpoint past kPieceSize: an area of kLargestArea
   // holds what one instruction may add before it without handing on mid-line.
   static constexpr std::size_t kPieceSize = std::size_t{1} << 20;
-  static constexpr std::size_t kSmallRoom = 4096;
-  static_assert(kLargestArea > kSmallRoom + kPieceSize);
+  // Room up to this size is granted with one comparison while the text stands at least this
+  // far before its area's end: more than a line of fixed fields asks for, and small beside
+  // an area, so that an area is nearly always used to its end.
+  static constexpr std::size_t kQuickRoom = 4096;
+  static_assert(kLargestArea > kQuickRoom + kPieceSize);
 
   // Indentation up to eight levels, as deep as nearly all code goes, is one 16-byte copy.
   static constexpr std::size_t kBlankSize = 16;
@@ -161,7 +164,7 @@ class TextOutput {
   char* begin_ = nullptr;
   char* cursor_ = nullptr;
   char* end_ = nullptr;
-  char* smallRoomEnd_ = nullptr;  // kSmallRoom before end_, inside the area
+  char* quickRoomMark_ = nullptr;  // kQuickRoom before end_, inside the area
   std::uint64_t handedOn_ = 0;
   std::uint64_t charged_ = 0;  // console lines, and one per part without text
   // Where the pending text stood then; kNoCheckpoint once it went on mid-line with text
