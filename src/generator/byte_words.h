@@ -43,9 +43,11 @@ template <typename WriteByte>
 // Copies `text` to `out` and returns the end. Words that `clean` accepts (it is called for
 // 8- and 4-byte words) are copied as they are; from the first word it does not accept on,
 // each byte goes through `writeByte`, which writes one byte's text and returns the end.
-// `out` needs room for the longest text `writeByte` can make of every byte.
+// `out` needs room for the longest text `writeByte` can make of every byte. Inlined into each
+// caller, where its words cost less than a call.
 template <typename Clean, typename WriteByte>
-char* copyWords(char* out, std::string_view text, Clean&& clean, WriteByte&& writeByte) {
+[[gnu::always_inline]] inline char* copyWords(char* out, std::string_view text, Clean&& clean,
+                                              WriteByte&& writeByte) {
   const char* in = text.data();
   const char* const end = in + text.size();
   if (text.size() >= 8) {

@@ -230,7 +230,7 @@ template <std::size_t Precision>
 
 // Fixed notation with `Precision` decimals, as printf's "%f" gives it.
 template <std::size_t Precision, typename T>
-char* writeFixed(char* out, T value) {
+[[gnu::always_inline]] inline char* writeFixed(char* out, T value) {
   char* end = nullptr;
   if constexpr (std::is_same_v<T, float> && Precision <= 9) {
     end = writeFixedFloat<Precision>(out, value);
@@ -247,7 +247,7 @@ struct SegmentText {
   static constexpr std::size_t kSize = kSegment.textEnd - kSegment.textBegin;
 
   // A copy of a size known while compiling costs less than a call per piece.
-  static char* copy(char* out) {
+  [[gnu::always_inline]] static char* copy(char* out) {
     constexpr auto format = static_cast<fmt::string_view>(Format{});
     if constexpr (kSize > 0) std::memcpy(out, format.data() + kSegment.textBegin, kSize);
     return out + kSize;
@@ -256,12 +256,13 @@ struct SegmentText {
 
 // The kinds of field. Each writes a segment, its literal `Text` and then the field, in room
 // it makes for both right where it writes them: the text's length plus the field's own
-// length or the most its type can print.
+// length or the most its type can print. Each is inlined whole into the line that uses it,
+// as one function's text would be, so that the position stays in a register.
 
 // No field: the text of the format's last segment, or the text before an escaped brace.
 struct NoField {
   template <typename Text, typename Room>
-  static char* write(Room& room, char* out) {
+  [[gnu::always_inline]] static char* write(Room& room, char* out) {
     if constexpr (Text::kSize > 0) out = room.reserve(out, Text::kSize);
     return Text::copy(out);
   }
@@ -270,7 +271,7 @@ struct NoField {
 // A piece makes room for each part of its text as it writes it.
 struct PieceField {
   template <typename Text, typename Room, typename Piece>
-  static char* write(Room& room, char* out, const Piece& piece) {
+  [[gnu::always_inline]] static char* write(Room& room, char* out, const Piece& piece) {
     if constexpr (Text::kSize > 0) out = room.reserve(out, Text::kSize);
     return piece.write(room, Text::copy(out));
   }
@@ -285,7 +286,7 @@ struct FixedField {
       std::size_t{std::numeric_limits<T>::max_exponent10} + 3 + Precision;
 
   template <typename Text, typename Room, typename T>
-  static char* write(Room& room, char* out, T value) {
+  [[gnu::always_inline]] static char* write(Room& room, char* out, T value) {
     out = Text::copy(room.reserve(out, Text::kSize + kMost<T>));
     return writeFixed<Precision>(out, value);
   }
@@ -300,7 +301,7 @@ inline constexpr std::size_t kMostDigits =
 template <std::size_t Width>
 struct PaddedField {
   template <typename Text, typename Room, typename T>
-  static char* write(Room& room, char* out, T value) {
+  [[gnu::always_inline]] static char* write(Room& room, char* out, T value) {
     out = Text::copy(room.reserve(out, Text::kSize + std::max(Width, kMostDigits<T>)));
     return fmt::format_to(out, FMT_COMPILE("{:{}}"), value, static_cast<int>(Width));
   }
@@ -309,7 +310,7 @@ struct PaddedField {
 // An integer in decimal.
 struct DecimalField {
   template <typename Text, typename Room, typename T>
-  static char* write(Room& room, char* out, T value) {
+  [[gnu::always_inline]] static char* write(Room& room, char* out, T value) {
     out = Text::copy(room.reserve(out, Text::kSize + kMostDigits<T>));
     // Most numbers are slots and counts of one or two digits: cheaper without {fmt}.
     if (std::is_unsigned_v<T> && value < 10) {
@@ -327,7 +328,7 @@ struct DecimalField {
 // A text as it is: in the room of the segment if it fits in one part, else part by part.
 struct TextField {
   template <typename Text, typename Room>
-  static char* write(Room& room, char* out, std::string_view text) {
+  [[gnu::always_inline]] static char* write(Room& room, char* out, std::string_view text) {
     out = Text::copy(room.reserve(out, Text::kSize + std::min(text.size(), kInputBytesPerPart)));
     if (text.size() > kInputBytesPerPart) return writeLong(room, out, text);
     if (!text.empty()) std::memcpy(out, text.data(), text.size());
@@ -336,11 +337,11 @@ struct TextField {
 
   template <typename Room>
   [[gnu::noinline]] static char* writeLong(Room& room, char* out, std::string_view text) {
-    return writeInParts(room, out, text.size(), 1, [&](char* at, std::uint64_t first,
-                                                       std::size_t count) {
-      std::memcpy(at, text.data() + first, count);
-      return at + count;
-    });
+    return writeInParts(room, out, text.size(), 1,
+                        [&](char* at, std::uint64_t first, std::size_t count) {
+                          std::memcpy(at, text.data() + first, count);
+                          return at + count;
+                        });
   }
 };
 

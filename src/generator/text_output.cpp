@@ -92,13 +92,13 @@ void TextOutput::consoleLine(std::string_view line) {
 }
 
 // Writes `text` at `at`, which has room for kMostBytesPerInputByte bytes a byte of it.
-static char* copyWithCrLf(char* at, std::string_view text) {
+// Inlined, so that the short path keeps its word loop inline.
+[[gnu::always_inline]] static inline char* copyWithCrLf(char* at, std::string_view text) {
   auto clean = [](auto word) { return !hasByte(word, '\n'); };
   return copyWords(at, text, clean, [](char* to, char c) { return widenLineFeed(to, c); });
 }
 
-[[gnu::noinline]] static char* writeLongWithCrLf(TextOutput& out, char* at,
-                                                 std::string_view text) {
+[[gnu::noinline]] static char* writeLongWithCrLf(TextOutput& out, char* at, std::string_view text) {
   return pattern::writeInParts(out, at, text.size(), kMostBytesPerInputByte,
                                [&](char* to, std::uint64_t first, std::size_t count) {
                                  return copyWithCrLf(to, text.substr(first, count));

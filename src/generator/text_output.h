@@ -91,7 +91,7 @@ class TextOutput {
   // Room for `size` characters at `at`, the end of the text written so far: returns where
   // to write them, which moves when the area is full and its text goes on. Every write asks
   // here first; long texts ask part by part (pattern::kInputBytesPerPart).
-  char* reserve(char* at, std::size_t size) {
+  [[gnu::always_inline]] char* reserve(char* at, std::size_t size) {
     // The small sizes nearly every write asks for cost one comparison: whether `at` stands
     // before the quick room's mark. Anything else is settled in `makeRoom`.
     if (size > kQuickRoom || at > quickRoomMark_) return makeRoom(at, size);
@@ -136,14 +136,14 @@ class TextOutput {
   static constexpr std::size_t kBlankSize = 16;
   static constexpr char kBlanks[kBlankSize + 1] = "                ";
 
-  char* writeIndent(char* out, std::uint32_t level) {
+  [[gnu::always_inline]] char* writeIndent(char* out, std::uint32_t level) {
     if (level > kBlankSize / 2) return indentWide(out, level);
     // Copying all the blanks costs less than a copy of a size known only now.
     out = reserve(out, kBlankSize);
     std::memcpy(out, kBlanks, kBlankSize);
     return out + std::size_t{level} * 2;
   }
-  char* indentWide(char* out, std::uint32_t level);
+  [[gnu::noinline]] char* indentWide(char* out, std::uint32_t level);
 
   // The text so far ends at `at`: where `size` more characters fit, in this area or, once
   // its text has gone on, at the start of the next.
