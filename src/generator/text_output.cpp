@@ -53,6 +53,9 @@ char* TextOutput::indentWide(char* out, std::uint32_t level) {
 }
 
 char* TextOutput::makeRoom(char* at, std::size_t size) {
+  // Text past the area's end stands past the quick room's mark, so the next request after a
+  // write that overran its room comes here.
+  expectWithinArea(at);
   if (size <= static_cast<std::size_t>(end_ - at)) return at;
   // The area does not grow: its text goes on, even mid-line, and the next area starts empty.
   // Only the file joins the pieces, and the file of a document that fails is thrown away.
@@ -73,7 +76,12 @@ char* TextOutput::makeRoom(char* at, std::size_t size) {
   return cursor_;
 }
 
+void TextOutput::expectWithinArea(const char* at) const {
+  if (at > end_) throw std::logic_error("text was written past the end of its area");
+}
+
 void TextOutput::handOn() {
+  expectWithinArea(cursor_);
   const std::string_view piece(begin_, pending());
   handedOn_ += piece.size();
   use(sink_.handOn(piece));

@@ -149,6 +149,9 @@ class TextOutput {
   // its text has gone on, at the start of the next.
   char* makeRoom(char* at, std::size_t size);
 
+  // A write that passed its room past the area's end has spoiled memory not its own: caught
+  // where the text is next asked for room or handed on, before it goes anywhere.
+  void expectWithinArea(const char* at) const;
   void handOn();
   // Makes `area` the current one, with nothing pending.
   void use(TextArea area);
