@@ -339,7 +339,7 @@ struct TextField {
   [[gnu::noinline]] static char* writeLong(Room& room, char* out, std::string_view text) {
     return writeInParts(room, out, text.size(), 1,
                         [&](char* at, std::uint64_t first, std::size_t count) {
-                          std::memcpy(at, text.data() + first, count);
+                          std::memcpy(at, text.data() + static_cast<std::size_t>(first), count);
                           return at + count;
                         });
   }

@@ -66,7 +66,8 @@ std::optional<std::string_view> stepOperator(std::uint8_t step) {
   *at++ = '"';
   at = pattern::writeInParts(out, at, text.size(), kMostBytesPerInputByte,
                              [&](char* to, std::uint64_t first, std::size_t count) {
-                               return writeEscaped(to, text.substr(first, count));
+                               return writeEscaped(
+                                   to, text.substr(static_cast<std::size_t>(first), count));
                              });
   at = out.reserve(at, 1);
   *at++ = '"';

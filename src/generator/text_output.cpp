@@ -109,7 +109,8 @@ void TextOutput::consoleLine(std::string_view line) {
 [[gnu::noinline]] static char* writeLongWithCrLf(TextOutput& out, char* at, std::string_view text) {
   return pattern::writeInParts(out, at, text.size(), kMostBytesPerInputByte,
                                [&](char* to, std::uint64_t first, std::size_t count) {
-                                 return copyWithCrLf(to, text.substr(first, count));
+                                 return copyWithCrLf(
+                                     to, text.substr(static_cast<std::size_t>(first), count));
                                });
 }
 
