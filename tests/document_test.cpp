@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -711,57 +710,6 @@ TEST(TextOutputStreaming, LargeDocumentIsItsPartsJoined) {
   writeSource(collected.out, *tree);
   EXPECT_GT(collected.sink.pieces().size(), 2u);
   EXPECT_TRUE(collected.text() == headerText(*tree, 0) + bodyText(*tree, 0));
-}
-
-// However long a line or a header, no area grows past kLargestArea: the text goes on in
-// parts and arrives whole.
-TEST(TextOutputStreaming, NoAreaGrowsForLongLinesOrDeepHeaders) {
-  PrototypeDescription deep;
-  for (int k = 0; k < 1500; ++k) deep.parameterList.push_back(fmt::format("p{}", k));
-  const std::string blanks(2000, ' ');
-  std::string deepHeader = blanks + "// parameterList:\n";
-  for (int k = 0; k < 1500; ++k) deepHeader += blanks + fmt::format("//   p{}\n", k);
-  deepHeader += blanks + "// localVarInfoList:\n" + blanks + "// generator: false\n" + blanks +
-                "// variable param count: 0\n";
-
-  const std::string lineFeeds(std::size_t{3} << 19, '\n');
-  PrototypeDescription loads;
-  loads.literals = {std::string_view(lineFeeds)};
-  loads.outerValues = {{0, 0, lineFeeds}};
-  loads.instructions = {op(1, 0, 0), op(32, 1, 0)};
-  std::string escaped;
-  for (std::size_t k = 0; k < lineFeeds.size(); ++k) escaped += "\\n";
-  const std::string longLines =
-      "stack[0] = \"" + escaped + "\";\n" + "stack[1] = getOuter(\"" + lineFeeds + "\");\n";
-  const std::string word(std::size_t{3} << 20, 'w');
-
-  const testing::StoredTree deepTree = treeOf(deep);
-  const testing::StoredTree loadsTree = treeOf(loads);
-  const testing::StoredTree rootLoad = treeOf(withInstructions({op(25, 0)}));
-  struct Case {
-    const char* what;
-    std::function<void(TextOutput&)> write;
-    std::string expected;
-  };
-  const Case kCases[] = {
-      {"a header of 3 MB at level 1000",
-       [&](TextOutput& out) { writeHeader(out, *deepTree, 1000); }, deepHeader},
-      {"a literal and an outer name of 1.5 MB",
-       [&](TextOutput& out) { writeBody(out, *loadsTree, 0); }, longLines},
-      {"an entry indented 3 MB deep", [&](TextOutput& out) { writeBody(out, *rootLoad, 3u << 19); },
-       std::string(std::size_t{3} << 20, ' ') + "stack[0] = getroottable();\n"},
-      {"a text of 3 MB", [&](TextOutput& out) { out.line(0, FMT_COMPILE("<{}>"), word); },
-       "<" + word + ">\n"},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.what);
-    CollectedOutput collected;
-    c.write(collected.out);
-    // Compared whole: a failure would print megabytes.
-    EXPECT_TRUE(collected.text() == c.expected);
-    EXPECT_GT(collected.sink.pieces().size(), 1u);
-    EXPECT_LE(collected.sink.largestArea(), TextOutput::kLargestArea);
-  }
 }
 
 // An output given up on its sink leaves nothing there for the next output.

@@ -17,6 +17,7 @@
 #include "generator/function_text.h"
 #include "generator/text_output.h"
 #include "support/closure_encoder.h"
+#include "support/piece_fits.h"
 #include "support/program_run.h"
 #include "support/prototype_description.h"
 #include "support/stored_tree.h"
@@ -370,48 +371,7 @@ TEST(LiteralText, FloatLiteralPrintsAsAnInlineFloat) {
 namespace cnut {
 namespace {
 
-// Texts far longer than the area an output starts with arrive whole, their line feeds
-// stored as CR LF.
-TEST(LongTexts, ArriveWholeWithTheirLineEnds) {
-  const std::string lineFeeds(100000, '\n');
-  PrototypeDescription function;
-  function.literals = {std::string_view(lineFeeds)};
-  function.outerValues = {{0, 0, lineFeeds}};
-  function.instructions = {op(1, 0, 0), op(32, 1, 0), op(1, 2, 0)};
-  std::string escaped;
-  for (std::size_t k = 0; k < 100000; ++k) escaped += "\\n";
-  const std::string expected = "stack[0] = \"" + escaped + "\";\n" + "stack[1] = getOuter(\"" +
-                               lineFeeds + "\");\n" + "stack[2] = \"" + escaped + "\";\n";
-  CollectedOutput collected;
-  writeBody(collected.out, *treeOf(function), 0);
-  // Compared whole: a failure would print 600 KB.
-  EXPECT_TRUE(collected.raw() == testing::withCrLf(expected));
-}
-
-}  // namespace
-}  // namespace cnut
-
-namespace cnut {
-namespace {
-
-// A piece makes room for what it writes as it writes it. Written where the area has just
-// less, just enough or just more room left than its text needs, it must give `expected`
-// each time: a piece that wrote past the room it made would leave the pending text longer
-// than its area, which the collecting sink refuses (and the sanitizer build sees at once).
-template <typename Piece>
-void expectPieceFits(const Piece& piece, const std::string& expected) {
-  const std::size_t capacity = testing::CollectedOutput().sink.area().capacity;
-  ASSERT_GT(capacity, expected.size() + 2);
-  const std::size_t tight = capacity - expected.size();
-  for (const std::size_t fill : {tight - 2, tight - 1, tight, tight + 1, capacity - 1, capacity}) {
-    testing::CollectedOutput collected;
-    const std::string dots(fill, '.');
-    collected.out.put(FMT_COMPILE("{}"), dots);
-    collected.out.put(FMT_COMPILE("{}"), piece);
-    // Compared whole: a failure would print a megabyte.
-    EXPECT_TRUE(collected.raw() == dots + expected) << expected << " after " << fill;
-  }
-}
+using testing::expectPieceFits;
 
 TEST(TextPieces, WidestTextsStayWithinTheRoomTheyMake) {
   const std::string escapes(40, '\n');

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -41,9 +43,11 @@ template <typename WriteByte>
 // Copies `text` to `out` and returns the end. Words that `clean` accepts (it is called for
 // 8- and 4-byte words) are copied as they are; from the first word it does not accept on,
 // each byte goes through `writeByte`, which writes one byte's text and returns the end.
-// `out` needs room for the longest text `writeByte` can make of every byte.
+// `out` needs room for the longest text `writeByte` can make of every byte. Inlined into each
+// caller, where its words cost less than a call.
 template <typename Clean, typename WriteByte>
-char* copyWords(char* out, std::string_view text, Clean&& clean, WriteByte&& writeByte) {
+[[gnu::always_inline]] inline char* copyWords(char* out, std::string_view text, Clean&& clean,
+                                              WriteByte&& writeByte) {
   const char* in = text.data();
   const char* const end = in + text.size();
   if (text.size() >= 8) {
@@ -71,5 +75,54 @@ char* copyWords(char* out, std::string_view text, Clean&& clean, WriteByte&& wri
   }
   return copyBytes(out, in, end, writeByte);
 }
+
+// The two ways a byte taken from the input changes on its way out.
+
+// The letter after the backslash that stands for a byte in a quoted literal, or 0 when the
+// byte stands for itself.
+inline constexpr std::array<char, 256> kEscapeLetters = [] {
+  std::array<char, 256> letters{};
+  letters['\\'] = '\\';
+  letters['"'] = '"';
+  letters['\b'] = 'b';
+  letters['\f'] = 'f';
+  letters['\n'] = 'n';
+  letters['\r'] = 'r';
+  letters['\t'] = 't';
+  return letters;
+}();
+
+constexpr char* escapeByte(char* to, char c) {
+  const char letter = kEscapeLetters[static_cast<unsigned char>(c)];
+  if (letter == 0) {
+    *to = c;
+    return to + 1;
+  }
+  to[0] = '\\';
+  to[1] = letter;
+  return to + 2;
+}
+
+// A line feed is stored as CR LF: files store every line end that way.
+constexpr char* widenLineFeed(char* to, char c) {
+  if (c == '\n') *to++ = '\r';
+  *to++ = c;
+  return to;
+}
+
+// The most bytes an input byte becomes by either: a backslash and a letter, or CR LF. Every
+// room made for text taken from the input counts with it.
+inline constexpr std::size_t kMostBytesPerInputByte = 2;
+
+constexpr bool eachByteWithinMost(char* (*writeByte)(char*, char)) {
+  for (int byte = 0; byte < 256; ++byte) {
+    char text[kMostBytesPerInputByte + 1] = {};
+    if (writeByte(text, static_cast<char>(byte)) - text > std::ptrdiff_t{kMostBytesPerInputByte}) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(eachByteWithinMost(escapeByte) && eachByteWithinMost(widenLineFeed));
 
 }  // namespace cnut

@@ -34,9 +34,25 @@ namespace cnut::pattern {
 // may have moved). A piece is text made while writing (an escaped literal, say):
 // `write(room, at)` makes room for each part it writes as it writes it and returns the end.
 
-// Texts longer than this, which only the input can make, are written in parts of this size,
-// each in room of its own: whatever the input holds, no write asks for much room.
-inline constexpr std::size_t kLongestPart = 4096;
+// Texts taken from the input are written in parts of at most this many bytes, each in room
+// of its own, so that no write asks for much room whatever the input holds; and a part is
+// long enough that making its room costs little beside copying it.
+inline constexpr std::size_t kInputBytesPerPart = 4096;
+
+// Writes `size` units (bytes of a text, blanks) in parts of at most kInputBytesPerPart, each
+// in room of its own for `perUnit` bytes a unit made right before `writePart(at, first,
+// count)` writes units [first, first + count) at `at` and returns the end.
+template <typename Room, typename WritePart>
+char* writeInParts(Room& room, char* out, std::uint64_t size, std::size_t perUnit,
+                   WritePart&& writePart) {
+  for (std::uint64_t first = 0; first < size;) {
+    const auto count =
+        static_cast<std::size_t>(std::min<std::uint64_t>(size - first, kInputBytesPerPart));
+    out = writePart(room.reserve(out, perUnit * count), first, count);
+    first += count;
+  }
+  return out;
+}
 
 inline constexpr std::size_t kNone = ~std::size_t{0};
 
@@ -212,90 +228,150 @@ template <std::size_t Precision>
   return out;
 }
 
-// A text longer than kLongestPart, each part in room of its own.
-template <typename Room>
-[[gnu::noinline]] char* writeLongText(Room& room, char* out, std::string_view text) {
-  while (!text.empty()) {
-    const std::size_t part = std::min(text.size(), kLongestPart);
-    out = room.reserve(out, part);
-    std::memcpy(out, text.data(), part);
-    out += part;
-    text.remove_prefix(part);
+// Fixed notation with `Precision` decimals, as printf's "%f" gives it.
+template <std::size_t Precision, typename T>
+[[gnu::always_inline]] inline char* writeFixed(char* out, T value) {
+  char* end = nullptr;
+  if constexpr (std::is_same_v<T, float> && Precision <= 9) {
+    end = writeFixedFloat<Precision>(out, value);
   }
-  return out;
+  return end != nullptr
+             ? end
+             : fmt::format_to(out, FMT_COMPILE("{:.{}f}"), value, static_cast<int>(Precision));
 }
 
-// Segment `Index` of `Format`: its literal text, then its field, written into room made
-// for both right here, from the text's length and the field's own length or the most its
-// type can print.
+// The literal text of segment `Index` of `Format`.
+template <typename Format, std::size_t Index>
+struct SegmentText {
+  static constexpr Segment kSegment = layoutFor<Format>().segments[Index];
+  static constexpr std::size_t kSize = kSegment.textEnd - kSegment.textBegin;
+
+  // A copy of a size known while compiling costs less than a call per piece.
+  [[gnu::always_inline]] static char* copy(char* out) {
+    constexpr auto format = static_cast<fmt::string_view>(Format{});
+    if constexpr (kSize > 0) std::memcpy(out, format.data() + kSegment.textBegin, kSize);
+    return out + kSize;
+  }
+};
+
+// The kinds of field. Each writes a segment, its literal `Text` and then the field, in room
+// it makes for both right where it writes them: the text's length plus the field's own
+// length or the most its type can print. Each is inlined whole into the line that uses it,
+// as one function's text would be, so that the position stays in a register.
+
+// No field: the text of the format's last segment, or the text before an escaped brace.
+struct NoField {
+  template <typename Text, typename Room>
+  [[gnu::always_inline]] static char* write(Room& room, char* out) {
+    if constexpr (Text::kSize > 0) out = room.reserve(out, Text::kSize);
+    return Text::copy(out);
+  }
+};
+
+// A piece makes room for each part of its text as it writes it.
+struct PieceField {
+  template <typename Text, typename Room, typename Piece>
+  [[gnu::always_inline]] static char* write(Room& room, char* out, const Piece& piece) {
+    if constexpr (Text::kSize > 0) out = room.reserve(out, Text::kSize);
+    return piece.write(room, Text::copy(out));
+  }
+};
+
+// Fixed notation with `Precision` decimals.
+template <std::size_t Precision>
+struct FixedField {
+  // Sign, the digits of the largest value, point and decimals; nan and inf are shorter.
+  template <typename T>
+  static constexpr std::size_t kMost =
+      std::size_t{std::numeric_limits<T>::max_exponent10} + 3 + Precision;
+
+  template <typename Text, typename Room, typename T>
+  [[gnu::always_inline]] static char* write(Room& room, char* out, T value) {
+    out = Text::copy(room.reserve(out, Text::kSize + kMost<T>));
+    return writeFixed<Precision>(out, value);
+  }
+};
+
+// The decimal digits of the widest value of an integer type, and its sign.
+template <typename T>
+inline constexpr std::size_t kMostDigits =
+    std::size_t{std::numeric_limits<T>::digits10} + 1 + std::is_signed_v<T>;
+
+// An integer in at least `Width` columns.
+template <std::size_t Width>
+struct PaddedField {
+  template <typename Text, typename Room, typename T>
+  [[gnu::always_inline]] static char* write(Room& room, char* out, T value) {
+    out = Text::copy(room.reserve(out, Text::kSize + std::max(Width, kMostDigits<T>)));
+    return fmt::format_to(out, FMT_COMPILE("{:{}}"), value, static_cast<int>(Width));
+  }
+};
+
+// An integer in decimal.
+struct DecimalField {
+  template <typename Text, typename Room, typename T>
+  [[gnu::always_inline]] static char* write(Room& room, char* out, T value) {
+    out = Text::copy(room.reserve(out, Text::kSize + kMostDigits<T>));
+    // Most numbers are slots and counts of one or two digits: cheaper without {fmt}.
+    if (std::is_unsigned_v<T> && value < 10) {
+      *out++ = static_cast<char>('0' + value);
+    } else if (std::is_unsigned_v<T> && value < 100) {
+      std::memcpy(out, &kDigitPairs[2 * static_cast<std::size_t>(value)], 2);
+      out += 2;
+    } else {
+      out = formatInteger(out, value);
+    }
+    return out;
+  }
+};
+
+// A text as it is: in the room of the segment if it fits in one part, else part by part.
+struct TextField {
+  template <typename Text, typename Room>
+  [[gnu::always_inline]] static char* write(Room& room, char* out, std::string_view text) {
+    out = Text::copy(room.reserve(out, Text::kSize + std::min(text.size(), kInputBytesPerPart)));
+    if (text.size() > kInputBytesPerPart) return writeLong(room, out, text);
+    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+  }
+
+  template <typename Room>
+  [[gnu::noinline]] static char* writeLong(Room& room, char* out, std::string_view text) {
+    return writeInParts(room, out, text.size(), 1,
+                        [&](char* at, std::uint64_t first, std::size_t count) {
+                          std::memcpy(at, text.data() + static_cast<std::size_t>(first), count);
+                          return at + count;
+                        });
+  }
+};
+
+// Segment `Index` of `Format`: its literal text, then its field, written by the field's kind.
 template <typename Format, std::size_t Index, typename Room, typename... Args>
 char* writeSegment(Room& room, char* out, const Args&... args) {
-  constexpr Segment s = layoutFor<Format>().segments[Index];
-  constexpr auto format = static_cast<fmt::string_view>(Format{});
-  constexpr std::size_t textSize = s.textEnd - s.textBegin;
+  using Text = SegmentText<Format, Index>;
+  constexpr Segment s = Text::kSegment;
   if constexpr (s.arg == kNone) {
-    if constexpr (textSize > 0) out = room.reserve(out, textSize);
+    return NoField::write<Text>(room, out);
   } else {
     using T = std::decay_t<decltype(std::get<s.arg>(std::tie(args...)))>;
     const T& value = std::get<s.arg>(std::tie(args...));
     if constexpr (kIsPiece<T, Room>) {
-      // A piece makes room for each part of its text as it writes it.
       static_assert(s.width == 0 && s.precision == kNone, "pieces are inserted without padding");
-      if constexpr (textSize > 0) out = room.reserve(out, textSize);
+      return PieceField::write<Text>(room, out, value);
     } else if constexpr (s.precision != kNone) {
       static_assert(std::is_floating_point_v<T>, "fixed notation takes a float");
-      // Sign, the digits of the largest value, point and decimals; nan and inf are shorter.
-      constexpr std::size_t most =
-          std::size_t{std::numeric_limits<T>::max_exponent10} + 3 + s.precision;
-      out = room.reserve(out, textSize + most);
+      return FixedField<s.precision>::template write<Text>(room, out, value);
+    } else if constexpr (s.width != 0) {
+      static_assert(kIsInteger<T>, "only integers are padded");
+      return PaddedField<s.width>::template write<Text>(room, out, value);
     } else if constexpr (kIsInteger<T>) {
-      constexpr std::size_t digits = std::numeric_limits<T>::digits10 + 1 + std::is_signed_v<T>;
-      out = room.reserve(out, textSize + std::max(s.width, digits));
+      return DecimalField::write<Text>(room, out, value);
     } else {
       static_assert(std::is_convertible_v<const T&, std::string_view>,
                     "a field takes an integer, a float with a precision, a text or a piece");
-      static_assert(s.width == 0, "texts are inserted without padding");
-      out = room.reserve(out, textSize + std::min(std::string_view(value).size(), kLongestPart));
+      return TextField::write<Text>(room, out, std::string_view(value));
     }
   }
-  // A copy of a size known while compiling costs less than a call per piece.
-  if constexpr (textSize > 0) std::memcpy(out, format.data() + s.textBegin, textSize);
-  out += textSize;
-  if constexpr (s.arg != kNone) {
-    using T = std::decay_t<decltype(std::get<s.arg>(std::tie(args...)))>;
-    const T& value = std::get<s.arg>(std::tie(args...));
-    if constexpr (kIsPiece<T, Room>) {
-      out = value.write(room, out);
-    } else if constexpr (s.precision != kNone) {
-      static_assert(std::is_floating_point_v<T>, "fixed notation takes a float");
-      char* end = nullptr;
-      if constexpr (std::is_same_v<T, float> && s.precision <= 9) {
-        end = writeFixedFloat<s.precision>(out, value);
-      }
-      out = end != nullptr
-                ? end
-                : fmt::format_to(out, FMT_COMPILE("{:.{}f}"), value, static_cast<int>(s.precision));
-    } else if constexpr (s.width != 0) {
-      static_assert(kIsInteger<T>, "only integers are padded");
-      out = fmt::format_to(out, FMT_COMPILE("{:{}}"), value, static_cast<int>(s.width));
-    } else if constexpr (kIsInteger<T>) {
-      // Most numbers are slots and counts of one or two digits: cheaper without {fmt}.
-      if (std::is_unsigned_v<T> && value < 10) {
-        *out++ = static_cast<char>('0' + value);
-      } else if (std::is_unsigned_v<T> && value < 100) {
-        std::memcpy(out, &kDigitPairs[2 * static_cast<std::size_t>(value)], 2);
-        out += 2;
-      } else {
-        out = formatInteger(out, value);
-      }
-    } else {
-      const std::string_view text(value);
-      if (text.size() > kLongestPart) return writeLongText(room, out, text);
-      if (!text.empty()) std::memcpy(out, text.data(), text.size());
-      out += text.size();
-    }
-  }
-  return out;
 }
 
 // The position passes from segment to segment by value, so it can stay in a register.

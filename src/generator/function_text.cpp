@@ -11,7 +11,7 @@ namespace cnut {
 namespace {
 
 // Whether an opcode jumps, as a table: most instructions do not, and one look-up passes
-// over them, more cheaply than a switch on the opcode.
+// over them for less than a switch costs (bench/README.md).
 constexpr std::array<bool, 256> kMayJump = [] {
   std::array<bool, 256> may{};
   for (unsigned op = 0; op < may.size(); ++op) {

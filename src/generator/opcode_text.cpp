@@ -49,49 +49,26 @@ std::optional<std::string_view> stepOperator(std::uint8_t step) {
   }
 }
 
-// The letter after the backslash that stands for a byte, or 0 when the byte stands for
-// itself.
-constexpr std::array<char, 256> kEscapeLetters = [] {
-  std::array<char, 256> letters{};
-  letters['\\'] = '\\';
-  letters['"'] = '"';
-  letters['\b'] = 'b';
-  letters['\f'] = 'f';
-  letters['\n'] = 'n';
-  letters['\r'] = 'r';
-  letters['\t'] = 't';
-  return letters;
-}();
-
-// Writes the escaped text at `out`, in room made for twice its length, and returns the end.
-// Out of line: inlined, its word loop makes the text of every literal dearer, not only of
-// strings.
+// Writes the escaped text at `out`, in room for kMostBytesPerInputByte bytes a byte of it,
+// and returns the end. Out of line: inlined, its word loop makes the text of every literal
+// dearer, not only of strings.
 [[gnu::noinline]] char* writeEscaped(char* out, std::string_view text) {
   // Every byte with an escape is one of these, or below a carriage return.
   auto clean = [](auto word) {
     return !hasByteBelow(word, '\r' + 1) && !hasByte(word, '"') && !hasByte(word, '\\');
   };
-  auto escapeByte = [](char* to, char c) {
-    const char letter = kEscapeLetters[static_cast<unsigned char>(c)];
-    if (letter == 0) {
-      *to = c;
-      return to + 1;
-    }
-    to[0] = '\\';
-    to[1] = letter;
-    return to + 2;
-  };
-  return copyWords(out, text, clean, escapeByte);
+  return copyWords(out, text, clean, [](char* to, char c) { return escapeByte(to, c); });
 }
 
 // A quoted text longer than one part: the quotes and each escaped part in room of their own.
 [[gnu::noinline]] char* writeLongEscaped(TextOutput& out, char* at, std::string_view text) {
   at = out.reserve(at, 1);
   *at++ = '"';
-  for (; !text.empty(); text.remove_prefix(std::min(text.size(), pattern::kLongestPart))) {
-    const std::string_view part = text.substr(0, pattern::kLongestPart);
-    at = writeEscaped(out.reserve(at, 2 * part.size()), part);
-  }
+  at = pattern::writeInParts(out, at, text.size(), kMostBytesPerInputByte,
+                             [&](char* to, std::uint64_t first, std::size_t count) {
+                               return writeEscaped(
+                                   to, text.substr(static_cast<std::size_t>(first), count));
+                             });
   at = out.reserve(at, 1);
   *at++ = '"';
   return at;
@@ -439,9 +416,8 @@ constexpr std::array<Translator, 256> translators(std::index_sequence<Op...>) {
 }  // namespace
 
 // Each opcode gets a function of its own, made from the switch above with `Op` fixed, and
-// an instruction goes to its opcode's through this table. Measured against one switch on
-// `ins.op` over the batch, both with checked writes: 59.6 M instructions here against
-// 64.4 M, as the single function no longer has each line written inline.
+// an instruction goes to its opcode's through this table: one switch on `ins.op` costs more,
+// as the single function no longer has each line written inline (bench/README.md).
 const std::array<Translator, 256> kTranslators =
     translators(std::make_index_sequence<kOpcodeCount>{});
 
@@ -451,9 +427,8 @@ char* LiteralField::write(TextOutput& out, char* at) const {
   switch (literal.kind()) {
     case Literal::Kind::kText: {
       const std::string_view text = literal.text();
-      if (text.size() > pattern::kLongestPart) return writeLongEscaped(out, at, text);
-      // Each byte becomes at most two, between the quotes.
-      at = out.reserve(at, 2 * text.size() + 2);
+      if (text.size() > pattern::kInputBytesPerPart) return writeLongEscaped(out, at, text);
+      at = out.reserve(at, kMostBytesPerInputByte * text.size() + 2);  // and the quotes
       *at++ = '"';
       at = writeEscaped(at, text);
       *at++ = '"';

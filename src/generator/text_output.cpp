@@ -16,12 +16,12 @@ TextOutput::TextOutput(TextSink& sink, Console& console, std::uint64_t limit)
 
 void TextOutput::use(TextArea area) {
   if (area.capacity < kLargestArea) area = sink_.enlarge(0, kLargestArea);
-  // What `reserve` relies on: every area has more than kSmallRoom.
+  // What `reserve` relies on: every area has more than kQuickRoom.
   if (area.capacity < kLargestArea) throw std::length_error("an area smaller than asked for");
   begin_ = area.data;
   cursor_ = begin_;
   end_ = begin_ + area.capacity;
-  smallRoomEnd_ = begin_ + (area.capacity - kSmallRoom);
+  quickRoomMark_ = begin_ + (area.capacity - kQuickRoom);
   lastCheckpoint_ = 0;
   updateDueAt();
 }
@@ -45,18 +45,17 @@ void TextOutput::updateDueAt() {
 }
 
 char* TextOutput::indentWide(char* out, std::uint32_t level) {
-  for (std::uint64_t left = std::uint64_t{level} * 2; left > 0;) {
-    const auto part =
-        static_cast<std::size_t>(std::min<std::uint64_t>(left, pattern::kLongestPart));
-    out = reserve(out, part);
-    std::memset(out, ' ', part);
-    out += part;
-    left -= part;
-  }
-  return out;
+  return pattern::writeInParts(*this, out, std::uint64_t{level} * 2, 1,
+                               [](char* at, std::uint64_t, std::size_t count) {
+                                 std::memset(at, ' ', count);
+                                 return at + count;
+                               });
 }
 
 char* TextOutput::makeRoom(char* at, std::size_t size) {
+  // Text past the area's end stands past the quick room's mark, so the next request after a
+  // write that overran its room comes here.
+  expectWithinArea(at);
   if (size <= static_cast<std::size_t>(end_ - at)) return at;
   // The area does not grow: its text goes on, even mid-line, and the next area starts empty.
   // Only the file joins the pieces, and the file of a document that fails is thrown away.
@@ -68,13 +67,21 @@ char* TextOutput::makeRoom(char* at, std::size_t size) {
     // The part being written has text already, though none is pending now.
     if (wroteSinceCheckpoint) lastCheckpoint_ = kNoCheckpoint;
   }
+  // Beyond the fields of a line, the most a write asks for is the room of one part of a text
+  // from the input, or of a whole short literal with its quotes: an empty area holds it.
+  static_assert(kMostBytesPerInputByte * pattern::kInputBytesPerPart + 2 <= kLargestArea);
   if (size > static_cast<std::size_t>(end_ - cursor_)) {
     throw std::length_error("a write asks for more room than an area holds");
   }
   return cursor_;
 }
 
+void TextOutput::expectWithinArea(const char* at) const {
+  if (at > end_) throw std::logic_error("text was written past the end of its area");
+}
+
 void TextOutput::handOn() {
+  expectWithinArea(cursor_);
   const std::string_view piece(begin_, pending());
   handedOn_ += piece.size();
   use(sink_.handOn(piece));
@@ -92,25 +99,24 @@ void TextOutput::consoleLine(std::string_view line) {
   console_.print(line);
 }
 
-// A text longer than one part, each part in room of its own.
-[[gnu::noinline]] static char* writeInParts(TextOutput& out, char* at, std::string_view text) {
-  for (; !text.empty(); text.remove_prefix(std::min(text.size(), pattern::kLongestPart))) {
-    at = TextWithCrLf{text.substr(0, pattern::kLongestPart)}.write(out, at);
-  }
-  return at;
+// Writes `text` at `at`, which has room for kMostBytesPerInputByte bytes a byte of it.
+// Inlined, so that the short path keeps its word loop inline.
+[[gnu::always_inline]] static inline char* copyWithCrLf(char* at, std::string_view text) {
+  auto clean = [](auto word) { return !hasByte(word, '\n'); };
+  return copyWords(at, text, clean, [](char* to, char c) { return widenLineFeed(to, c); });
+}
+
+[[gnu::noinline]] static char* writeLongWithCrLf(TextOutput& out, char* at, std::string_view text) {
+  return pattern::writeInParts(out, at, text.size(), kMostBytesPerInputByte,
+                               [&](char* to, std::uint64_t first, std::size_t count) {
+                                 return copyWithCrLf(
+                                     to, text.substr(static_cast<std::size_t>(first), count));
+                               });
 }
 
 char* TextWithCrLf::write(TextOutput& out, char* at) const {
-  if (text.size() > pattern::kLongestPart) return writeInParts(out, at, text);
-  // Each byte becomes at most two.
-  at = out.reserve(at, 2 * text.size());
-  auto clean = [](auto word) { return !hasByte(word, '\n'); };
-  auto widen = [](char* to, char c) {
-    if (c == '\n') *to++ = '\r';
-    *to++ = c;
-    return to;
-  };
-  return copyWords(at, text, clean, widen);
+  if (text.size() > pattern::kInputBytesPerPart) return writeLongWithCrLf(out, at, text);
+  return copyWithCrLf(out.reserve(at, kMostBytesPerInputByte * text.size()), text);
 }
 
 }  // namespace cnut

@@ -90,11 +90,11 @@ class TextOutput {
 
   // Room for `size` characters at `at`, the end of the text written so far: returns where
   // to write them, which moves when the area is full and its text goes on. Every write asks
-  // here first; long texts ask part by part (pattern::kLongestPart).
-  char* reserve(char* at, std::size_t size) {
+  // here first; long texts ask part by part (pattern::kInputBytesPerPart).
+  [[gnu::always_inline]] char* reserve(char* at, std::size_t size) {
     // The small sizes nearly every write asks for cost one comparison: whether `at` stands
-    // at least kSmallRoom before the area's end. Anything else is settled in `makeRoom`.
-    if (size > kSmallRoom || at > smallRoomEnd_) return makeRoom(at, size);
+    // before the quick room's mark. Anything else is settled in `makeRoom`.
+    if (size > kQuickRoom || at > quickRoomMark_) return makeRoom(at, size);
     return at;
   }
 
@@ -126,26 +126,32 @@ class TextOutput {
   // A piece is handed on at the first checkpoint past kPieceSize: an area of kLargestArea
   // holds what one instruction may add before it without handing on mid-line.
   static constexpr std::size_t kPieceSize = std::size_t{1} << 20;
-  static constexpr std::size_t kSmallRoom = 4096;
-  static_assert(kLargestArea > kSmallRoom + kPieceSize);
+  // Room up to this size is granted with one comparison while the text stands at least this
+  // far before its area's end: more than a line of fixed fields asks for, and small beside
+  // an area, so that an area is nearly always used to its end.
+  static constexpr std::size_t kQuickRoom = 4096;
+  static_assert(kLargestArea > kQuickRoom + kPieceSize);
 
   // Indentation up to eight levels, as deep as nearly all code goes, is one 16-byte copy.
   static constexpr std::size_t kBlankSize = 16;
   static constexpr char kBlanks[kBlankSize + 1] = "                ";
 
-  char* writeIndent(char* out, std::uint32_t level) {
+  [[gnu::always_inline]] char* writeIndent(char* out, std::uint32_t level) {
     if (level > kBlankSize / 2) return indentWide(out, level);
     // Copying all the blanks costs less than a copy of a size known only now.
     out = reserve(out, kBlankSize);
     std::memcpy(out, kBlanks, kBlankSize);
     return out + std::size_t{level} * 2;
   }
-  char* indentWide(char* out, std::uint32_t level);
+  [[gnu::noinline]] char* indentWide(char* out, std::uint32_t level);
 
   // The text so far ends at `at`: where `size` more characters fit, in this area or, once
   // its text has gone on, at the start of the next.
   char* makeRoom(char* at, std::size_t size);
 
+  // A write that passed its room past the area's end has spoiled memory not its own: caught
+  // where the text is next asked for room or handed on, before it goes anywhere.
+  void expectWithinArea(const char* at) const;
   void handOn();
   // Makes `area` the current one, with nothing pending.
   void use(TextArea area);
@@ -161,7 +167,7 @@ class TextOutput {
   char* begin_ = nullptr;
   char* cursor_ = nullptr;
   char* end_ = nullptr;
-  char* smallRoomEnd_ = nullptr;  // kSmallRoom before end_, inside the area
+  char* quickRoomMark_ = nullptr;  // kQuickRoom before end_, inside the area
   std::uint64_t handedOn_ = 0;
   std::uint64_t charged_ = 0;  // console lines, and one per part without text
   // Where the pending text stood then; kNoCheckpoint once it went on mid-line with text

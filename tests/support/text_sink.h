@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -21,22 +22,36 @@ namespace cnut::testing {
 // Keeps a copy of every piece handed on. Each piece must start at the start of the area the
 // sink gave out last and stay inside it: an output writing anywhere else is caught. Two
 // areas are used in turn, so an output that went on in the old one is caught at its next
-// piece.
+// piece. Each area is exactly as large as asked for and followed by guard bytes, checked
+// whenever the sink is called or read: a write past its area's end, which in the program
+// would land on other memory, fails here in every build, whatever the allocator notices.
 class CollectingSink final : public TextSink {
  public:
+  // More than any one write can pass its room by.
+  static constexpr std::size_t kGuardSize = std::size_t{1} << 16;
+
   CollectingSink() = default;
   CollectingSink(const CollectingSink&) = delete;
   CollectingSink& operator=(const CollectingSink&) = delete;
   // Its areas go back to the spares, so that the many small outputs of a test do not each
   // map megabytes.
   ~CollectingSink() {
+    if (!guardsIntact() && !reported_) {
+      // Nothing can be thrown from here; the memory past the area is already spoiled.
+      std::fputs("CollectingSink: text was written past the end of its area\n", stderr);
+      std::abort();
+    }
     for (unsigned k = 0; k < 2; ++k) {
       if (areas_[k]) spares().push_back({std::move(areas_[k]), capacities_[k]});
     }
   }
 
-  TextArea area() override { return TextArea{areas_[current_].get(), capacities_[current_]}; }
+  TextArea area() override {
+    checkGuards();
+    return TextArea{areas_[current_].get(), capacities_[current_]};
+  }
   TextArea handOn(std::string_view piece) override {
+    checkGuards();
     if (piece.data() != areas_[current_].get() || piece.size() > capacities_[current_]) {
       throw std::logic_error("a piece was not made in the area given out for it");
     }
@@ -45,6 +60,7 @@ class CollectingSink final : public TextSink {
     return area();
   }
   TextArea enlarge(std::size_t kept, std::size_t capacity) override {
+    checkGuards();
     if (kept > capacities_[current_] || capacity < kept) {
       throw std::logic_error("an area enlarged to less than its text");
     }
@@ -56,14 +72,17 @@ class CollectingSink final : public TextSink {
     return area();
   }
 
-  const std::vector<std::string>& pieces() const { return pieces_; }
+  const std::vector<std::string>& pieces() const {
+    checkGuards();
+    return pieces_;
+  }
   // The most any enlarge asked for.
   std::size_t largestArea() const { return largestArea_; }
 
   // The bytes as a file stores them.
   std::string raw() const {
     std::string joined;
-    for (const std::string& piece : pieces_) joined += piece;
+    for (const std::string& piece : pieces()) joined += piece;
     return joined;
   }
 
@@ -95,17 +114,47 @@ class CollectingSink final : public TextSink {
     static thread_local std::vector<Spare> kept;
     return kept;
   }
-  // Left uninitialised, as the program's areas are.
+  // Bytes that vary with their place, so that no run of one character a text is made of
+  // matches them.
+  static const char* guard() {
+    static const std::vector<char> bytes = [] {
+      std::vector<char> made(kGuardSize);
+      for (std::size_t k = 0; k < kGuardSize; ++k) {
+        made[k] = static_cast<char>((k * 131 + 0x5A) & 0xFF);
+      }
+      return made;
+    }();
+    return bytes.data();
+  }
+  // Left uninitialised, as the program's areas are; the guard after them set afresh.
   static Spare spare(std::size_t capacity) {
     std::vector<Spare>& kept = spares();
+    Spare found;
     for (auto it = kept.begin(); it != kept.end(); ++it) {
       if (it->capacity == capacity) {
-        Spare found = std::move(*it);
+        found = std::move(*it);
         kept.erase(it);
-        return found;
+        break;
       }
     }
-    return Spare{std::unique_ptr<char[]>(new char[capacity]), capacity};
+    if (!found.memory)
+      found = Spare{std::unique_ptr<char[]>(new char[capacity + kGuardSize]), capacity};
+    std::memcpy(found.memory.get() + capacity, guard(), kGuardSize);
+    return found;
+  }
+
+  bool guardsIntact() const {
+    for (unsigned k = 0; k < 2; ++k) {
+      if (areas_[k] && std::memcmp(areas_[k].get() + capacities_[k], guard(), kGuardSize) != 0) {
+        return false;
+      }
+    }
+    return true;
+  }
+  void checkGuards() const {
+    if (guardsIntact()) return;
+    reported_ = true;
+    throw std::logic_error("text was written past the end of its area");
   }
 
   std::unique_ptr<char[]> areas_[2];
@@ -113,6 +162,7 @@ class CollectingSink final : public TextSink {
   unsigned current_ = 0;
   std::size_t largestArea_ = 0;
   std::vector<std::string> pieces_;
+  mutable bool reported_ = false;
 };
 
 // Keeps the console lines.
