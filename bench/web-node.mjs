@@ -59,6 +59,9 @@ function nodeRun(flags, dir, names) {
   fs.rmSync(marksFile, { force: true });
   const m = measure(process.execPath, [...flags, marks, cli, ...names], dir, { ...process.env, MARKS: marksFile });
   const t = JSON.parse(fs.readFileSync(marksFile, 'utf8'));
+  // The mark is taken where the loader instantiates the module; a loader that did it another
+  // way would leave it empty.
+  if (!Number.isFinite(t.loaded)) throw new Error('web-node-marks: the module was not instantiated through WebAssembly.instantiate');
   return { ...m, start: t.start, compile: t.loaded - t.start, conversion: t.end - t.loaded };
 }
 
