@@ -8,7 +8,6 @@ set(CNUT2NUT_WEB_MEMORY 2147483648)
 set(web_link_options
   -fwasm-exceptions
   -mbulk-memory
-  -flto
   -sALLOW_MEMORY_GROWTH=1
   -sMAXIMUM_MEMORY=${CNUT2NUT_WEB_MEMORY}
   # Memory that cannot be had throws std::bad_alloc, which fails one input, not the module.
