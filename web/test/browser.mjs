@@ -83,7 +83,7 @@ writeFileSync(join(crafted, 'not_a_script.cnut'), 'print("hello, world, from a s
 writeFileSync(join(crafted, 'zero_bytes.cnut'), '');
 cpSync(join(here, 'fixtures', 'unknown_ops.cnut'), join(crafted, 'unknown_ops.cnut'));
 // A text of about 20 MB: it reaches the page in several parts.
-execFileSync(process.env.CXX || 'c++', ['-O1', '-std=c++17', '-I', join(repo, 'src'), '-I', join(repo, 'tests'), '-o', join(work, 'gen_cnut'), join(repo, 'bench', 'gen_cnut.cpp')]);
+execFileSync(join(repo, 'bench', 'build-tools'), [work, 'gen_cnut']);
 execFileSync(join(work, 'gen_cnut'), ['400000', join(crafted, 'big.cnut'), '7'], { stdio: 'ignore' });
 // Converted after the refusal: one failure stops nothing.
 cpSync(join(repo, 'tests', 'corpus', 'basics_values.cnut'), join(crafted, 'zz_after_huge.cnut'));
