@@ -14,6 +14,8 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include "generator/fixed_notation.h"
+
 namespace cnut::pattern {
 
 // Why this exists: a conversion is almost all short formatted lines, and handing each line
@@ -164,54 +166,6 @@ template <typename T>
   return fmt::format_to(out, FMT_COMPILE("{}"), value);
 }
 
-// Fixed notation of a float, exact without {fmt}: a float is m * 2^e with m below 2^24, so
-// 64-bit integers hold its integer part and its scaled fraction. Halves round to even, as in
-// printf. Non-finite values and those from 2^40 up are left to {fmt}: nullptr.
-template <std::size_t Precision>
-[[gnu::noinline]] char* writeFixedFloat(char* out, float value) {
-  static_assert(Precision <= 9, "the scaled fraction must stay below 2^64");
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  const std::uint32_t biased = (bits >> 23) & 0xFF;
-  if (biased == 0xFF) return nullptr;
-  const std::uint64_t m = (bits & 0x7FFFFF) | (biased == 0 ? 0 : 0x800000);
-  const int e = biased == 0 ? -149 : static_cast<int>(biased) - 150;
-  if (e > 16) return nullptr;
-
-  std::uint64_t scale = 1;
-  for (std::size_t k = 0; k < Precision; ++k) scale *= 10;
-  std::uint64_t whole = 0;
-  std::uint64_t fraction = 0;  // in units of 10^-Precision
-  if (e >= 0) {
-    whole = m << e;
-  } else if (const int shift = -e; shift < 64) {
-    // Below 2^-64 there is nothing to show, even with nine decimals.
-    whole = shift < 24 ? m >> shift : 0;
-    const std::uint64_t mask = (std::uint64_t{1} << shift) - 1;
-    const std::uint64_t scaled = (m & mask) * scale;
-    fraction = scaled >> shift;
-    const std::uint64_t rest = scaled & mask;
-    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-    const std::uint64_t last = Precision > 0 ? fraction : whole;  // holds the last digit
-    if (rest > half || (rest == half && (last & 1) != 0)) ++fraction;
-    if (fraction == scale) {
-      ++whole;
-      fraction = 0;
-    }
-  }
-
-  if (bits >> 31) *out++ = '-';
-  out = fmt::format_to(out, FMT_COMPILE("{}"), whole);
-  if constexpr (Precision > 0) {
-    *out = '.';
-    for (std::size_t k = Precision; k > 0; --k, fraction /= 10) {
-      out[k] = static_cast<char>('0' + fraction % 10);
-    }
-    out += Precision + 1;
-  }
-  return out;
-}
-
 // A text longer than kLongestPart, each part in room of its own.
 template <typename Room>
 [[gnu::noinline]] char* writeLongText(Room& room, char* out, std::string_view text) {
@@ -244,10 +198,7 @@ char* writeSegment(Room& room, char* out, const Args&... args) {
       if constexpr (textSize > 0) out = room.reserve(out, textSize);
     } else if constexpr (s.precision != kNone) {
       static_assert(std::is_floating_point_v<T>, "fixed notation takes a float");
-      // Sign, the digits of the largest value, point and decimals; nan and inf are shorter.
-      constexpr std::size_t most =
-          std::size_t{std::numeric_limits<T>::max_exponent10} + 3 + s.precision;
-      out = room.reserve(out, textSize + most);
+      out = room.reserve(out, textSize + kFixedNotationRoom<T, s.precision>);
     } else if constexpr (kIsInteger<T>) {
       constexpr std::size_t digits = std::numeric_limits<T>::digits10 + 1 + std::is_signed_v<T>;
       out = room.reserve(out, textSize + std::max(s.width, digits));
@@ -267,14 +218,7 @@ char* writeSegment(Room& room, char* out, const Args&... args) {
     if constexpr (kIsPiece<T, Room>) {
       out = value.write(room, out);
     } else if constexpr (s.precision != kNone) {
-      static_assert(std::is_floating_point_v<T>, "fixed notation takes a float");
-      char* end = nullptr;
-      if constexpr (std::is_same_v<T, float> && s.precision <= 9) {
-        end = writeFixedFloat<s.precision>(out, value);
-      }
-      out = end != nullptr
-                ? end
-                : fmt::format_to(out, FMT_COMPILE("{:.{}f}"), value, static_cast<int>(s.precision));
+      out = writeFixedNotation<s.precision>(out, value);
     } else if constexpr (s.width != 0) {
       static_assert(kIsInteger<T>, "only integers are padded");
       out = fmt::format_to(out, FMT_COMPILE("{:{}}"), value, static_cast<int>(s.width));
