@@ -67,47 +67,79 @@ Parts partsOf(T value) {
   return parts;
 }
 
-// Nine digits of `chunk` (below 10^9), leading zeros included.
+// Nine digits of `chunk` (below 10^9), leading zeros included: chunk / 10^8 in fixed point
+// with 57 fraction bits, whose error stays below 10^-8, so that each multiplication by ten
+// brings the next digit above the point exactly.
 inline char* writeNineDigits(char* out, std::uint32_t chunk) {
-  for (int k = 8; k >= 0; --k, chunk /= 10) out[k] = static_cast<char>('0' + chunk % 10);
+  constexpr std::uint64_t kFraction = (std::uint64_t{1} << 57) - 1;
+  std::uint64_t t = chunk * std::uint64_t{1441151881};  // 2^57 / 10^8, rounded up
+  out[0] = static_cast<char>('0' + (t >> 57));
+  for (int k = 1; k < 9; ++k) {
+    t = (t & kFraction) * 10;
+    out[k] = static_cast<char>('0' + (t >> 57));
+  }
   return out + 9;
 }
 
-// The decimal digits of m * 2^e, e >= 0, a value from 2^64 up: the integer as 32-bit words,
-// divided by 10^9 until nothing is left, each remainder nine digits from the right. The
-// words shrink as the value does; their count is bounded by the widest double.
+inline constexpr std::uint32_t kBillion = 1000000000;
+// 2^(32 j) for j up to 32 (2^1024, past the largest double), in base 10^9, lowest limb
+// first. Made while compiling; the last limb stays free, so nothing was cut off.
+inline constexpr std::size_t kPowerRows = 33;
+inline constexpr std::size_t kLimbs = 36;
+
+struct PowersOfTwo {
+  std::array<std::array<std::uint32_t, kLimbs>, kPowerRows> limbs{};
+  std::array<std::size_t, kPowerRows> size{};
+};
+
+constexpr PowersOfTwo powersOfTwo() {
+  PowersOfTwo powers;
+  powers.limbs[0][0] = 1;
+  powers.size[0] = 1;
+  for (std::size_t j = 1; j < kPowerRows; ++j) {
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < kLimbs; ++i) {
+      const std::uint64_t value = (std::uint64_t{powers.limbs[j - 1][i]} << 32) + carry;
+      powers.limbs[j][i] = static_cast<std::uint32_t>(value % kBillion);
+      carry = value / kBillion;
+      if (powers.limbs[j][i] != 0) powers.size[j] = i + 1;
+    }
+  }
+  return powers;
+}
+
+inline constexpr PowersOfTwo kPowersOfTwo = powersOfTwo();
+static_assert(kPowersOfTwo.size[kPowerRows - 1] < kLimbs);
+
+// The decimal digits of m * 2^e, e >= 0, m below 2^53, a value from 2^64 up. m * 2^(e % 32)
+// is three 32-bit words w, so the value is the sum of w[k] * 2^(32 (e / 32 + k)): each limb
+// of that sum, three products of a word and a limb, fits in 64 bits before its carry.
 [[gnu::noinline]] inline char* writeWideInteger(char* out, std::uint64_t m, int e) {
-  // 2^1024 and more are not finite doubles: m, below 2^53, spans at most three words.
-  constexpr std::size_t kWords = 1024 / 32 + 1;
-  // The most 9-digit chunks 32 * kWords bits need: 2^1056 is below 10^318.
-  constexpr std::size_t kChunks = 36;
-  std::array<std::uint32_t, kWords> words{};
-  const auto low = static_cast<std::size_t>(e / 32);
+  const auto row = static_cast<std::size_t>(e / 32);
   const int shift = e % 32;
-  if (low + 3 > kWords || m >> 53 != 0) return out;  // not a float's; never reached
+  if (row + 2 >= kPowerRows || m >> 53 != 0) return out;  // no float is as large
   const std::uint64_t lower = (m & 0xFFFFFFFFu) << shift;
   const std::uint64_t upper = ((m >> 32) << shift) + (lower >> 32);
-  words[low] = static_cast<std::uint32_t>(lower);
-  words[low + 1] = static_cast<std::uint32_t>(upper);
-  words[low + 2] = static_cast<std::uint32_t>(upper >> 32);
-  std::size_t count = low + 3;
-  while (count > 0 && words[count - 1] == 0) --count;
+  const std::uint64_t words[3] = {lower & 0xFFFFFFFFu, upper & 0xFFFFFFFFu, upper >> 32};
 
-  std::array<std::uint32_t, kChunks> chunks{};
-  std::size_t chunkCount = 0;
-  constexpr std::uint64_t kBillion = 1000000000;
-  while (count > 0 && chunkCount < kChunks) {
-    std::uint64_t rest = 0;
-    for (std::size_t k = count; k-- > 0;) {
-      const std::uint64_t current = rest << 32 | words[k];
-      words[k] = static_cast<std::uint32_t>(current / kBillion);
-      rest = current % kBillion;
-    }
-    chunks[chunkCount++] = static_cast<std::uint32_t>(rest);
-    while (count > 0 && words[count - 1] == 0) --count;
+  std::array<std::uint32_t, kLimbs> limbs{};
+  std::size_t count = kPowersOfTwo.size[row + 2];
+  std::uint64_t carry = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint64_t sum = words[0] * kPowersOfTwo.limbs[row][i] +
+                              words[1] * kPowersOfTwo.limbs[row + 1][i] +
+                              words[2] * kPowersOfTwo.limbs[row + 2][i] + carry;
+    limbs[i] = static_cast<std::uint32_t>(sum % kBillion);
+    carry = sum / kBillion;
   }
-  out = fmt::format_to(out, FMT_COMPILE("{}"), chunks[chunkCount - 1]);
-  for (std::size_t k = chunkCount - 1; k-- > 0;) out = writeNineDigits(out, chunks[k]);
+  // The carry is below 2^32 * 3, so it makes at most two more limbs.
+  while (carry != 0 && count < kLimbs) {
+    limbs[count++] = static_cast<std::uint32_t>(carry % kBillion);
+    carry /= kBillion;
+  }
+  while (count > 1 && limbs[count - 1] == 0) --count;
+  out = fmt::format_to(out, FMT_COMPILE("{}"), limbs[count - 1]);
+  for (std::size_t k = count - 1; k-- > 0;) out = writeNineDigits(out, limbs[k]);
   return out;
 }
 
@@ -161,9 +193,9 @@ template <std::size_t Precision, typename T>
       whole = shift < 64 ? m >> shift : 0;
       const std::uint64_t rest = shift < 64 ? m & ((std::uint64_t{1} << shift) - 1) : m;
       const Product scaled = multiply(rest, scale);
-      fraction = static_cast<std::uint32_t>(
-          shift < 64 ? scaled.low >> shift | scaled.high << (64 - shift)
-                     : scaled.high >> (shift - 64));
+      fraction =
+          static_cast<std::uint32_t>(shift < 64 ? scaled.low >> shift | scaled.high << (64 - shift)
+                                                : scaled.high >> (shift - 64));
       const bool last = ((Precision > 0 ? fraction : whole) & 1) != 0;
       if (bitAt(scaled, shift - 1) && (last || anyBelow(scaled, shift - 1))) ++fraction;
       if (fraction == scale) {
