@@ -15,8 +15,9 @@ namespace cnut::pattern {
 // Fixed notation of a 4- or 8-byte float, as printf's "%.Pf" prints it: every digit of the
 // integer part, P decimals rounded half to even on the exact binary value, a minus sign on
 // every negative value (negative zero too), and "inf", "nan" with their signs as {fmt}
-// spells them. {fmt}'s exact path for a large double costs tens of times what its text
-// costs elsewhere; this one works on integers only: a float is m * 2^e with m below 2^53.
+// spells them. {fmt}'s exact path for a large double costs far more than its text does
+// elsewhere (bench/README.md); this one works on integers only: a float is m * 2^e with m
+// below 2^53.
 
 // The most characters the fixed notation of a `T` with `Precision` decimals takes: a sign,
 // the digits of the largest value, the point and the decimals.
@@ -188,7 +189,8 @@ template <std::size_t Precision, typename T>
     }
   } else {
     const int shift = -parts.e;
-    // From 2^-84 down, m * 10^Precision stays below half of 2^shift: nothing shows.
+    // With 84 fraction bits or more, m * 10^Precision, below 2^83, stays under half of
+    // 2^shift: nothing shows.
     if (shift < 84) {
       whole = shift < 64 ? m >> shift : 0;
       const std::uint64_t rest = shift < 64 ? m & ((std::uint64_t{1} << shift) - 1) : m;
