@@ -14,6 +14,7 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include "generator/digit_pairs.h"
 #include "generator/fixed_notation.h"
 
 namespace cnut::pattern {
@@ -154,11 +155,6 @@ inline constexpr bool kIsPiece<T, Room,
     std::is_same_v<decltype(std::declval<const T&>().write(std::declval<Room&>(),
                                                            std::declval<char*>())),
                    char*>;
-
-inline constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
 
 // Kept apart so that the short numbers' path stays small enough to be inlined.
 template <typename T>

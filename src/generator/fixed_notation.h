@@ -10,6 +10,8 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include "generator/digit_pairs.h"
+
 namespace cnut::pattern {
 
 // Fixed notation of a 4- or 8-byte float, as printf's "%.Pf" prints it: every digit of the
@@ -69,15 +71,15 @@ Parts partsOf(T value) {
 }
 
 // Nine digits of `chunk` (below 10^9), leading zeros included: chunk / 10^8 in fixed point
-// with 57 fraction bits, whose error stays below 10^-8, so that each multiplication by ten
-// brings the next digit above the point exactly.
+// with 57 fraction bits, whose error stays below 10^-8, so that each multiplication by a
+// hundred brings the next two digits above the point exactly.
 inline char* writeNineDigits(char* out, std::uint32_t chunk) {
   constexpr std::uint64_t kFraction = (std::uint64_t{1} << 57) - 1;
   std::uint64_t t = chunk * std::uint64_t{1441151881};  // 2^57 / 10^8, rounded up
   out[0] = static_cast<char>('0' + (t >> 57));
-  for (int k = 1; k < 9; ++k) {
-    t = (t & kFraction) * 10;
-    out[k] = static_cast<char>('0' + (t >> 57));
+  for (int k = 1; k < 9; k += 2) {
+    t = (t & kFraction) * 100;
+    std::memcpy(out + k, &kDigitPairs[2 * (t >> 57)], 2);
   }
   return out + 9;
 }
