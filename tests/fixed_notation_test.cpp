@@ -49,20 +49,17 @@ std::uint64_t doubleBits(double value) {
 }
 
 // The writer's text of `value`, written where exactly the room it declares is free and
-// guard bytes follow: a text past its room fails here.
+// guard bytes follow; a text that went past its room comes back marked, so that it differs
+// from every expected text.
 template <std::size_t Precision, typename T>
 std::string fixed(T value) {
   constexpr std::size_t room = pattern::kFixedNotationRoom<T, Precision>;
   std::vector<char> memory(room + kGuardSize, kGuard);
   const char* end = pattern::writeFixedNotation<Precision>(memory.data(), value);
-  for (std::size_t k = room; k < memory.size(); ++k) {
-    if (memory[k] != kGuard) {
-      ADD_FAILURE() << "written past its room of " << room << " at " << k - room;
-      break;
-    }
-  }
-  EXPECT_LE(end, memory.data() + room);
-  return std::string(static_cast<const char*>(memory.data()), end);
+  bool past = end > memory.data() + room;
+  for (std::size_t k = room; k < memory.size(); ++k) past = past || memory[k] != kGuard;
+  const std::string text(static_cast<const char*>(memory.data()), end);
+  return past ? "<past its room of " + std::to_string(room) + "> " + text : text;
 }
 
 // What printf's "%.Pf" prints of `value` widened to double (exact for a float).
