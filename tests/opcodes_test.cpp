@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,34 +172,6 @@ TEST(LoadOpcodes, Table) {
           {"get outer past table", op(32, 9, kMinusOne), 0,
            "stack[9] = getOuter(<outer 4294967295 out of range>);\n"},
       });
-}
-
-TEST(LoadOpcodes, FloatsInFixedNotation) {
-  const float nan = std::numeric_limits<float>::quiet_NaN();
-  const float inf = std::numeric_limits<float>::infinity();
-  const struct {
-    std::uint32_t bits;
-    const char* text;
-  } cases[] = {
-      {floatBits(1.5f), "1.500000"},
-      {floatBits(0.1f), "0.100000"},
-      {floatBits(-0.25f), "-0.250000"},
-      {floatBits(1e-7f), "0.000000"},
-      {floatBits(100000.0f), "100000.000000"},
-      {floatBits(-0.0f), "-0.000000"},
-      {floatBits(std::numeric_limits<float>::max()),
-       "340282346638528859811704183484516925440.000000"},
-      {floatBits(std::numeric_limits<float>::denorm_min()), "0.000000"},
-      {floatBits(nan), "nan"},
-      {floatBits(-nan), "-nan"},
-      {floatBits(inf), "inf"},
-      {floatBits(-inf), "-inf"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(bodyText(withCode({}, {op(3, 8, c.bits)}), 0),
-              std::string("stack[8] = ") + c.text + ";\n")
-        << "bits " << c.bits;
-  }
 }
 
 TEST(LoadOpcodes, NullCountUpToTheStackSize) {

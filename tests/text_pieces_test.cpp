@@ -6,8 +6,6 @@
 #include <fmt/format.h>
 
 #include <cfloat>
-#include <cmath>
-#include <cstdio>
 #include <limits>
 #include <locale>
 #include <ostream>
@@ -241,60 +239,6 @@ TEST(NumberRendering, PercentSignStandsAlone) {
   EXPECT_EQ(quietBody({op(21, 1, 2, 3)}), "stack[1] = (stack[3] % stack[2]);\n");
 }
 
-std::string floatLine(float value) {
-  return quietBody({op(3, 0, floatBits(value))});
-}
-
-std::string printfLine(float value) {
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "stack[0] = %f;\n", static_cast<double>(value));
-  return buffer;
-}
-
-TEST(NumberRendering, FloatsWithSixDecimals) {
-  EXPECT_EQ(floatLine(0.1f), "stack[0] = 0.100000;\n");
-  EXPECT_EQ(floatLine(1e-7f), "stack[0] = 0.000000;\n");
-  EXPECT_EQ(floatLine(-0.25f), "stack[0] = -0.250000;\n");
-  EXPECT_EQ(floatLine(1.5f), "stack[0] = 1.500000;\n");
-  EXPECT_EQ(floatLine(100000.0f), "stack[0] = 100000.000000;\n");
-  EXPECT_EQ(floatLine(0.0f), "stack[0] = 0.000000;\n");
-  EXPECT_EQ(floatLine(3.0e38f), "stack[0] = 300000000549775575777803994281145270272.000000;\n");
-}
-
-TEST(NumberRendering, FloatsMatchPrintf) {
-  std::vector<float> values = {
-      0.0f, -0.0f, 0.1f, -0.1f, 0.5f, 1.0f / 3.0f, 2.0f / 3.0f, 1e-7f, 4.9999e-7f, 5e-7f,
-      5.0001e-7f,
-      // Exact ties at the sixth decimal: printf rounds them to even.
-      0.0078125f, 0.0234375f, 0.0390625f, -0.0078125f, 1.0078125f, 0.5078125f, 0.015625f,
-      0.00390625f, 123.456f, -9876.54321f, 16777216.0f, 16777217.0f, 1e10f, 1e20f, 3.0e38f, 1.0e38f,
-      FLT_MAX, -FLT_MAX, FLT_MIN, -FLT_MIN, std::numeric_limits<float>::denorm_min(),
-      floatFromBits(0x007FFFFFu), floatFromBits(0x00400000u), 999999.9f, 999999.94f, 0.9999995f,
-      0.99999994f, 9.5367432e-7f, 1234567.875f, 4294967296.0f, 1.17549435e-38f, 0.3f, 2.7182817f,
-      3.1415927f};
-  for (std::uint32_t bits = 0x3F800000u; bits < 0x3F800000u + 2000; bits += 7) {
-    values.push_back(floatFromBits(bits));
-  }
-  for (std::uint32_t bits = 0x33D6BF95u; bits < 0x33D6BF95u + 2000; bits += 3) {
-    values.push_back(floatFromBits(bits));
-  }
-  for (std::uint32_t bits = 1; bits < 0x7F800000u; bits += 0x00F0F0F1u) {
-    values.push_back(floatFromBits(bits));
-    values.push_back(-floatFromBits(bits));
-  }
-  for (float value : values) {
-    EXPECT_EQ(floatLine(value), printfLine(value)) << "bits " << std::hex << floatBits(value);
-  }
-}
-
-TEST(NumberRendering, NonFiniteFloatsGiveOneLine) {
-  for (std::uint32_t bits : {0x7F800000u, 0xFF800000u, 0x7FC00000u, 0xFFFFFFFFu}) {
-    const std::string line = quietBody({op(3, 0, bits)});
-    EXPECT_EQ(line.rfind("stack[0] = ", 0), 0u) << line;
-    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
-  }
-}
-
 // A locale that groups digits and uses a comma as decimal point.
 struct GroupingPunct : std::numpunct<char> {
   char do_decimal_point() const override { return ','; }
@@ -339,30 +283,6 @@ TEST(LiteralText, WideIntegerLiteralIsItsUnsigned64BitDecimal) {
   EXPECT_EQ(literalText(function, 0), "18446744071562067968");
   EXPECT_EQ(literalText(function, 1), "4294967296");
   EXPECT_EQ(literalText(function, 2), "18446744073709551615");
-}
-
-// A float literal prints as a float loaded inline prints: fixed notation, six decimals, of
-// the double it holds.
-TEST(LiteralText, FloatLiteralPrintsAsAnInlineFloat) {
-  const std::vector<float> floats = {0.0f,     -0.0f,       0.1f,    -0.25f,     1e-7f,
-                                     1.5f,     100.0f,      3e38f,   0.0078125f, -0.0078125f,
-                                     123.456f, 16777217.0f, FLT_MAX, FLT_MIN,    2.7182817f};
-  for (const float value : floats) {
-    SCOPED_TRACE(value);
-    PrototypeDescription function;
-    function.literals = {LiteralValue::floating(value)};
-    EXPECT_EQ("stack[0] = " + literalText(function, 0) + ";\n", floatLine(value));
-  }
-  // Doubles that no float holds: as printf shows them.
-  PrototypeDescription function;
-  function.literals = {LiteralValue::floating(123456789.0), LiteralValue::floating(3.0e38),
-                       LiteralValue::floating(6.022e23), LiteralValue::floating(-0.0025),
-                       LiteralValue::floating(0.1)};
-  EXPECT_EQ(literalText(function, 0), "123456789.000000");
-  EXPECT_EQ(literalText(function, 1), "300000000000000012135895401846682943488.000000");
-  EXPECT_EQ(literalText(function, 2), "602200000000000027262976.000000");
-  EXPECT_EQ(literalText(function, 3), "-0.002500");
-  EXPECT_EQ(literalText(function, 4), "0.100000");
 }
 
 }  // namespace

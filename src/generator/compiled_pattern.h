@@ -14,6 +14,9 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include "generator/digit_pairs.h"
+#include "generator/fixed_notation.h"
+
 namespace cnut::pattern {
 
 // Why this exists: a conversion is almost all short formatted lines, and handing each line
@@ -169,75 +172,10 @@ inline constexpr bool kIsPiece<T, Room,
                                                            std::declval<char*>())),
                    char*>;
 
-inline constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 // Kept apart so that the short numbers' path stays small enough to be inlined.
 template <typename T>
 [[gnu::noinline]] char* formatInteger(char* out, T value) {
   return fmt::format_to(out, FMT_COMPILE("{}"), value);
-}
-
-// Fixed notation of a float, exact without {fmt}: a float is m * 2^e with m below 2^24, so
-// 64-bit integers hold its integer part and its scaled fraction. Halves round to even, as in
-// printf. Non-finite values and those from 2^40 up are left to {fmt}: nullptr.
-template <std::size_t Precision>
-[[gnu::noinline]] char* writeFixedFloat(char* out, float value) {
-  static_assert(Precision <= 9, "the scaled fraction must stay below 2^64");
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  const std::uint32_t biased = (bits >> 23) & 0xFF;
-  if (biased == 0xFF) return nullptr;
-  const std::uint64_t m = (bits & 0x7FFFFF) | (biased == 0 ? 0 : 0x800000);
-  const int e = biased == 0 ? -149 : static_cast<int>(biased) - 150;
-  if (e > 16) return nullptr;
-
-  std::uint64_t scale = 1;
-  for (std::size_t k = 0; k < Precision; ++k) scale *= 10;
-  std::uint64_t whole = 0;
-  std::uint64_t fraction = 0;  // in units of 10^-Precision
-  if (e >= 0) {
-    whole = m << e;
-  } else if (const int shift = -e; shift < 64) {
-    // Below 2^-64 there is nothing to show, even with nine decimals.
-    whole = shift < 24 ? m >> shift : 0;
-    const std::uint64_t mask = (std::uint64_t{1} << shift) - 1;
-    const std::uint64_t scaled = (m & mask) * scale;
-    fraction = scaled >> shift;
-    const std::uint64_t rest = scaled & mask;
-    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-    const std::uint64_t last = Precision > 0 ? fraction : whole;  // holds the last digit
-    if (rest > half || (rest == half && (last & 1) != 0)) ++fraction;
-    if (fraction == scale) {
-      ++whole;
-      fraction = 0;
-    }
-  }
-
-  if (bits >> 31) *out++ = '-';
-  out = fmt::format_to(out, FMT_COMPILE("{}"), whole);
-  if constexpr (Precision > 0) {
-    *out = '.';
-    for (std::size_t k = Precision; k > 0; --k, fraction /= 10) {
-      out[k] = static_cast<char>('0' + fraction % 10);
-    }
-    out += Precision + 1;
-  }
-  return out;
-}
-
-// Fixed notation with `Precision` decimals, as printf's "%f" gives it.
-template <std::size_t Precision, typename T>
-[[gnu::always_inline]] inline char* writeFixed(char* out, T value) {
-  char* end = nullptr;
-  if constexpr (std::is_same_v<T, float> && Precision <= 9) {
-    end = writeFixedFloat<Precision>(out, value);
-  }
-  return end != nullptr
-             ? end
-             : fmt::format_to(out, FMT_COMPILE("{:.{}f}"), value, static_cast<int>(Precision));
 }
 
 // The literal text of segment `Index` of `Format`.
@@ -280,15 +218,10 @@ struct PieceField {
 // Fixed notation with `Precision` decimals.
 template <std::size_t Precision>
 struct FixedField {
-  // Sign, the digits of the largest value, point and decimals; nan and inf are shorter.
-  template <typename T>
-  static constexpr std::size_t kMost =
-      std::size_t{std::numeric_limits<T>::max_exponent10} + 3 + Precision;
-
   template <typename Text, typename Room, typename T>
   [[gnu::always_inline]] static char* write(Room& room, char* out, T value) {
-    out = Text::copy(room.reserve(out, Text::kSize + kMost<T>));
-    return writeFixed<Precision>(out, value);
+    out = Text::copy(room.reserve(out, Text::kSize + kFixedNotationRoom<T, Precision>));
+    return writeFixedNotation<Precision>(out, value);
   }
 };
 
