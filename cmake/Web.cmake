@@ -18,7 +18,7 @@ set(web_link_options
   -sTOTAL_STACK=16MB
   -sINITIAL_MEMORY=32MB)
 
-add_executable(cnut2nut_engine src/web/engine.cpp)
+add_executable(cnut2nut_engine src/driver/web_engine.cpp)
 target_link_libraries(cnut2nut_engine PRIVATE cnut2nut_core)
 target_compile_definitions(cnut2nut_engine PRIVATE CNUT2NUT_WEB_MEMORY=${CNUT2NUT_WEB_MEMORY})
 set_target_properties(cnut2nut_engine PROPERTIES OUTPUT_NAME cnut2nut-engine SUFFIX .js)
