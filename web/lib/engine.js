@@ -84,5 +84,18 @@
     };
   }
 
-  return { load };
+  // One Uint8Array holding `pieces` one after another.
+  function joinBytes(pieces) {
+    let size = 0;
+    for (const piece of pieces) size += piece.length;
+    const all = new Uint8Array(size);
+    let at = 0;
+    for (const piece of pieces) {
+      all.set(piece, at);
+      at += piece.length;
+    }
+    return all;
+  }
+
+  return { load, joinBytes };
 });

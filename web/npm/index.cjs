@@ -1,6 +1,6 @@
 'use strict';
 // The library entry: one engine per process, loaded on first use.
-const { load } = require('./lib/engine.js');
+const { load, joinBytes } = require('./lib/engine.js');
 const createCnut2nutEngine = require('./cnut2nut-engine.js');
 
 let loading = null;
@@ -18,18 +18,6 @@ function asBytes(input) {
   throw new TypeError('cnut2nut: convert takes a Uint8Array, a Buffer or an ArrayBuffer');
 }
 
-function joined(pieces) {
-  let size = 0;
-  for (const piece of pieces) size += piece.length;
-  const all = new Uint8Array(size);
-  let at = 0;
-  for (const piece of pieces) {
-    all.set(piece, at);
-    at += piece.length;
-  }
-  return all;
-}
-
 async function convert(input) {
   const bytes = asBytes(input);
   const e = await engine();
@@ -41,7 +29,7 @@ async function convert(input) {
     onConsole: (line) => lines.push(decoder.decode(line)),
   });
   // A failed conversion gives no text, as the command line leaves no file.
-  result.text = result.converted ? joined(pieces) : new Uint8Array(0);
+  result.text = result.converted ? joinBytes(pieces) : new Uint8Array(0);
   result.console = lines;
   return result;
 }

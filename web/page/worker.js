@@ -47,18 +47,6 @@ class TextCollector {
   }
 }
 
-function concatBytes(pieces) {
-  let total = 0;
-  for (const p of pieces) total += p.length;
-  const all = new Uint8Array(total);
-  let at = 0;
-  for (const p of pieces) {
-    all.set(p, at);
-    at += p.length;
-  }
-  return all;
-}
-
 // Reads a file into `target` slice by slice, so no second whole copy is made.
 function readInto(file, target) {
   const reader = new FileReaderSync();
@@ -110,7 +98,7 @@ function convertOne({ id, file, path }) {
     }
     result = engine.convert(bytes, sinks);
   }
-  const consoleBytes = concatBytes(consoleLines);
+  const consoleBytes = Cnut2nut.joinBytes(consoleLines);
   post(
     {
       ...base,
