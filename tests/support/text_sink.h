@@ -25,10 +25,16 @@ namespace cnut::testing {
 // piece. Each area is exactly as large as asked for and followed by guard bytes, checked
 // whenever the sink is called or read: a write past its area's end, which in the program
 // would land on other memory, fails here in every build, whatever the allocator notices.
+// Text is written forward from where the last write ended, so a write that passes the end
+// changes the guard's first bytes: only those are set and compared, which keeps the many
+// small outputs of a test cheap, and the rest of the guard only keeps the overrun in memory
+// the sink owns.
 class CollectingSink final : public TextSink {
  public:
   // More than any one write can pass its room by.
   static constexpr std::size_t kGuardSize = std::size_t{1} << 16;
+  // The guard bytes set and compared.
+  static constexpr std::size_t kCheckedGuardSize = 256;
 
   CollectingSink() = default;
   CollectingSink(const CollectingSink&) = delete;
@@ -118,8 +124,8 @@ class CollectingSink final : public TextSink {
   // matches them.
   static const char* guard() {
     static const std::vector<char> bytes = [] {
-      std::vector<char> made(kGuardSize);
-      for (std::size_t k = 0; k < kGuardSize; ++k) {
+      std::vector<char> made(kCheckedGuardSize);
+      for (std::size_t k = 0; k < kCheckedGuardSize; ++k) {
         made[k] = static_cast<char>((k * 131 + 0x5A) & 0xFF);
       }
       return made;
@@ -139,13 +145,14 @@ class CollectingSink final : public TextSink {
     }
     if (!found.memory)
       found = Spare{std::unique_ptr<char[]>(new char[capacity + kGuardSize]), capacity};
-    std::memcpy(found.memory.get() + capacity, guard(), kGuardSize);
+    std::memcpy(found.memory.get() + capacity, guard(), kCheckedGuardSize);
     return found;
   }
 
   bool guardsIntact() const {
     for (unsigned k = 0; k < 2; ++k) {
-      if (areas_[k] && std::memcmp(areas_[k].get() + capacities_[k], guard(), kGuardSize) != 0) {
+      if (areas_[k] &&
+          std::memcmp(areas_[k].get() + capacities_[k], guard(), kCheckedGuardSize) != 0) {
         return false;
       }
     }
