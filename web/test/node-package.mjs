@@ -298,7 +298,8 @@ test('the engine refuses an input larger than its memory, in words', async () =>
 });
 
 test('the TypeScript declarations compile', (t) => {
-  const tsc = spawnSync('tsc', ['--version']);
+  const compiler = process.env.TSC || 'tsc';
+  const tsc = spawnSync(compiler, ['--version']);
   if (tsc.error) {
     t.skip('no TypeScript compiler (tsc) on this machine');
     return;
@@ -315,7 +316,7 @@ test('the TypeScript declarations compile', (t) => {
     ].join('\n'),
   );
   const r = spawnSync(
-    'tsc',
+    compiler,
     ['--noEmit', '--strict', '--module', 'node16', '--target', 'es2022', 'use.mts'],
     { cwd: project, encoding: 'utf8' },
   );
