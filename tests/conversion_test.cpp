@@ -284,11 +284,11 @@ TEST(ConversionWords, SizesPastTheMemoryAreRefusedInWords) {
   EXPECT_EQ(sizeRefusal(~std::uint64_t{0}, kTwoGiB), "larger than this page can hold (2 GiB)");
   EXPECT_EQ(sizeRefusal(std::uint64_t{2} << 30, std::uint64_t{1536} << 20),
             "larger than this page can hold (1,536 MiB)");
-  // Every size up to the largest passes, the next does not.
-  const std::uint64_t largest = largestInputFor(kTwoGiB);
-  EXPECT_GE(largest, std::uint64_t{256} << 20);
+  // The input and four times it for its tree, beside 64 MiB of working room:
+  // (2 GiB - 64 MiB) / 4 = 520,093,696 bytes (496 MiB) is the largest that passes.
+  const std::uint64_t largest = 520093696;
   EXPECT_EQ(sizeRefusal(largest, kTwoGiB), "");
-  EXPECT_NE(sizeRefusal(largest + 1, kTwoGiB), "");
+  EXPECT_EQ(sizeRefusal(largest + 1, kTwoGiB), "larger than this page can hold (2 GiB)");
 }
 
 }  // namespace

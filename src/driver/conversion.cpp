@@ -120,13 +120,10 @@ std::string outcomeMessage(const ConversionOutcome& outcome, std::uint64_t input
   return "ran out of memory (" + memoryText(memoryLimit) + " at most)";
 }
 
-std::uint64_t largestInputFor(std::uint64_t memoryLimit) {
-  if (memoryLimit <= kWorkingRoom) return 0;
-  return (memoryLimit - kWorkingRoom) / kHeldPerInputByte;
-}
-
 std::string sizeRefusal(std::uint64_t size, std::uint64_t memoryLimit) {
-  if (size <= largestInputFor(memoryLimit)) return "";
+  const std::uint64_t largest =
+      memoryLimit > kWorkingRoom ? (memoryLimit - kWorkingRoom) / kHeldPerInputByte : 0;
+  if (size <= largest) return "";
   return "larger than this page can hold (" + memoryText(memoryLimit) + ")";
 }
 

@@ -50,9 +50,6 @@ std::string outcomeMessage(const ConversionOutcome& outcome, std::uint64_t input
 // (2 GiB)".
 std::string sizeRefusal(std::uint64_t size, std::uint64_t memoryLimit);
 
-// The largest input `sizeRefusal` lets through.
-std::uint64_t largestInputFor(std::uint64_t memoryLimit);
-
 // `n` in decimal with a comma between groups of three digits, whatever the locale:
 // 1234567 gives "1,234,567".
 std::string groupedDigits(std::uint64_t n);

@@ -2,9 +2,9 @@
 // The page's worker: converts one file at a time with the engine and zips outputs. It only
 // moves bytes; every rule and every word about an input comes from the engine.
 
-// The worker never needs the network. The engine's loader tries fetch() on its embedded
-// module before decoding it in place; refusing here keeps that from reaching the network
-// layer at all.
+// The worker never needs the network. The engine's loader tries fetch() on the data: URL of
+// its embedded module before decoding it in place; refused here, that never reaches the
+// network layer nor asks the page's policy (connect-src 'none') to block it.
 self.fetch = () => Promise.reject(new TypeError('this page makes no network request'));
 
 const READ_SLICE = 16 << 20;
